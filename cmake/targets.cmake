@@ -1,0 +1,27 @@
+# Helpers shared by every module's CMakeLists.
+
+# Our own code builds with warnings as errors.
+function(tc_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# tc_pure_library(name SOURCES ... DEPS ...): a library of the pure core. It may link only other
+# pure core libraries and the standard library; no Qt, OpenGL or SQLite ever reaches it.
+function(tc_pure_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  tc_warnings(${name})
+  set_property(GLOBAL APPEND PROPERTY TC_PURE_TARGETS ${name})
+endfunction()
+
+# tc_test(name SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable, registered case by case.
+function(tc_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  tc_warnings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}" DISCOVERY_TIMEOUT 60)
+endfunction()

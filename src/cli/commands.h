@@ -1,0 +1,11 @@
+// The command-line tool's commands that need more than a few lines. Each returns its stdout text
+// and throws UsageError on bad input.
+#pragma once
+
+#include "cli-input.h"
+
+namespace tc::cli {
+
+std::string generateCommand(Arguments& args);
+
+} // namespace tc::cli

@@ -1,0 +1,96 @@
+#include "commands.h"
+#include "json-text.h"
+#include "shed-engine.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
+namespace tc::cli {
+
+namespace {
+
+Json bboxOf(const std::vector<float>& data) {
+    float lo[3], hi[3];
+    std::fill(lo, lo + 3, std::numeric_limits<float>::infinity());
+    std::fill(hi, hi + 3, -std::numeric_limits<float>::infinity());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        lo[i % 3] = std::min(lo[i % 3], data[i]);
+        hi[i % 3] = std::max(hi[i % 3], data[i]);
+    }
+    return Json::array({lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]});
+}
+
+Json layersJson(const LayerMap& map, bool full) {
+    Json out = Json::object();
+    for (const auto& [name, data] : map) {
+        Json layer = {{"triangles", data->size() / 9}, {"bbox", bboxOf(*data)}};
+        if (full) layer["data"] = *data;
+        out[std::string(name)] = std::move(layer);
+    }
+    return out;
+}
+
+Json levelsJson(const Levels& l) {
+    return {{"skid_bot", l.skid_bot},         {"skid_top", l.skid_top},
+            {"joist_h", l.joist_h},           {"joist_bot", l.joist_bot},
+            {"joist_top", l.joist_top},       {"subfloor_top", l.subfloor_top},
+            {"floor", l.floor},               {"bot_plate_bot", l.bot_plate_bot},
+            {"bot_plate_top", l.bot_plate_top}, {"top_plate1_top", l.top_plate1_top},
+            {"top_plate1_bot", l.top_plate1_bot}, {"top_plate2_top", l.top_plate2_top},
+            {"top_plate2_bot", l.top_plate2_bot}, {"stud_bot", l.stud_bot},
+            {"stud_top", l.stud_top},         {"eave", l.eave},
+            {"rise", l.rise},                 {"ridge", l.ridge}};
+}
+
+// Wavefront OBJ, one group per layer, in feet. Envelope layers first, then the framing layers
+// that are not already written (skids are in both maps).
+void writeObj(const std::string& path, const FramingResult& result) {
+    std::ofstream out(path);
+    if (!out) throw UsageError("cannot write file " + path);
+    out << "# Tavish Corrow shed, units: feet, z up\n";
+    std::size_t vertex = 1;
+    std::vector<std::string_view> written;
+    for (const LayerMap* map : {&result.envelope, &result.framing}) {
+        for (const auto& [name, data] : *map) {
+            if (std::find(written.begin(), written.end(), name) != written.end()) continue;
+            written.push_back(name);
+            out << "g " << name << "\n";
+            for (std::size_t i = 0; i < data->size(); i += 3)
+                out << "v " << jsNumberText((*data)[i]) << ' ' << jsNumberText((*data)[i + 1]) << ' '
+                    << jsNumberText((*data)[i + 2]) << "\n";
+            for (std::size_t t = 0; t < data->size() / 9; ++t, vertex += 3)
+                out << "f " << vertex << ' ' << vertex + 1 << ' ' << vertex + 2 << "\n";
+        }
+    }
+    if (!out) throw UsageError("cannot write file " + path);
+}
+
+} // namespace
+
+std::string generateCommand(Arguments& args) {
+    bool full = args.takeFlag("--full");
+    std::string objPath = args.takeOption("--obj");
+    ShedConfig config = readDesign(args);
+    FramingResult result = generateShed(config);
+    if (!objPath.empty()) writeObj(objPath, result);
+
+    Json members = Json::array();
+    for (const auto& m : result.members)
+        members.push_back({{"type", m.type}, {"size", m.size}, {"length", m.length}, {"count", m.count}});
+    Json openings = Json::array();
+    for (const auto& o : result.selectionMeta.openings)
+        openings.push_back({{"type", o.type}, {"wall", o.wall}, {"index", o.index}, {"s", o.s}, {"e", o.e},
+                            {"zBot", o.zBot}, {"zTop", o.zTop}});
+    Json out = {{"zEave", result.zEave},
+                {"zRidge", result.zRidge},
+                {"levels", levelsJson(result.levels)},
+                {"envelope", layersJson(result.envelope, full)},
+                {"framing", layersJson(result.framing, full)},
+                {"members", members},
+                {"selectionMeta",
+                 {{"openings", openings}, {"wallT", result.selectionMeta.wallT}, {"zFloor", result.selectionMeta.zFloor}}}};
+    return toJsonText(out, full ? 0 : 2);
+}
+
+} // namespace tc::cli

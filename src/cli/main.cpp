@@ -1,0 +1,49 @@
+// tavish-corrow-cli: the headless tool for tests, benchmarks, scripting and batch plans.
+// Bad input prints one line on stderr and exits with status 2, with nothing on stdout.
+#include "cli-input.h"
+#include "commands.h"
+#include "json-text.h"
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+using namespace tc;
+using namespace tc::cli;
+
+constexpr const char* COMMANDS = "config, templates, generate";
+
+std::string configCommand(Arguments& args) { return toJsonText(readDesign(args), 2); }
+
+std::string templatesCommand(Arguments& args) {
+    args.takeFileOrNothing();
+    Json list = Json::array();
+    for (const auto& t : TEMPLATES)
+        list.push_back({{"id", t.id}, {"name", t.name}, {"description", t.description}, {"defaults", t.defaults}});
+    return toJsonText(list, 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::map<std::string, std::string (*)(Arguments&)> commands = {
+        {"config", configCommand},
+        {"templates", templatesCommand},
+        {"generate", generateCommand},
+    };
+    if (argc < 2 || !commands.count(argv[1])) {
+        std::cerr << (argc < 2 ? std::string("no command given") : "unknown command " + std::string(argv[1]))
+                  << " (commands: " << COMMANDS << ")\n";
+        return 2;
+    }
+    Arguments args{{argv + 2, argv + argc}};
+    try {
+        std::string out = commands.at(argv[1])(args);
+        std::cout << out << "\n";
+    } catch (const UsageError& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+    return std::cout.good() ? 0 : 1;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The command-line contract: good input prints JSON and exits 0; bad input prints exactly one
+# line on stderr, nothing on stdout, and exits with status 2.
+set -u
+cli=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expect_bad() { # description, then the command's arguments; standard input comes from $stdin_text
+    local what=$1; shift
+    printf '%s' "${stdin_text:-}" | "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
+    local status=$?
+    [[ $status -eq 2 ]] || fail "$what: status $status, want 2"
+    [[ ! -s "$tmp/out" ]] || fail "$what: printed on stdout"
+    [[ $(wc -l <"$tmp/err") -eq 1 ]] || fail "$what: stderr is not one line: $(cat "$tmp/err")"
+}
+
+echo '{"WIDTH": 12' >"$tmp/broken.json"
+echo '[1, 2]' >"$tmp/list.json"
+stdin_text=''
+expect_bad "no command"
+expect_bad "unknown command" frobnicate
+expect_bad "missing file" config "$tmp/missing.json"
+expect_bad "invalid JSON" config "$tmp/broken.json"
+expect_bad "not an object" config "$tmp/list.json"
+expect_bad "unknown template" config --template nope
+expect_bad "unknown option" config --nope
+expect_bad "option without value" config --template
+expect_bad "generate with invalid JSON" generate "$tmp/broken.json"
+stdin_text='{"WIDTH":'
+expect_bad "invalid JSON on stdin" config -
+stdin_text=''
+
+# The workshop template: every DEFAULTS key in order, with the template's values.
+"$cli" config --template workshop >"$tmp/out" 2>"$tmp/err" || fail "config --template workshop failed"
+keys=$(grep -oE '^  "[A-Z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
+want="WIDTH DEPTH WALL_HEIGHT ROOF_TYPE ROOF_PITCH RAFTER_SIZE RAFTER_SPACING GUSSET_THICKNESS GUSSET_LENGTH OVERHANG_EAVE OVERHANG_RAKE RIDGE_POSITION STUD_SPACING SIDING DOORS WINDOWS DORMERS "
+[[ "$keys" == "$want" ]] || fail "workshop keys: $keys"
+grep -q '^  "WIDTH": 12,$' "$tmp/out" || fail "workshop WIDTH is not 12"
+grep -q '"type": "double"' "$tmp/out" || fail "workshop door is not double"
+
+# A record from standard input is merged over the defaults.
+echo '{"WIDTH": 7.5, "EXTRA": "kept"}' | "$cli" config - >"$tmp/out" || fail "config - failed"
+grep -q '"WIDTH": 7.5,' "$tmp/out" || fail "stdin WIDTH not merged"
+grep -q '"EXTRA": "kept"' "$tmp/out" || fail "extra key dropped"
+
+"$cli" generate --obj "$tmp/shed.obj" >"$tmp/out" || fail "generate failed"
+grep -q '^g skids$' "$tmp/shed.obj" || fail "OBJ has no skids group"
+
+if [[ $failures -eq 0 ]]; then echo "cli contract: all checks passed"; fi
+exit $((failures > 0))

@@ -1,0 +1,120 @@
+// What every step of generateShed shares: the design read once with the engine's fallbacks, the
+// derived quantities and levels, the openings per wall, and the layer buffers being filled.
+#pragma once
+
+#include "geometry.h"
+#include "layers.h"
+#include "shed-engine.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tc {
+
+// Inches to feet, divided once at the point of use: 3.5_in is 3.5 / 12 ft.
+constexpr double operator""_in(long double inches) { return static_cast<double>(inches) / 12; }
+constexpr double operator""_in(unsigned long long inches) { return static_cast<double>(inches) / 12; }
+
+// Every run of pieces (studs along a wall, joists, rafters, muntins, panes ...) tries at most this
+// many positions. Real designs place a few dozen; the bound only stops absurd records (a width of
+// 1e9 ft, a spacing of 1e-9 in, a position that no longer advances) from hanging the program or
+// exhausting memory.
+inline constexpr int MAX_RUN_PIECES = 10000;
+
+// Actual lumber and skin sizes, in feet.
+struct LumberDims {
+    double plate = 1.5_in, stud_d = 3.5_in, stud_w = 1.5_in;
+    double sheathing = 0.4375_in, siding = 0.75_in, subfloor = 0.75_in;
+    double joist_w = 1.5_in, skid_w = 5.5_in, skid_h = 3.5_in;
+    double rafter_w = 1.5_in, fascia_h = 7.25_in, fascia_t = 0.75_in;
+    double trim_w = 3.5_in, trim_t = 0.75_in, shingle = 0.375_in;
+};
+
+enum class Wall { south, north, west, east };
+
+// The wall an opening names, or nothing for any other text.
+std::optional<Wall> wallNamed(const std::string& name);
+std::string_view wallName(Wall wall);
+
+// One opening's rectangle on its wall (along-wall s..e in ft, heights in ft above the skids).
+struct WallOpening {
+    double s, e, zBot, zTop;
+    bool isDoor;
+    int index; // position in DOORS or WINDOWS
+};
+
+// Sizing rules: actual depths in inches.
+double joistDepthFor(double spanFt);
+double headerDepthFor(double widthFt);
+double shedRafterDepthFor(double depthFt);
+double rafterDepthFor(const std::string& rafterSize);
+// "2x6" for 5.5 in, "2x8" for 7.25, "2x10" for 9.25, "2x12" for 11.25 (and "2x4" for 3.5).
+std::string nominalSizeFor(double depthInches);
+
+// The design as the engine reads it, with every derived quantity (feet unless noted).
+struct Shed {
+    double W, D, H, pitch, eaveOH, rakeOH;
+    std::string roofType;
+    std::string rafterSize;
+    double sp, rsp, gussetT;
+    bool t111;     // SIDING is exactly "T1-11"
+    bool trim;     // TRIM is not exactly false
+    LumberDims dims; // working dimensions: sheathing 0 with T1-11
+    double skin, wallT, sidBot, ridgeX;
+    std::optional<double> maxPlate; // nothing: no limit
+    Levels levels;
+    std::vector<DoorSpec> doors;
+    std::vector<WindowSpec> windows;
+    std::array<std::vector<WallOpening>, 4> openings; // per Wall: doors in order, then windows
+    // Every opening on a known wall: all doors in order, then all windows.
+    std::vector<std::pair<Wall, WallOpening>> allOpenings;
+
+    const std::vector<WallOpening>& openingsOn(Wall wall) const { return openings[static_cast<int>(wall)]; }
+    // Wall length: W for south and north, D for west and east.
+    double wallLength(Wall wall) const { return wall == Wall::south || wall == Wall::north ? W : D; }
+    // A south or north opening at or above the eave belongs to the gable.
+    bool isGableOpening(const WallOpening& o) const { return o.zBot >= levels.eave - 0.1; }
+};
+
+// Steps 1 to 3 of generateShed: read the record, derive quantities and levels, list the openings.
+Shed readShed(const ShedConfig& config);
+
+// One buffer per layer of the vocabulary.
+struct Layers {
+    std::array<LayerBuffer, LAYER_COUNT> buffers;
+    LayerBuffer& operator[](Layer layer) { return buffers[static_cast<std::size_t>(layer)]; }
+};
+
+// A box on a wall given along-wall [a0, a1], depth [d0, d1] measured inward from the wall's outer
+// line (negative depths stand outside the wall) and heights [z0, z1].
+void addWallBox(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, double a1, double d0, double d1,
+                double z0, double z1);
+
+// A metal hurricane tie at a rafter seat. The rafter's faces lie at along-wall r0 and r0 + 1.5 in;
+// `toPoint(along, depth, z)` maps wall coordinates (depth measured inward from the wall's outer
+// framing face) to the shed's axes. The boxes (top bar, two tabs) and the tapered flange are
+// emitted separately so a caller can order them as its roof requires.
+struct TieFrame {
+    bool alongX;       // along-wall direction is x (south and north walls), else y
+    double faceAt;     // the outer framing face's coordinate across the wall
+    double depthSign;  // +1 when depth grows with the coordinate, -1 when it shrinks
+    double seatZ;      // top of the plate the rafter bears on
+    Point3 at(double along, double depth, double z) const;
+};
+void addHurricaneTieBoxes(LayerBuffer& layer, const TieFrame& frame, double r0);
+void addHurricaneTieFlange(LayerBuffer& layer, const TieFrame& frame, double r0);
+
+// Builders, one per concern, in the order generateShed calls them.
+void buildFloor(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);
+void buildWalls(const Shed& shed, Layers& layers);
+void buildDoorLeaves(const Shed& shed, Layers& layers);
+void buildWindows(const Shed& shed, Layers& layers);
+void buildOpeningTrim(const Shed& shed, Layers& layers);
+void buildGableFraming(const Shed& shed, Layers& layers);
+void buildGableSkins(const Shed& shed, Layers& layers);
+void buildShedRoof(const Shed& shed, Layers& layers);
+void buildCornerBoards(const Shed& shed, Layers& layers);
+
+} // namespace tc

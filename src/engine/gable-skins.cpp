@@ -1,0 +1,7 @@
+#include "framing-context.h"
+
+namespace tc {
+
+void buildGableSkins(const Shed&, Layers&) {}
+
+} // namespace tc

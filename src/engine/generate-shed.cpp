@@ -1,0 +1,54 @@
+#include "framing-context.h"
+
+namespace tc {
+
+const std::vector<float>* LayerMap::find(std::string_view name) const {
+    for (const auto& [layerName, data] : layers)
+        if (layerName == name) return data.get();
+    return nullptr;
+}
+
+namespace {
+
+SelectionMeta selectionMetaOf(const Shed& s) {
+    SelectionMeta meta{{}, s.wallT, s.levels.floor};
+    for (const auto& [wall, o] : s.allOpenings)
+        meta.openings.push_back({o.isDoor ? "door" : "window", std::string(wallName(wall)), o.index, o.s, o.e, o.zBot, o.zTop});
+    return meta;
+}
+
+} // namespace
+
+FramingResult generateShed(const ShedConfig& config) {
+    Shed s = readShed(config);
+    Layers layers;
+    FramingResult result;
+
+    buildFloor(s, layers, result.members);
+    buildWalls(s, layers);
+    buildDoorLeaves(s, layers);
+    buildWindows(s, layers);
+    if (s.trim) buildOpeningTrim(s, layers);
+    if (s.roofType == "gable") {
+        buildGableFraming(s, layers);
+        buildGableSkins(s, layers);
+    } else if (s.roofType == "shed") {
+        buildShedRoof(s, layers);
+    }
+    if (s.trim) buildCornerBoards(s, layers);
+
+    for (const LayerInfo& info : LAYER_VOCABULARY) {
+        LayerBuffer& buffer = layers[info.layer];
+        if (buffer.empty()) continue;
+        LayerData data = std::make_shared<const std::vector<float>>(buffer.merge());
+        if (info.layerClass != LayerClass::framing) result.envelope.layers.emplace_back(info.name, data);
+        if (info.layerClass != LayerClass::envelope) result.framing.layers.emplace_back(info.name, data);
+    }
+    result.zEave = s.levels.eave;
+    result.zRidge = s.levels.ridge;
+    result.levels = s.levels;
+    result.selectionMeta = selectionMetaOf(s);
+    return result;
+}
+
+} // namespace tc

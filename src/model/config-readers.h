@@ -1,0 +1,35 @@
+// Typed reads of design-record values. A record may hold anything under any key (it can arrive
+// from a link or a stored file), so every reader applies its own fallback rule and never throws:
+// a value of the wrong type, or a number that is not finite, counts as missing.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tc {
+
+using Json = nlohmann::ordered_json;
+
+// The finite number stored at key, or nothing when the key is absent, `record` is not an object,
+// or the value is not a number (booleans are not numbers).
+std::optional<double> numberAt(const Json& record, std::string_view key);
+
+// numberAt, or `fallback` when missing. 0 stays 0.
+double numberOr(const Json& record, std::string_view key, double fallback);
+
+// numberAt, or `fallback` when missing or 0.
+double nonZeroOr(const Json& record, std::string_view key, double fallback);
+
+// The text at key, or `fallback` when missing, not text, or empty.
+std::string textOr(const Json& record, std::string_view key, std::string_view fallback);
+
+// True when the key holds exactly the boolean `value` (absent or any other value gives false).
+bool isExactly(const Json& record, std::string_view key, bool value);
+
+// The list at key, or an empty list when missing or not a list.
+const Json& listAt(const Json& record, std::string_view key);
+
+} // namespace tc

@@ -1,0 +1,92 @@
+// The design model: the design record, its opening entries, the workspace defaults, the built-in
+// templates, the slider metadata and the merge rule.
+#pragma once
+
+#include "config-readers.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tc {
+
+// One shed design: a JSON object of upper-case keys (lengths in ft, spacings and opening sizes in
+// inches, pitch in rise per 12, positions in percent). Any further key is kept in key order.
+using ShedConfig = Json;
+
+// One entry of DOORS with the framing engine's fallbacks applied.
+struct DoorSpec {
+    std::string wall = "south";
+    std::string type = "single";
+    double width = 36;  // in
+    double height = 72; // in
+    double xCenterPct = 50;
+    std::string swing = "left";
+    bool gable = false;
+    std::optional<double> sillHeight; // in; nothing when missing or 0 (the reader derives it)
+
+    bool isDouble() const { return type == "double"; }
+};
+
+// One entry of WINDOWS with the framing engine's fallbacks applied.
+struct WindowSpec {
+    std::string wall = "east";
+    double width = 18;      // in
+    double height = 22;     // in
+    double sillHeight = 48; // in
+    double xCenterPct = 50;
+    bool gable = false;
+    bool operable = true; // only an exact false makes a fixed window
+    double gridCols = 1;
+    double gridRows = 1;
+};
+
+// Reads one list entry; an entry that is not an object takes every fallback.
+DoorSpec readDoor(const Json& entry);
+WindowSpec readWindow(const Json& entry);
+std::vector<DoorSpec> readDoors(const ShedConfig& config);
+std::vector<WindowSpec> readWindows(const ShedConfig& config);
+
+struct DesignTemplate {
+    std::string_view id;
+    std::string_view name;
+    std::string_view description;
+    ShedConfig defaults; // a partial record
+};
+
+struct ParamMeta {
+    std::string_view key;
+    std::string_view label;
+    std::string_view unit; // written straight after the value: 10ft, 5/12
+    double min;
+    double max;
+    double step;
+    std::string_view group;
+};
+
+// The workspace defaults, in key order. Never changed at run time.
+extern const ShedConfig DEFAULTS;
+
+// The five built-in templates, in display order.
+extern const std::array<DesignTemplate, 5> TEMPLATES;
+
+// The template used when no other is recorded.
+inline constexpr std::string_view DEFAULT_TEMPLATE_ID = "garden-shed";
+
+// The eight slider parameters: "Dimensions" first, then "Roof".
+extern const std::array<ParamMeta, 8> PARAM_META;
+
+// The template with this id, or nullptr.
+const DesignTemplate* findTemplate(std::string_view id);
+
+// The slider metadata of a key, or nullptr when it has none.
+const ParamMeta* findParamMeta(std::string_view key);
+
+// DEFAULTS, then every key of `a` over it, then every key of `b`. Shallow: a list replaces the
+// whole list. Arguments that are not objects (null for "nothing") add no keys. The result is a
+// fresh value, so editing it never touches the tables or the inputs.
+ShedConfig mergeConfig(const ShedConfig& a, const ShedConfig& b = nullptr);
+
+} // namespace tc
