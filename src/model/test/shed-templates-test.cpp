@@ -1,1 +1,102 @@
+#include "json-text.h"
+#include "shed-templates.h"
+
 #include <gtest/gtest.h>
+
+namespace tc {
+namespace {
+
+TEST(Defaults, holdTheWorkspaceKeysInOrder) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : DEFAULTS.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_TYPE", "ROOF_PITCH", "RAFTER_SIZE",
+                                              "RAFTER_SPACING", "GUSSET_THICKNESS", "GUSSET_LENGTH", "OVERHANG_EAVE",
+                                              "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING", "SIDING", "DOORS",
+                                              "WINDOWS", "DORMERS"}));
+    EXPECT_EQ(toJsonText(DEFAULTS["DOORS"]), R"([{"wall":"south","type":"single","width":36,"height":72,"x_center_pct":50}])");
+}
+
+TEST(Templates, areTheFiveInOrderAndMergeOverTheDefaults) {
+    std::vector<std::string_view> ids;
+    for (const auto& t : TEMPLATES) ids.push_back(t.id);
+    EXPECT_EQ(ids, (std::vector<std::string_view>{"garden-shed", "workshop", "lean-to", "test", "large-barn"}));
+    EXPECT_EQ(findTemplate("large-barn")->name, "Barn Style");
+    EXPECT_EQ(findTemplate("nope"), nullptr);
+
+    ShedConfig workshop = mergeConfig(findTemplate("workshop")->defaults);
+    EXPECT_EQ(workshop["WIDTH"], 12);
+    EXPECT_EQ(workshop["OVERHANG_EAVE"], 1); // not named by the template: the default
+    EXPECT_EQ(workshop["WINDOWS"].size(), 3u);
+    ShedConfig test = mergeConfig(findTemplate("test")->defaults);
+    EXPECT_EQ(test["TRIM"], false);
+    EXPECT_EQ(test["WINDOWS"][1]["x_center_pct"], 67);
+}
+
+TEST(MergeConfig, listsReplaceWholeAndMissingKeysTakeDefaults) {
+    EXPECT_TRUE(mergeConfig({{"DOORS", Json::array()}})["DOORS"].empty());
+    EXPECT_EQ(mergeConfig(Json::object())["DOORS"].size(), 1u);
+    ShedConfig merged = mergeConfig({{"WIDTH", 8}, {"EXTRA", "kept"}}, {{"WIDTH", 9}});
+    EXPECT_EQ(merged["WIDTH"], 9);
+    EXPECT_EQ(merged["EXTRA"], "kept");
+    EXPECT_EQ(mergeConfig(Json::array({1, 2}), "text"), DEFAULTS); // non-objects add nothing
+}
+
+TEST(MergeConfig, resultOwnsItsCopies) {
+    ShedConfig input = {{"DOORS", Json::array({{{"wall", "east"}}})}};
+    ShedConfig merged = mergeConfig(input);
+    merged["DOORS"][0]["wall"] = "west";
+    merged["DOORS"].push_back(Json::object());
+    merged["WINDOWS"].push_back(Json::object());
+    EXPECT_EQ(input["DOORS"][0]["wall"], "east");
+    EXPECT_TRUE(DEFAULTS["WINDOWS"].empty());
+
+    // Applying a template twice after adding a door gives the template's one door again.
+    ShedConfig live = mergeConfig(findTemplate("garden-shed")->defaults);
+    live["DOORS"].push_back(live["DOORS"][0]);
+    live = mergeConfig(findTemplate("garden-shed")->defaults);
+    EXPECT_EQ(live["DOORS"].size(), 1u);
+    EXPECT_EQ(findTemplate("garden-shed")->defaults["DOORS"].size(), 1u);
+}
+
+TEST(Readers, applyTheirOwnFallbackRules) {
+    Json r = Json::parse(R"({"Z":0,"N":7.5,"S":"12","B":true,"E":"","L":[1]})");
+    EXPECT_EQ(numberOr(r, "Z", 3), 0);      // 0 stays for "missing only"
+    EXPECT_EQ(nonZeroOr(r, "Z", 3), 3);     // 0 falls back for "missing or 0"
+    EXPECT_EQ(nonZeroOr(r, "S", 3), 3);     // text is not a number
+    EXPECT_EQ(nonZeroOr(r, "B", 3), 3);     // nor is a boolean
+    EXPECT_EQ(nonZeroOr(r, "N", 3), 7.5);
+    EXPECT_EQ(textOr(r, "E", "gable"), "gable");
+    EXPECT_EQ(textOr(r, "N", "gable"), "gable");
+    EXPECT_TRUE(listAt(r, "S").empty());
+    EXPECT_EQ(listAt(r, "L").size(), 1u);
+    EXPECT_FALSE(numberAt(Json::array(), "N"));
+    Json inf;
+    inf["X"] = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(numberAt(inf, "X"));
+}
+
+TEST(Readers, openingEntriesTakeTheirFallbacks) {
+    DoorSpec d = readDoor(Json::parse(R"({"width":0,"type":"double","gable":"yes","sill_height":0})"));
+    EXPECT_EQ(d.wall, "south");
+    EXPECT_EQ(d.width, 36);
+    EXPECT_TRUE(d.isDouble());
+    EXPECT_FALSE(d.gable);
+    EXPECT_FALSE(d.sillHeight);
+    WindowSpec missing = readWindow(Json::object());
+    EXPECT_TRUE(missing.operable);
+    EXPECT_EQ(missing.height, 22);
+    EXPECT_FALSE(readWindow({{"operable", false}}).operable);
+    EXPECT_EQ(readWindow(42).wall, "east"); // not an object: every fallback
+    EXPECT_EQ(readDoors({{"DOORS", "none"}}).size(), 0u);
+}
+
+TEST(ParamMeta, listsTheEightSliders) {
+    ASSERT_NE(findParamMeta("STUD_SPACING"), nullptr);
+    EXPECT_EQ(findParamMeta("STUD_SPACING")->unit, "\" O.C.");
+    EXPECT_EQ(findParamMeta("RIDGE_POSITION")->group, "Roof");
+    EXPECT_EQ(PARAM_META[3].key, "STUD_SPACING");
+    EXPECT_EQ(findParamMeta("SIDING"), nullptr);
+}
+
+} // namespace
+} // namespace tc
