@@ -1,0 +1,45 @@
+// Turns a layer table into the layer object list: per non-empty layer one solid mesh with its
+// normals, texture coordinates and material, then (except for window glass) its edge overlay.
+#pragma once
+
+#include "layer-objects.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace tc {
+
+// Layers drawn with the wood-grain texture (tile 1.2 ft across × 4 ft along each piece).
+extern const std::array<std::string_view, 24> LUMBER_LAYERS;
+// Layers drawn with the grooved siding texture (tile 4 ft wide × 8 ft high).
+extern const std::array<std::string_view, 4> SIDING_LAYERS;
+
+// Texture tiles in feet: u runs across tileW, v across tileH.
+inline constexpr double LUMBER_TILE_ACROSS = 1.2, LUMBER_TILE_ALONG = 4.0;
+inline constexpr double SIDING_TILE_W = 4.0, SIDING_TILE_H = 8.0;
+inline constexpr double SHINGLE_TILE_W = 3.0, SHINGLE_TILE_H = 3.0;
+
+// Material of a layer by its name: siding, shingles (only `shingles`, not `dormer_shingles`),
+// lumber, glass for `window_glass`, otherwise plain in colorForLayer's colour.
+Material materialForLayer(std::string_view layer, ColorScheme scheme, const ShedConfig& config);
+
+// Flat normals: each vertex gets its triangle's unit normal (zero for a degenerate triangle).
+// `positions` holds nine floats per triangle; the result has the same length.
+std::vector<float> flatNormals(const std::vector<float>& positions);
+
+// Texture coordinates, two floats per vertex, for a textured kind (lumber: along the longest edge
+// of each triangle; siding and shingles: planar by the dominant axis of the triangle's normal).
+// Empty for plain and glass.
+std::vector<float> textureCoordinates(const std::vector<float>& positions, MaterialKind kind);
+
+// The object list of a rebuild, in the table's order: each layer with a non-empty array gives its
+// solid, followed by its edge overlay unless it is `window_glass`. All objects start visible;
+// apply layer visibility afterwards.
+std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme scheme, const ShedConfig& config);
+
+// Gives every plain-coloured solid its colorForLayer colour (after a scheme or design colour
+// change); overlays stay black and textured solids keep their white base colour.
+void recolorLayerObjects(std::vector<LayerObject>& objects, ColorScheme scheme, const ShedConfig& config);
+
+} // namespace tc
