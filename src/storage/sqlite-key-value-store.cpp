@@ -1,0 +1,162 @@
+#include "sqlite-key-value-store.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace tc {
+namespace {
+
+// Long enough to ride out another running copy's write, short enough not to stall start-up.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+// Owns a connection until it is handed to the store, so every early return closes it.
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close_v2(db); }
+};
+
+// Owns a prepared statement until it is handed to the store.
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+    sqlite3_stmt* release() { return std::exchange(stmt, nullptr); }
+};
+
+// Returns a statement to its unbound, idle state however a call leaves it, so no read
+// transaction stays open between calls.
+struct ResetOnExit {
+    sqlite3_stmt* stmt;
+    ~ResetOnExit() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+};
+
+// Binds text as a copy. An empty view may carry a null pointer, which SQLite would store as NULL
+// rather than as empty text.
+bool bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    const char* bytes = text.data() != nullptr ? text.data() : "";
+    return sqlite3_bind_text64(stmt, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+}
+
+// Runs a fixed statement that yields one text cell; the SQLite result code comes back, the cell in
+// result.
+int queryText(sqlite3* db, const char* sql, std::string& result) {
+    Statement statement;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement.stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(statement.stmt);
+    if (rc != SQLITE_ROW) return rc;
+    const unsigned char* text = sqlite3_column_text(statement.stmt, 0);
+    result = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    return SQLITE_OK;
+}
+
+std::string errorText(sqlite3* db, int rc) {
+    return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+OpenedKeyValueStore inMemory(const std::string& path, const std::string& reason) {
+    return {std::make_unique<MemoryKeyValueStore>(),
+            "cannot use the key-value store at \"" + path + "\": " + reason +
+                "; keeping settings and designs in memory for this run"};
+}
+
+} // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(sqlite3* db, sqlite3_stmt* getStatement, sqlite3_stmt* setStatement,
+                                         sqlite3_stmt* removeStatement)
+    : db_(db), get_(getStatement), set_(setStatement), remove_(removeStatement) {}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    sqlite3_finalize(get_);
+    sqlite3_finalize(set_);
+    sqlite3_finalize(remove_);
+    sqlite3_close_v2(db_);
+}
+
+std::optional<std::string> SqliteKeyValueStore::get(std::string_view key) const {
+    ResetOnExit reset{get_};
+    if (!bindText(get_, 1, key) || sqlite3_step(get_) != SQLITE_ROW) return std::nullopt;
+    if (sqlite3_column_type(get_, 0) == SQLITE_NULL) return std::nullopt;
+    const unsigned char* text = sqlite3_column_text(get_, 0);
+    if (text == nullptr) return std::nullopt; // out of memory converting the cell
+    return std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(get_, 0));
+}
+
+bool SqliteKeyValueStore::set(std::string_view key, std::string_view value) {
+    ResetOnExit reset{set_};
+    return bindText(set_, 1, key) && bindText(set_, 2, value) && sqlite3_step(set_) == SQLITE_DONE;
+}
+
+bool SqliteKeyValueStore::remove(std::string_view key) {
+    ResetOnExit reset{remove_};
+    return bindText(remove_, 1, key) && sqlite3_step(remove_) == SQLITE_DONE;
+}
+
+SqliteSettings SqliteKeyValueStore::settings() const {
+    SqliteSettings settings;
+    std::string text;
+    if (queryText(db_, "PRAGMA journal_mode", text) == SQLITE_OK) settings.journalMode = text;
+    if (queryText(db_, "PRAGMA synchronous", text) == SQLITE_OK)
+        settings.synchronous = std::atoi(text.c_str());
+    if (queryText(db_, "PRAGMA busy_timeout", text) == SQLITE_OK)
+        settings.busyTimeoutMs = std::atoi(text.c_str());
+    return settings;
+}
+
+OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
+    if (databasePath.empty()) return inMemory(databasePath, "no data folder is known");
+
+    const std::filesystem::path folder = std::filesystem::path(databasePath).parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) return inMemory(databasePath, "cannot create the folder: " + error.message());
+
+    Connection connection;
+    int rc = sqlite3_open_v2(databasePath.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(connection.db, rc));
+    sqlite3* db = connection.db;
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (sqlite3_db_readonly(db, "main") == 1) return inMemory(databasePath, "the file is read-only");
+
+    // Read and lock before changing anything: a file that is not a database, or one another
+    // process holds, is found here while its bytes are still untouched. Taking the write lock
+    // and dropping it writes nothing, and catches a writer that would otherwise only show up at
+    // the first save.
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr,
+                      nullptr);
+    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+
+    std::string journalMode;
+    rc = queryText(db, "PRAGMA journal_mode=WAL", journalMode);
+    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+    if (journalMode != "wal")
+        return inMemory(databasePath,
+                        "write-ahead logging is not available (journal mode " + journalMode + ")");
+
+    rc = sqlite3_exec(
+        db, "PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)",
+        nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+
+    Statement get, set, remove;
+    for (auto [statement, sql] : {std::pair{&get, "SELECT value FROM kv WHERE key = ?1"},
+                                  std::pair{&set, "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                                                  "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+                                  std::pair{&remove, "DELETE FROM kv WHERE key = ?1"}}) {
+        rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement->stmt, nullptr);
+        if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+    }
+
+    std::unique_ptr<KeyValueStore> store(new SqliteKeyValueStore(
+        std::exchange(connection.db, nullptr), get.release(), set.release(), remove.release()));
+    return {std::move(store), {}};
+}
+
+} // namespace tc

@@ -1,0 +1,64 @@
+// The key-value store on disk: one SQLite database holding one table kv(key, value). Several
+// running copies of the program may share the file; every write is its own short transaction.
+#pragma once
+
+#include "key-value-store.h"
+
+#include <memory>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tc {
+
+// Journal settings a connection actually runs with, read back from SQLite.
+struct SqliteSettings {
+    std::string journalMode; // "wal"
+    int synchronous = -1;    // 2 is FULL
+    int busyTimeoutMs = -1;
+};
+
+struct OpenedKeyValueStore;
+
+// The store on an open connection; made only by openKeyValueStore, which checks the file first.
+class SqliteKeyValueStore final : public KeyValueStore {
+  public:
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    // A NULL value written by another program counts as absent, like any unreadable record.
+    std::optional<std::string> get(std::string_view key) const override;
+    bool set(std::string_view key, std::string_view value) override;
+    bool remove(std::string_view key) override;
+
+    // The settings in force on this connection; for start-up logs and tests.
+    SqliteSettings settings() const;
+
+  private:
+    friend OpenedKeyValueStore openKeyValueStore(const std::string& databasePath);
+    SqliteKeyValueStore(sqlite3* db, sqlite3_stmt* getStatement, sqlite3_stmt* setStatement,
+                        sqlite3_stmt* removeStatement);
+
+    sqlite3* db_;
+    sqlite3_stmt* get_;
+    sqlite3_stmt* set_;
+    sqlite3_stmt* remove_;
+};
+
+// The outcome of opening the store: always a usable store, plus a warning for the log when the
+// database could not be used and the store lives in memory for this run.
+struct OpenedKeyValueStore {
+    std::unique_ptr<KeyValueStore> store;
+    std::string warning; // empty when the store is the database on disk
+};
+
+// Opens (creating it and its missing parent folders when absent) the database at databasePath.
+// When the folder cannot be created, the file cannot be opened or written, is not a database or
+// is locked by another process, gives a MemoryKeyValueStore and a warning naming the path and the
+// reason. An existing file is never deleted, truncated or rewritten on the way to that fallback.
+// Waits at most about two seconds for another process's lock.
+OpenedKeyValueStore openKeyValueStore(const std::string& databasePath);
+
+} // namespace tc
