@@ -1,0 +1,132 @@
+// The application controller: the one live design, the rebuild cycle that turns it into what the
+// window shows, parameter edits, the openings-fit check, templates, and undo and redo.
+//
+// Plain C++: the interface layer implements WorkspaceView (scene, dialogs, pickers, buttons) and
+// Timers, and forwards pointer releases and the undo keys. Tests drive it with fakes.
+#pragma once
+
+#include "key-value-store.h"
+#include "openings-fit.h"
+#include "shed-engine.h"
+#include "undo-manager.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tc {
+
+// What the controller asks of the interface. Every call has a do-nothing default, so a part of
+// the interface that does not exist yet needs no stub.
+class WorkspaceView {
+  public:
+    virtual ~WorkspaceView() = default;
+    // Replace the scene's layer objects with those of `result` for the view mode, then frame the
+    // model (dispose, build, visibility, frame).
+    virtual void showModel(const FramingResult&, std::string_view /*view*/) {}
+    virtual void setStatus(const std::string&) {}
+    virtual void refreshMaterials(const FramingResult&, const ShedConfig&) {}
+    virtual void refreshWallLabels() {}
+    virtual void setSelectionMeta(const SelectionMeta&, double /*zEave*/, double /*zRidge*/) {}
+    virtual void updateUndoButtons(bool /*canUndo*/, bool /*canRedo*/) {}
+    virtual void redrawSelectionOutline() {}
+    virtual void clearSelection() {}
+    virtual void invalidateTextures() {}
+    virtual void allLayerGroupsOn() {}
+    virtual void refreshSliderList() {}
+    virtual void refreshSidingPicker() {}
+    virtual void refreshRoofPicker() {}
+    virtual void markTemplate(std::string_view /*id*/) {}
+    // The unit system changed: mark its segment, re-format value labels and the dimension overlay.
+    virtual void showUnits(std::string_view /*units*/) {}
+    // Shows the value a slider just set, as the value and its unit ("12ft").
+    virtual void setValueLabel(std::string_view /*key*/, const std::string&) {}
+    // The shared two-button question; `answer(true)` for confirm, `answer(false)` for cancel or a
+    // press outside the box.
+    virtual void confirmDialog(const std::string& /*title*/, const std::string& /*body*/,
+                               const std::string& /*confirmLabel*/, const std::string& /*cancelLabel*/,
+                               std::function<void(bool)> answer) {
+        answer(false);
+    }
+};
+
+// Restartable single-shot timers of the interface thread.
+class Timers {
+  public:
+    virtual ~Timers() = default;
+    // (Re)starts the timer named `name`: `fire` runs once, `ms` after the last restart.
+    virtual void restart(std::string_view name, int ms, std::function<void()> fire) = 0;
+};
+
+// Analytics and the design library reach the controller through these hooks; they do nothing
+// until those parts are wired in.
+struct ControllerHooks {
+    std::function<void(std::string_view event, const Json& properties)> track;
+    std::function<void()> markDirty;
+};
+
+class AppController {
+  public:
+    // Reads the stored unit system; the design is DEFAULTS until start().
+    AppController(WorkspaceView& view, Timers& timers, KeyValueStore& store, ControllerHooks hooks = {});
+
+    // The start of a session: app_opened, a fresh copy of DEFAULTS, pickers, the first rebuild,
+    // then one more for the selection, which attaches only after the first; the stored unit
+    // system is applied 600 ms later.
+    void start();
+
+    // The record in force, from the first moment on.
+    ShedConfig& currentConfig() { return live_; }
+    const std::string& view() const { return view_; }
+    const std::string& templateId() const { return templateId_; }
+    UndoManager& undoManager() { return undo_; }
+    double zEave() const { return zEave_; }
+    double zRidge() const { return zRidge_; }
+    int rebuildCount() const { return rebuilds_; }
+    const std::string& units() const { return units_; }
+
+    // The rebuild cycle: engine, scene, status, materials, framing, labels, selection metadata,
+    // undo buttons, selection outline. Synchronous.
+    void render();
+
+    // A slider step: `value` is the slider's text. Text that is not a number leaves the design
+    // unchanged.
+    void updateParam(std::string_view key, std::string_view value);
+    // Any pointer release in the window closes the open undo batch.
+    void pointerReleased() { undo_.endBatch(); }
+    void markDirty();
+    void postRestore(const ShedConfig& record);
+    // The Undo and Redo buttons (with analytics); the keys call undoKey/redoKey (without).
+    void doUndo();
+    void doRedo();
+    void undoKey();
+    void redoKey();
+    void selectTemplate(std::string_view id);
+    void chooseSiding(const std::string& siding);
+    void chooseRoofType(const std::string& roofType);
+    void setView(std::string_view mode);
+    void checkOpeningsFit();
+    // Puts a unit system in force and stores it.
+    void setUnits(std::string_view units);
+
+  private:
+    bool restoreFrom(std::optional<ShedConfig> record);
+    void track(std::string_view event, const Json& properties);
+
+    WorkspaceView& ui_;
+    Timers& timers_;
+    KeyValueStore& store_;
+    ControllerHooks hooks_;
+    ShedConfig live_ = DEFAULTS;
+    std::string units_;
+    std::string view_ = "envelope";
+    std::string templateId_ = std::string(DEFAULT_TEMPLATE_ID);
+    UndoManager undo_;
+    std::optional<ShedConfig> preResize_;
+    double zEave_ = 0, zRidge_ = 0;
+    int rebuilds_ = 0;
+    Json lastOldValue_, lastNewValue_; // of the last slider step, for the debounced event
+};
+
+} // namespace tc

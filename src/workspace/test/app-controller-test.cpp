@@ -1,0 +1,168 @@
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace tc::test {
+namespace {
+
+struct Events {
+    std::vector<std::pair<std::string, Json>> list;
+    ControllerHooks hooks() {
+        return {[this](std::string_view e, const Json& p) { list.emplace_back(std::string(e), p); }, nullptr};
+    }
+    int count(const std::string& name) const {
+        int n = 0;
+        for (const auto& [e, p] : list) n += e == name;
+        return n;
+    }
+};
+
+struct Controller : ::testing::Test {
+    FakeView view;
+    FakeTimers timers;
+    MemoryKeyValueStore store;
+    Events events;
+    AppController app{view, timers, store, events.hooks()};
+};
+
+TEST_F(Controller, startRebuildsTwiceThenOncePerEdit) {
+    app.start();
+    EXPECT_EQ(app.rebuildCount(), 2);
+    EXPECT_EQ(view.shown, 2);
+    EXPECT_EQ(view.status, "10' × 16'");
+    app.updateParam("WIDTH", "12");
+    EXPECT_EQ(app.rebuildCount(), 3);
+    EXPECT_EQ(view.status, "12' × 16'");
+    EXPECT_EQ(view.valueLabels["WIDTH"], "12ft");
+}
+
+TEST_F(Controller, firstStartIsRecordedInTheStore) {
+    app.start();
+    ASSERT_EQ(events.list.front().first, "app_opened");
+    EXPECT_EQ(events.list.front().second["first_open"], true);
+    AppController again{view, timers, store, events.hooks()};
+    again.start();
+    EXPECT_EQ(events.list.back().second["first_open"], false);
+}
+
+TEST_F(Controller, aTenStepDragIsOneUndoStepAndOneEvent) {
+    app.start();
+    for (int w = 11; w <= 20; ++w) app.updateParam("WIDTH", std::to_string(w));
+    app.pointerReleased();
+    EXPECT_TRUE(timers.fire("parameter_changed"));
+    ASSERT_EQ(events.count("parameter_changed"), 1);
+    EXPECT_EQ(events.list.back().second["old_value"], 19);
+    EXPECT_EQ(events.list.back().second["new_value"], 20);
+    EXPECT_TRUE(view.canUndo);
+    app.doUndo();
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 10);
+    EXPECT_FALSE(app.undoManager().canUndo());
+    EXPECT_TRUE(view.canRedo);
+    app.doRedo();
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 20);
+    EXPECT_EQ(events.count("undo"), 1);
+    EXPECT_EQ(events.count("redo"), 1);
+}
+
+TEST_F(Controller, textThatIsNoNumberLeavesTheDesign) {
+    app.start();
+    app.updateParam("WIDTH", "wide");
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 10);
+    EXPECT_FALSE(app.undoManager().canUndo());
+}
+
+TEST_F(Controller, undoRestoresOnlyTheDesignAndClearsTheSelection) {
+    app.start();
+    app.chooseRoofType("shed");
+    app.setView("framing");
+    app.selectTemplate("workshop");
+    app.undoKey(); // keys raise no event
+    EXPECT_EQ(app.currentConfig()["ROOF_TYPE"], "gable");
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 10); // the snapshot before the roof change
+    EXPECT_EQ(app.view(), "framing");
+    EXPECT_EQ(app.templateId(), "workshop");
+    EXPECT_EQ(view.selectionCleared, 1);
+    EXPECT_EQ(view.texturesInvalidated, 1);
+    EXPECT_EQ(events.count("undo"), 0);
+}
+
+TEST_F(Controller, aTemplateResetsTheDesignWithoutAnUndoStep) {
+    app.start();
+    app.currentConfig()["DOORS"].push_back(app.currentConfig()["DOORS"][0]);
+    app.currentConfig()["SIDING_COLOR"] = "#ffffff";
+    app.selectTemplate("lean-to");
+    EXPECT_EQ(app.currentConfig()["DOORS"].size(), 1u);
+    EXPECT_EQ(app.currentConfig()["OVERHANG_EAVE"], 0.5);
+    EXPECT_FALSE(app.currentConfig().contains("SIDING_COLOR"));
+    EXPECT_FALSE(app.undoManager().canUndo());
+    EXPECT_EQ(events.count("template_selected"), 1);
+    app.selectTemplate("no-such-template");
+    EXPECT_EQ(app.templateId(), "lean-to");
+}
+
+TEST_F(Controller, choosingTheSameSidingOrRoofDoesNothing) {
+    app.start();
+    int before = app.rebuildCount();
+    app.chooseSiding("T1-11");
+    app.chooseRoofType("gable");
+    EXPECT_EQ(app.rebuildCount(), before);
+    app.chooseSiding("vinyl");
+    EXPECT_EQ(events.list.back().second["old_value"], "T1-11");
+    EXPECT_TRUE(app.undoManager().canUndo());
+}
+
+TEST_F(Controller, envelopeViewTurnsEveryLayerGroupOn) {
+    app.start();
+    app.setView("framing");
+    EXPECT_EQ(view.groupsOn, 0);
+    app.setView("envelope");
+    EXPECT_EQ(view.groupsOn, 1);
+    EXPECT_EQ(events.list.back().second["view_type"], "envelope");
+}
+
+// A centred 60 in double door on a 12 ft wall; shrinking the width makes it misfit.
+struct FitDialog : Controller {
+    void SetUp() override {
+        app.start();
+        app.selectTemplate("workshop");
+        for (const char* w : {"8", "6", "5"}) app.updateParam("WIDTH", w);
+        app.pointerReleased();
+        ASSERT_TRUE(timers.fire("openings_fit"));
+        ASSERT_EQ(view.dialogTitle, "Openings No Longer Fit");
+        EXPECT_NE(view.dialogBody.find("• 60\" door on south wall"), std::string::npos);
+    }
+};
+
+TEST_F(FitDialog, undoChangeRestoresTheWidthFromBeforeTheDrag) {
+    view.answer(false);
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 12);
+    EXPECT_EQ(app.currentConfig()["DOORS"].size(), 1u);
+    // The history is untouched: one step back to the template's width.
+    EXPECT_TRUE(app.undoManager().canUndo());
+}
+
+TEST_F(FitDialog, deleteOpeningsKeepsTheNewWidth) {
+    view.answer(true);
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 5);
+    EXPECT_TRUE(app.currentConfig()["DOORS"].empty());
+    // The next gesture takes a fresh pre-resize copy: at 2 ft the north window misfits too.
+    app.updateParam("WIDTH", "2");
+    ASSERT_TRUE(timers.fire("openings_fit"));
+    view.answer(false);
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 5);
+}
+
+TEST_F(Controller, unitsComeFromTheStoreAndAreStoredAgain) {
+    store.set("_tc_units", "m");
+    AppController metric{view, timers, store, events.hooks()};
+    EXPECT_EQ(metric.units(), "m");
+    metric.start();
+    ASSERT_TRUE(timers.fire("units"));
+    EXPECT_EQ(view.shownUnits, "m");
+    metric.setUnits("in");
+    EXPECT_EQ(store.get("_tc_units"), "in");
+    EXPECT_EQ(app.units(), "ft"); // nothing stored when the first controller was made
+}
+
+} // namespace
+} // namespace tc::test
