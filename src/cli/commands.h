@@ -7,5 +7,6 @@
 namespace tc::cli {
 
 std::string generateCommand(Arguments& args);
+std::string estimateCommand(Arguments& args);
 
 } // namespace tc::cli

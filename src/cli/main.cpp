@@ -12,7 +12,7 @@ namespace {
 using namespace tc;
 using namespace tc::cli;
 
-constexpr const char* COMMANDS = "config, templates, generate";
+constexpr const char* COMMANDS = "config, templates, generate, estimate";
 
 std::string configCommand(Arguments& args) { return toJsonText(readDesign(args), 2); }
 
@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         {"config", configCommand},
         {"templates", templatesCommand},
         {"generate", generateCommand},
+        {"estimate", estimateCommand},
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::cerr << (argc < 2 ? std::string("no command given") : "unknown command " + std::string(argv[1]))

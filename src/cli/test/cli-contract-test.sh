@@ -30,6 +30,8 @@ expect_bad "unknown template" config --template nope
 expect_bad "unknown option" config --nope
 expect_bad "option without value" config --template
 expect_bad "generate with invalid JSON" generate "$tmp/broken.json"
+expect_bad "estimate with invalid JSON" estimate "$tmp/broken.json"
+expect_bad "estimate with unknown template" estimate --template nope
 stdin_text='{"WIDTH":'
 expect_bad "invalid JSON on stdin" config -
 stdin_text=''
@@ -49,6 +51,12 @@ grep -q '"EXTRA": "kept"' "$tmp/out" || fail "extra key dropped"
 
 "$cli" generate --obj "$tmp/shed.obj" >"$tmp/out" || fail "generate failed"
 grep -q '^g skids$' "$tmp/shed.obj" || fail "OBJ has no skids group"
+
+# The defaults' estimate, sections in display order.
+"$cli" estimate >"$tmp/out" || fail "estimate failed"
+sections=$(grep -oE '^  "[a-zA-Z]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
+[[ "$sections" == "lumber sheets roofing trim hardware totalCost " ]] || fail "estimate sections: $sections"
+grep -q '^  "totalCost": 1738.86$' "$tmp/out" || fail "estimate total is not 1738.86"
 
 if [[ $failures -eq 0 ]]; then echo "cli contract: all checks passed"; fi
 exit $((failures > 0))

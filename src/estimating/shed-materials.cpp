@@ -1,0 +1,211 @@
+#include "shed-materials.h"
+
+#include "json-text.h"
+
+#include <cmath>
+#include <string>
+
+namespace tc {
+
+namespace {
+
+// Prices that belong to the rules rather than the catalog.
+constexpr double WINDOW_UNIT_PRICE = 65;
+constexpr double T_HINGE_SET_PRICE = 12.98; // per leaf
+constexpr double LATCH_PRICE = 14.98;
+constexpr double BARREL_BOLTS_PRICE = 8.98; // per pair
+
+// Hangers and ties are counted at 16 in. centres whatever the design's spacings.
+constexpr double HARDWARE_SPACING = 16.0 / 12;
+// Fascia and soffit are bought as long boards, opening trim as short ones.
+constexpr double LONG_BOARD = 16;
+constexpr double SHORT_BOARD = 8;
+
+// No shed measures a million feet or inches, nor has a pitch of a million: such a value is treated
+// as missing, which keeps every product and sum of the takeoff finite.
+constexpr double LARGEST_USABLE = 1e6;
+
+std::optional<double> usableAt(const Json& record, std::string_view key) {
+    auto value = numberAt(record, key);
+    if (value && std::abs(*value) <= LARGEST_USABLE) return value;
+    return std::nullopt;
+}
+
+double usableOr(const Json& record, std::string_view key, double fallback) {
+    return usableAt(record, key).value_or(fallback);
+}
+
+double nonZeroUsableOr(const Json& record, std::string_view key, double fallback) {
+    auto value = usableAt(record, key);
+    return value && *value != 0 ? *value : fallback;
+}
+
+// Whole units that cover `amount` at `perUnit` each: rounded up, never below 0.
+double unitsFor(double amount, double perUnit) {
+    double units = std::ceil(amount / perUnit);
+    return units > 0 ? units : 0;
+}
+
+void addLine(LineMap<EstimateLine>& map, std::string_view label, double count, double unitPrice) {
+    EstimateLine& line = map[label];
+    line.count += count;
+    line.cost += count * unitPrice;
+}
+
+// The shed as the takeoff measures it (ft, sq ft). The roof is a centred gable whatever ROOF_TYPE
+// and RIDGE_POSITION say.
+struct Takeoff {
+    double W, D, H, pitch, rake, eave;
+    double wallArea, halfSpanSlope, roofArea, eaveEdge, rakeEdge;
+};
+
+Takeoff measure(const ShedConfig& config) {
+    Takeoff t;
+    // A plan size or wall height that is missing or unusable is read as the framing engine reads
+    // it, so the takeoff prices the shed the engine framed. 0 is a size like any other here.
+    t.W = usableOr(config, "WIDTH", 10);
+    t.D = usableOr(config, "DEPTH", 12);
+    t.H = usableOr(config, "WALL_HEIGHT", 8);
+    t.pitch = nonZeroUsableOr(config, "ROOF_PITCH", 6);
+    t.rake = usableOr(config, "OVERHANG_RAKE", 0.5);
+    t.eave = usableOr(config, "OVERHANG_EAVE", 1);
+    t.wallArea = 2 * (t.W + t.D) * t.H;
+    t.halfSpanSlope = std::hypot(t.W / 2, t.pitch / 12 * t.W / 2);
+    t.roofArea = 2 * t.halfSpanSlope * (t.D + 2 * t.rake);
+    t.eaveEdge = 2 * (t.D + 2 * t.rake);
+    t.rakeEdge = 4 * t.halfSpanSlope;
+    return t;
+}
+
+void addLumber(LineMap<LumberLine>& lumber, const std::vector<MemberRecord>& members) {
+    for (const MemberRecord& member : members) {
+        if (member.size.empty()) continue;
+        double count = member.count > 0 ? member.count : 1;
+        bool usableLength = std::isfinite(member.length) && std::abs(member.length) <= LARGEST_USABLE;
+        LumberLine& line = lumber[member.size];
+        line.count += count;
+        line.totalLength += (usableLength ? member.length : 0) * count;
+    }
+}
+
+void addSheets(LineMap<EstimateLine>& sheets, const Takeoff& t, const ShedConfig& config) {
+    const SheetEntry& osb = catalogEntry(PRICE_CATALOG.sheets, "OSB 7/16 4x8");
+    const SheetEntry& plywood = catalogEntry(PRICE_CATALOG.sheets, "plywood 3/4 4x8");
+    const SheetEntry& siding = catalogEntry(PRICE_CATALOG.sheets, "T1-11 4x8");
+    // Grooved T1-11 panels are sheathing and finish in one; any other siding needs sheathing under it.
+    if (textOr(config, "SIDING", "") != "T1-11")
+        addLine(sheets, "Wall sheathing (OSB 7/16)", unitsFor(t.wallArea, osb.sqft), osb.price);
+    addLine(sheets, "Roof sheathing (OSB 7/16)", unitsFor(t.roofArea, osb.sqft), osb.price);
+    addLine(sheets, "Subfloor (3/4 plywood)", unitsFor(t.W * t.D, plywood.sqft), plywood.price);
+    // Whatever the siding, it is priced as T1-11 panels of the same area.
+    addLine(sheets, "Siding (" + textOr(config, "SIDING", "T1-11") + ")", unitsFor(t.wallArea, siding.sqft),
+            siding.price);
+}
+
+void addRoofing(LineMap<EstimateLine>& roofing, const Takeoff& t) {
+    const RoofingEntry& shingles = catalogEntry(PRICE_CATALOG.roofing, "shingles (bundle)");
+    const RoofingEntry& dripEdge = catalogEntry(PRICE_CATALOG.roofing, "drip edge 10ft");
+    const RoofingEntry& felt = catalogEntry(PRICE_CATALOG.roofing, "felt underlayment");
+    addLine(roofing, "Shingles (bundles)", unitsFor(t.roofArea, shingles.coverageSqft), shingles.price);
+    addLine(roofing, "Drip edge (10ft)", unitsFor(t.eaveEdge + t.rakeEdge, dripEdge.length), dripEdge.price);
+    addLine(roofing, "Felt underlayment", unitsFor(t.roofArea, felt.coverageSqft), felt.price);
+}
+
+void addRoofAndCornerTrim(LineMap<EstimateLine>& trim, const Takeoff& t) {
+    const StockEntry& oneByFour = catalogEntry(PRICE_CATALOG.trim, "1x4");
+    const StockEntry& oneBySix = catalogEntry(PRICE_CATALOG.trim, "1x6");
+    const StockEntry& oneByEight = catalogEntry(PRICE_CATALOG.trim, "1x8");
+    addLine(trim, "Fascia 1x8x16", unitsFor(t.eaveEdge + t.rakeEdge, LONG_BOARD),
+            stockPrice(oneByEight, LONG_BOARD));
+
+    double soffitArea = 2 * t.D * t.eave + 2 * t.W * t.rake;
+    double soffitBoards = unitsFor(soffitArea, oneBySix.width / 12 * LONG_BOARD);
+    if (soffitBoards > 0) addLine(trim, "Soffit 1x6x16", soffitBoards, stockPrice(oneBySix, LONG_BOARD));
+
+    // Two boards at each of the four corners, the shortest stock length that spans the wall.
+    const StockPrice& corner = stockFor(oneByFour, t.H);
+    addLine(trim, "Corner boards 1x4x" + jsNumberText(corner.length), 8, corner.price);
+}
+
+// An opening's width and height in inches with the takeoff's fallbacks.
+struct OpeningSize {
+    double width, height;
+};
+
+OpeningSize openingSize(const Json& entry, double width, double height) {
+    return {nonZeroUsableOr(entry, "width", width), nonZeroUsableOr(entry, "height", height)};
+}
+
+void addWindows(MaterialsEstimate& estimate, const Json& windows) {
+    if (windows.empty()) return;
+    for (const Json& window : windows) {
+        OpeningSize size = openingSize(window, 18, 23);
+        std::string key = jsNumberText(size.width) + "x" + jsNumberText(size.height);
+        addLine(estimate.hardware, "Window " + key + "\" (flush mount)", 1, WINDOW_UNIT_PRICE);
+    }
+    // Trim is reckoned from the first window's perimeter, taken for every window.
+    OpeningSize first = openingSize(windows.front(), 18, 23);
+    double perimeter = 2 * (first.width + first.height) / 12;
+    double boards = unitsFor(static_cast<double>(windows.size()) * perimeter, SHORT_BOARD);
+    addLine(estimate.trim, "Window trim 1x4x8", boards,
+            stockPrice(catalogEntry(PRICE_CATALOG.trim, "1x4"), SHORT_BOARD));
+}
+
+void addDoors(MaterialsEstimate& estimate, const Json& doors) {
+    double trimPrice = stockPrice(catalogEntry(PRICE_CATALOG.trim, "1x4"), SHORT_BOARD);
+    for (const Json& door : doors) {
+        bool isDouble = textOr(door, "type", "") == "double";
+        double leaves = isDouble ? 2 : 1;
+        OpeningSize size = openingSize(door, 36, 72);
+        double w = size.width / 12, h = size.height / 12;
+        addLine(estimate.hardware, "T-hinge set (3 per leaf)", leaves, T_HINGE_SET_PRICE);
+        addLine(estimate.hardware, "T-handle latch w/lock", 1, LATCH_PRICE);
+        if (isDouble) addLine(estimate.hardware, "Barrel bolts (pair)", 1, BARREL_BOLTS_PRICE);
+        addLine(estimate.trim, "Door trim 1x4x8", unitsFor(2 * h + w, SHORT_BOARD), trimPrice);
+        double panelRun = isDouble ? leaves * (2 * h + 2 * w) : 2 * (w + h) + w;
+        addLine(estimate.trim, "Door panel trim 1x4x8", unitsFor(panelRun, SHORT_BOARD), trimPrice);
+    }
+}
+
+void addFixedHardware(LineMap<EstimateLine>& hardware, const Takeoff& t) {
+    const auto& items = PRICE_CATALOG.hardware;
+    double hangers = unitsFor(t.D, HARDWARE_SPACING);
+    addLine(hardware, "Joist hangers", hangers, catalogEntry(items, "joist hangers").price);
+    addLine(hardware, "Hurricane ties", 2 * hangers, catalogEntry(items, "hurricane ties").price);
+    addLine(hardware, "16d nails (5lb box)", 3, catalogEntry(items, "16d nails (5lb)").price);
+    addLine(hardware, "3\" screws (5lb box)", 2, catalogEntry(items, "3\" screws (5lb)").price);
+}
+
+// Prices each lumber line at the shortest stock length that covers its average piece and adds
+// it to the estimate's total.
+void priceLumber(MaterialsEstimate& estimate) {
+    for (auto& [size, line] : estimate.lumber) {
+        // A size written with a doubled "2x2x" prefix is read as the "2x" size that follows it.
+        std::string key = size.starts_with("2x2x") ? "2x" + size.substr(4) : size;
+        const StockEntry* entry = findEntry(PRICE_CATALOG.lumber, key);
+        if (!entry) continue;
+        const StockPrice& stock = stockFor(*entry, line.totalLength / line.count);
+        line.pricing = LumberPricing{line.count, stock.length, stock.price, line.count * stock.price};
+        estimate.totalCost += line.pricing->totalCost;
+    }
+}
+
+} // namespace
+
+MaterialsEstimate estimateMaterials(const std::vector<MemberRecord>& members, const ShedConfig& config) {
+    MaterialsEstimate estimate;
+    Takeoff t = measure(config);
+    addLumber(estimate.lumber, members);
+    addSheets(estimate.sheets, t, config);
+    addRoofing(estimate.roofing, t);
+    addRoofAndCornerTrim(estimate.trim, t);
+    addWindows(estimate, listAt(config, "WINDOWS"));
+    addDoors(estimate, listAt(config, "DOORS"));
+    addFixedHardware(estimate.hardware, t);
+    for (const auto* map : {&estimate.sheets, &estimate.roofing, &estimate.trim, &estimate.hardware})
+        for (const auto& [label, line] : *map) estimate.totalCost += line.cost;
+    priceLumber(estimate);
+    return estimate;
+}
+
+} // namespace tc
