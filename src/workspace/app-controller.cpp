@@ -146,6 +146,21 @@ void AppController::chooseRoofType(const std::string& roofType) {
     render();
 }
 
+void AppController::setColour(const char* key, const std::string& colour, bool textured) {
+    if (live_.contains(key) && live_[key] == colour) return;
+    undo_.snapshot(live_);
+    markDirty();
+    live_[key] = colour;
+    if (textured) ui_.invalidateTextures();
+    render();
+}
+
+void AppController::setSidingColor(const std::string& colour) { setColour("SIDING_COLOR", colour, true); }
+
+void AppController::setShingleColor(const std::string& colour) { setColour("SHINGLE_COLOR", colour, true); }
+
+void AppController::setTrimColor(const std::string& colour) { setColour("TRIM_COLOR", colour, false); }
+
 void AppController::setView(std::string_view mode) {
     view_ = std::string(mode);
     track("view_toggled", {{"view_type", view_}});

@@ -105,6 +105,10 @@ class AppController {
     void selectTemplate(std::string_view id);
     void chooseSiding(const std::string& siding);
     void chooseRoofType(const std::string& roofType);
+    // The colour setters: a colour text equal to the stored one (exactly) changes nothing.
+    void setSidingColor(const std::string& colour);
+    void setShingleColor(const std::string& colour);
+    void setTrimColor(const std::string& colour);
     void setView(std::string_view mode);
     void checkOpeningsFit();
     // Puts a unit system in force and stores it.
@@ -112,6 +116,7 @@ class AppController {
 
   private:
     bool restoreFrom(std::optional<ShedConfig> record);
+    void setColour(const char* key, const std::string& colour, bool textured);
     void track(std::string_view event, const Json& properties);
 
     WorkspaceView& ui_;

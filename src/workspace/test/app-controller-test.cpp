@@ -111,6 +111,23 @@ TEST_F(Controller, choosingTheSameSidingOrRoofDoesNothing) {
     EXPECT_TRUE(app.undoManager().canUndo());
 }
 
+TEST_F(Controller, colourSettersSnapshotOnlyRealChanges) {
+    app.start();
+    app.setTrimColor("#2a2a2a");
+    app.setTrimColor("#2a2a2a");
+    EXPECT_EQ(view.texturesInvalidated, 0); // trim needs no texture
+    app.setSidingColor("#C4B59C");
+    app.setSidingColor("#c4b59c"); // a change of letter case is a change
+    EXPECT_EQ(view.texturesInvalidated, 2);
+    int steps = 0;
+    while (app.undoManager().canUndo()) {
+        app.undoKey();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(app.currentConfig().contains("TRIM_COLOR"));
+}
+
 TEST_F(Controller, envelopeViewTurnsEveryLayerGroupOn) {
     app.start();
     app.setView("framing");
