@@ -12,6 +12,7 @@ inline constexpr double FEATURE_EDGE_ANGLE_DEG = 15.0;
 // `creaseAngleDeg`, or used by one triangle only. Vertices are matched by position rounded to four
 // decimals; an edge is shared when the second triangle runs it in the opposite direction, as
 // consistently wound neighbours do. Triangles with two corners at one rounded position are skipped.
-std::vector<float> featureEdges(const std::vector<float>& positions, double creaseAngleDeg = FEATURE_EDGE_ANGLE_DEG);
+std::vector<float> featureEdges(const std::vector<float>& positions,
+                                double creaseAngleDeg = FEATURE_EDGE_ANGLE_DEG);
 
 } // namespace tc

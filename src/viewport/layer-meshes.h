@@ -36,7 +36,8 @@ std::vector<float> textureCoordinates(const std::vector<float>& positions, Mater
 // The object list of a rebuild, in the table's order: each layer with a non-empty array gives its
 // solid, followed by its edge overlay unless it is `window_glass`. All objects start visible;
 // apply layer visibility afterwards.
-std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme scheme, const ShedConfig& config);
+std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme scheme,
+                                           const ShedConfig& config);
 
 // Gives every plain-coloured solid its colorForLayer colour (after a scheme or design colour
 // change); overlays stay black and textured solids keep their white base colour.

@@ -37,7 +37,8 @@ struct ViewOffset {
 // The offset that centres the orbit target in the part of the drawing surface the sidebar leaves
 // uncovered: the image moves right by half the overlap. Nothing (no offset) when the surface has
 // no width, when there is no expanded sidebar, or when the sidebar covers none or all of it.
-std::optional<ViewOffset> sidebarViewOffset(const PixelRect& surface, const std::optional<PixelRect>& sidebar);
+std::optional<ViewOffset> sidebarViewOffset(const PixelRect& surface,
+                                            const std::optional<PixelRect>& sidebar);
 
 class OrbitCamera {
   public:

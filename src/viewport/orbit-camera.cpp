@@ -1,0 +1,174 @@
+#include "orbit-camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tc {
+
+namespace {
+
+constexpr Vec3 UP{0, 0, 1};
+// Keeps the polar angle off the poles, where the view direction would meet the up axis.
+constexpr double POLE_EPSILON = 1e-6;
+// One wheel notch changes the distance to the target by 5 %.
+constexpr double ZOOM_PER_STEP = 0.95;
+// Below this, outstanding motion no longer moves a pixel.
+constexpr double SETTLED = 1e-6;
+
+double degrees(double deg) {
+    return deg * std::numbers::pi / 180.0;
+}
+
+// Azimuth and polar angle about +z: theta = 0 looks from the south (-y) towards +y.
+struct Spherical {
+    double radius, theta, phi;
+};
+
+Spherical toSpherical(Vec3 offset) {
+    double radius = length(offset);
+    if (radius == 0) return {0, 0, 0};
+    return {radius, std::atan2(offset.x, -offset.y), std::acos(std::clamp(offset.z / radius, -1.0, 1.0))};
+}
+
+Vec3 fromSpherical(const Spherical& s) {
+    double ring = s.radius * std::sin(s.phi);
+    return {ring * std::sin(s.theta), -ring * std::cos(s.theta), s.radius * std::cos(s.phi)};
+}
+
+// The camera's axes: right, up on screen, and forward (towards the target).
+struct Basis {
+    Vec3 right, up, forward;
+};
+
+Basis basisOf(Vec3 position, Vec3 target) {
+    Vec3 forward = normalized(target - position);
+    if (forward == Vec3{}) forward = {0, 1, 0};
+    Vec3 right = normalized(cross(forward, UP));
+    if (right == Vec3{}) right = {1, 0, 0}; // looking straight up or down
+    return {right, cross(right, forward), forward};
+}
+
+} // namespace
+
+std::optional<ViewOffset> sidebarViewOffset(const PixelRect& surface,
+                                            const std::optional<PixelRect>& sidebar) {
+    if (surface.width <= 0) return std::nullopt;
+    double overlap = 0;
+    if (sidebar)
+        overlap = std::max(0.0, std::min(sidebar->right(), surface.right()) -
+                                    std::max(sidebar->left, surface.left));
+    if (overlap <= 0 || overlap >= surface.width) return std::nullopt;
+    return ViewOffset{surface.width, surface.height, -overlap / 2, 0, surface.width, surface.height};
+}
+
+void OrbitCamera::setAspect(double aspect) {
+    if (aspect > 0 && std::isfinite(aspect)) aspect_ = aspect;
+}
+
+void OrbitCamera::rotate(double dxPixels, double dyPixels, double viewportHeight) {
+    if (!enabled_ || viewportHeight <= 0) return;
+    thetaDelta_ -= 2 * std::numbers::pi * dxPixels / viewportHeight;
+    phiDelta_ -= 2 * std::numbers::pi * dyPixels / viewportHeight;
+}
+
+void OrbitCamera::pan(double dxPixels, double dyPixels, double viewportHeight) {
+    if (!enabled_ || viewportHeight <= 0) return;
+    // Scale so that the point at the target's depth follows the pointer.
+    double visibleHalfHeight = length(position_ - target_) * std::tan(degrees(CAMERA_FOV_DEG) / 2);
+    Basis basis = basisOf(position_, target_);
+    panDelta_ -= basis.right * (2 * dxPixels * visibleHalfHeight / viewportHeight);
+    panDelta_ += basis.up * (2 * dyPixels * visibleHalfHeight / viewportHeight);
+}
+
+void OrbitCamera::zoom(double steps) {
+    if (!enabled_) return;
+    zoomScale_ *= std::pow(ZOOM_PER_STEP, steps);
+}
+
+void OrbitCamera::update() {
+    Spherical s = toSpherical(position_ - target_);
+    s.theta += thetaDelta_ * ORBIT_DAMPING;
+    s.phi = std::clamp(s.phi + phiDelta_ * ORBIT_DAMPING, POLE_EPSILON, std::numbers::pi - POLE_EPSILON);
+    s.radius *= zoomScale_;
+    target_ += panDelta_ * ORBIT_DAMPING;
+    position_ = target_ + fromSpherical(s);
+
+    thetaDelta_ *= 1 - ORBIT_DAMPING;
+    phiDelta_ *= 1 - ORBIT_DAMPING;
+    panDelta_ *= 1 - ORBIT_DAMPING;
+    zoomScale_ = 1;
+}
+
+bool OrbitCamera::isMoving() const {
+    return std::abs(thetaDelta_) > SETTLED || std::abs(phiDelta_) > SETTLED || length(panDelta_) > SETTLED ||
+           zoomScale_ != 1;
+}
+
+void OrbitCamera::frameModel(const Bounds& model) {
+    if (model.isEmpty()) return;
+    target_ = model.center();
+    update();
+}
+
+OrbitCamera::Frustum OrbitCamera::frustum() const {
+    double top = CAMERA_NEAR * std::tan(degrees(CAMERA_FOV_DEG) / 2);
+    double height = 2 * top;
+    double width = aspect_ * height;
+    double left = -width / 2;
+    if (viewOffset_ && viewOffset_->fullWidth > 0 && viewOffset_->fullHeight > 0) {
+        const ViewOffset& v = *viewOffset_;
+        left += v.x * width / v.fullWidth;
+        top -= v.y * height / v.fullHeight;
+        width *= v.width / v.fullWidth;
+        height *= v.height / v.fullHeight;
+    }
+    return {left, left + width, top, top - height};
+}
+
+Mat4 OrbitCamera::viewMatrix() const {
+    Basis b = basisOf(position_, target_);
+    Vec3 back = b.forward * -1.0;
+    auto f = [](double v) { return static_cast<float>(v); };
+    return {f(b.right.x),
+            f(b.up.x),
+            f(back.x),
+            0,
+            f(b.right.y),
+            f(b.up.y),
+            f(back.y),
+            0,
+            f(b.right.z),
+            f(b.up.z),
+            f(back.z),
+            0,
+            f(-dot(b.right, position_)),
+            f(-dot(b.up, position_)),
+            f(-dot(back, position_)),
+            1};
+}
+
+Mat4 OrbitCamera::projectionMatrix() const {
+    Frustum fr = frustum();
+    const double n = CAMERA_NEAR, far = CAMERA_FAR;
+    auto f = [](double v) { return static_cast<float>(v); };
+    Mat4 m{};
+    m[0] = f(2 * n / (fr.right - fr.left));
+    m[5] = f(2 * n / (fr.top - fr.bottom));
+    m[8] = f((fr.right + fr.left) / (fr.right - fr.left));
+    m[9] = f((fr.top + fr.bottom) / (fr.top - fr.bottom));
+    m[10] = f(-(far + n) / (far - n));
+    m[11] = -1;
+    m[14] = f(-2 * far * n / (far - n));
+    return m;
+}
+
+Ray OrbitCamera::rayThroughNdc(double ndcX, double ndcY) const {
+    Frustum fr = frustum();
+    Basis b = basisOf(position_, target_);
+    double x = fr.left + (ndcX + 1) / 2 * (fr.right - fr.left);
+    double y = fr.bottom + (ndcY + 1) / 2 * (fr.top - fr.bottom);
+    return {position_, normalized(b.right * x + b.up * y + b.forward * CAMERA_NEAR)};
+}
+
+} // namespace tc
