@@ -83,8 +83,8 @@ void buildEndWall(const Shed& sh, const Slope& r, Wall wall, Layers& layers) {
     if (!sh.t111) slopedSkin(layers[Layer::sheathing], siding, skin, skin, D - skin);
 }
 
-// Rafters running south to north, placed eastward from the west framing face, each followed by its hurricane ties: both
-// ties' boxes first (south, then north), then the south and north flanges.
+// Rafters running south to north, placed eastward from the west framing face, each followed by
+// its hurricane ties: both ties' boxes first (south, then north), then the south and north flanges.
 void buildRafters(const Shed& sh, const Slope& r, Layers& layers) {
     const TieFrame south{true, sh.skin, 1, r.eave};
     const TieFrame north{true, sh.D - sh.skin, -1, r.zHigh};
