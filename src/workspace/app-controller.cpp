@@ -124,24 +124,26 @@ void AppController::selectTemplate(std::string_view id) {
     render();
 }
 
-void AppController::chooseSiding(const std::string& siding) {
-    if (live_.contains("SIDING") && live_["SIDING"] == siding) return;
+bool AppController::applyChoice(const char* key, const std::string& value, std::string_view event,
+                                const Json& extraProperties) {
+    if (live_.contains(key) && live_[key] == value) return false;
     undo_.snapshot(live_);
     markDirty();
-    Json old = live_.contains("SIDING") ? live_["SIDING"] : Json(nullptr);
-    live_["SIDING"] = siding;
-    track("siding_changed", {{"old_value", old}, {"new_value", siding}, {"siding_name", siding}});
+    Json properties = {{"old_value", live_.contains(key) ? live_[key] : Json(nullptr)}, {"new_value", value}};
+    properties.update(extraProperties);
+    live_[key] = value;
+    track(event, properties);
+    return true;
+}
+
+void AppController::chooseSiding(const std::string& siding) {
+    if (!applyChoice("SIDING", siding, "siding_changed", {{"siding_name", siding}})) return;
     ui_.refreshSidingPicker();
     render();
 }
 
 void AppController::chooseRoofType(const std::string& roofType) {
-    if (live_.contains("ROOF_TYPE") && live_["ROOF_TYPE"] == roofType) return;
-    undo_.snapshot(live_);
-    markDirty();
-    Json old = live_.contains("ROOF_TYPE") ? live_["ROOF_TYPE"] : Json(nullptr);
-    live_["ROOF_TYPE"] = roofType;
-    track("roof_type_changed", {{"old_value", old}, {"new_value", roofType}});
+    if (!applyChoice("ROOF_TYPE", roofType, "roof_type_changed", Json::object())) return;
     ui_.refreshRoofPicker();
     render();
 }

@@ -25,14 +25,6 @@ std::vector<Bounds> chunksOf(const std::vector<float>& data, std::size_t floats)
     return out;
 }
 
-void expectBounds(const Bounds& actual, const Bounds& expected) {
-    EXPECT_NEAR(actual.x0, expected.x0, TOL) << actual;
-    EXPECT_NEAR(actual.y0, expected.y0, TOL) << actual;
-    EXPECT_NEAR(actual.z0, expected.z0, TOL) << actual;
-    EXPECT_NEAR(actual.x1, expected.x1, TOL) << actual;
-    EXPECT_NEAR(actual.y1, expected.y1, TOL) << actual;
-    EXPECT_NEAR(actual.z1, expected.z1, TOL) << actual;
-}
 
 // The i-th along-axis start (x0 or y0) of every piece, for comparing with a list of positions.
 std::vector<double> starts(const std::vector<Bounds>& pieces, double Bounds::*axis, std::size_t step = 1) {

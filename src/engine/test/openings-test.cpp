@@ -10,14 +10,6 @@ namespace {
 constexpr double FLOOR = 11.5;
 constexpr double W_IN = 120, D_IN = 192;
 
-void expectBox(const Bounds& actual, const Bounds& expected) {
-    EXPECT_NEAR(actual.x0, expected.x0, TOL) << actual;
-    EXPECT_NEAR(actual.y0, expected.y0, TOL) << actual;
-    EXPECT_NEAR(actual.z0, expected.z0, TOL) << actual;
-    EXPECT_NEAR(actual.x1, expected.x1, TOL) << actual;
-    EXPECT_NEAR(actual.y1, expected.y1, TOL) << actual;
-    EXPECT_NEAR(actual.z1, expected.z1, TOL) << actual;
-}
 
 // Heights (inches) of a sloped piece's two ends along the wall: bottom and top at its lower
 // along-wall end, then at its higher end. `axis` is 0 when the wall runs along x, 1 along y.
@@ -61,25 +53,25 @@ TEST(DoorLeaves, DefaultDoorLeafFramesAndBraces) {
 
     auto panel = boxesIn(r, "door_siding");
     ASSERT_EQ(panel.size(), 1u);
-    expectBox(panel[0], {42.25, 0, lb, 77.75, 0.75, lt});
+    expectBounds(panel[0], {42.25, 0, lb, 77.75, 0.75, lt});
 
     auto rails = boxesIn(r, "door_rails");
     ASSERT_EQ(rails.size(), 3u);
-    expectBox(rails[0], {42.25, 0.75, lt - 1.5, 77.75, 4.25, lt});
-    expectBox(rails[1], {42.25, 0.75, lb, 77.75, 4.25, lb + 1.5});
-    expectBox(rails[2], {43.75, 0.75, m - 0.75, 76.25, 4.25, m + 0.75});
+    expectBounds(rails[0], {42.25, 0.75, lt - 1.5, 77.75, 4.25, lt});
+    expectBounds(rails[1], {42.25, 0.75, lb, 77.75, 4.25, lb + 1.5});
+    expectBounds(rails[2], {43.75, 0.75, m - 0.75, 76.25, 4.25, m + 0.75});
 
     auto stiles = boxesIn(r, "door_stiles");
     ASSERT_EQ(stiles.size(), 2u);
-    expectBox(stiles[0], {42.25, 0.75, lb + 1.5, 43.75, 4.25, lt - 1.5});
-    expectBox(stiles[1], {76.25, 0.75, lb + 1.5, 77.75, 4.25, lt - 1.5});
+    expectBounds(stiles[0], {42.25, 0.75, lb + 1.5, 43.75, 4.25, lt - 1.5});
+    expectBounds(stiles[1], {76.25, 0.75, lb + 1.5, 77.75, 4.25, lt - 1.5});
 
     // Hinged at the low edge: both braces climb toward higher x.
     const auto& lower = layerOf(r, "door_brace_lower");
     const auto& upper = layerOf(r, "door_brace_upper");
     ASSERT_EQ(lower.size(), 108u);
     ASSERT_EQ(upper.size(), 108u);
-    expectBox(boundsOf(lower, 0, 108), {43.75, 0.75, lb + 1.5, 76.25, 4.25, m - 0.75});
+    expectBounds(boundsOf(lower, 0, 108), {43.75, 0.75, lb + 1.5, 76.25, 4.25, m - 0.75});
     expectEnds(endHeightsOf(lower, 0, 0), {lb + 1.5, lb + 3, m - 2.25, m - 0.75});
     expectEnds(endHeightsOf(upper, 0, 0), {m + 0.75, m + 2.25, lt - 3, lt - 1.5});
 }
@@ -91,10 +83,10 @@ TEST(DoorLeaves, DefaultDoorHardware) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         double z = FLOOR + hinges[i];
-        expectBox(hw[2 * i], {41.75, -0.875, z, 42.75, -0.75, z + 1.5});     // knuckle
-        expectBox(hw[2 * i + 1], {42.25, -0.875, z, 48.25, -0.75, z + 1.5}); // strap
+        expectBounds(hw[2 * i], {41.75, -0.875, z, 42.75, -0.75, z + 1.5});     // knuckle
+        expectBounds(hw[2 * i + 1], {42.25, -0.875, z, 48.25, -0.75, z + 1.5}); // strap
     }
-    expectBox(hw[6], {76.25, -0.875, FLOOR + 34, 79.25, -0.75, FLOOR + 38}); // latch plate
+    expectBounds(hw[6], {76.25, -0.875, FLOOR + 34, 79.25, -0.75, FLOOR + 38}); // latch plate
 }
 
 TEST(DoorLeaves, RightSwingMirrorsHingesStrapsAndBraces) {
@@ -103,9 +95,9 @@ TEST(DoorLeaves, RightSwingMirrorsHingesStrapsAndBraces) {
 
     auto hw = boxesIn(r, "door_hardware");
     ASSERT_EQ(hw.size(), 7u);
-    expectBox(hw[0], {77.25, -0.875, lb + 4, 78.25, -0.75, lb + 5.5});
-    expectBox(hw[1], {71.75, -0.875, lb + 4, 77.75, -0.75, lb + 5.5});
-    expectBox(hw[6], {40.75, -0.875, m - 2, 43.75, -0.75, m + 2});
+    expectBounds(hw[0], {77.25, -0.875, lb + 4, 78.25, -0.75, lb + 5.5});
+    expectBounds(hw[1], {71.75, -0.875, lb + 4, 77.75, -0.75, lb + 5.5});
+    expectBounds(hw[6], {40.75, -0.875, m - 2, 43.75, -0.75, m + 2});
 
     // The braces now climb toward lower x, from the hinges at 77.75 in.
     expectEnds(endHeightsOf(layerOf(r, "door_brace_lower"), 0, 0), {m - 2.25, m - 0.75, lb + 1.5, lb + 3});
@@ -155,7 +147,7 @@ TEST(DoorLeaves, LeafOnEveryWall) {
         FramingResult r = withDoors(R"([{"wall": ")" + std::string(c.wall) + R"("}])");
         auto panel = boxesIn(r, "door_siding");
         ASSERT_EQ(panel.size(), 1u);
-        expectBox(panel[0], c.panel);
+        expectBounds(panel[0], c.panel);
         // The brace stands in the frame band, level with the rails.
         Bounds brace = boundsOf(layerOf(r, "door_brace_lower"), 0, 108), rail = boxesIn(r, "door_rails")[0];
         if (c.alongAxis == 0) {
@@ -179,7 +171,7 @@ TEST(DoorLeaves, GableDoorBuiltAtItsHeight) {
                                     Json{{"ROOF_TYPE", roof}});
         auto panel = boxesIn(r, "door_siding");
         ASSERT_EQ(panel.size(), 1u);
-        expectBox(panel[0], {48.25, 0, FLOOR + 96.25, 71.75, 0.75, FLOOR + 113.75});
+        expectBounds(panel[0], {48.25, 0, FLOOR + 96.25, 71.75, 0.75, FLOOR + 113.75});
         EXPECT_EQ(boxesIn(r, "door_hardware").size(), 7u);
     }
 }
@@ -203,35 +195,35 @@ TEST(Windows, DoubleHungTwoByTwo) {
     // Outer frame, then per sash: four members, one horizontal and one vertical muntin.
     auto frame = boxesIn(r, "window_frame");
     ASSERT_EQ(frame.size(), 16u);
-    expectBox(frame[0], {84, 0, wb, 108, 4.25, wb + 1.5});
-    expectBox(frame[3], {106.5, 0, wb + 1.5, 108, 4.25, wt - 1.5});
-    expectBox(frame[4], {85.5, 0.25, 69, 106.5, 1.5, 70.5});      // upper sash bottom rail
-    expectBox(frame[8], {87, 0.5, 77.125, 105, 1.25, 77.875});    // its horizontal muntin
-    expectBox(frame[9], {95.625, 0.5, 70.5, 96.375, 1.25, 84.5}); // its vertical muntin
-    expectBox(frame[10], {85.5, 1.625, 53, 106.5, 2.875, 54.5});  // lower sash bottom rail
-    expectBox(frame[11], {85.5, 1.625, 68.5, 106.5, 2.875, 70});  // its meeting rail
-    expectBox(frame[14], {87, 1.875, 61.125, 105, 2.625, 61.875});
+    expectBounds(frame[0], {84, 0, wb, 108, 4.25, wb + 1.5});
+    expectBounds(frame[3], {106.5, 0, wb + 1.5, 108, 4.25, wt - 1.5});
+    expectBounds(frame[4], {85.5, 0.25, 69, 106.5, 1.5, 70.5});      // upper sash bottom rail
+    expectBounds(frame[8], {87, 0.5, 77.125, 105, 1.25, 77.875});    // its horizontal muntin
+    expectBounds(frame[9], {95.625, 0.5, 70.5, 96.375, 1.25, 84.5}); // its vertical muntin
+    expectBounds(frame[10], {85.5, 1.625, 53, 106.5, 2.875, 54.5});  // lower sash bottom rail
+    expectBounds(frame[11], {85.5, 1.625, 68.5, 106.5, 2.875, 70});  // its meeting rail
+    expectBounds(frame[14], {87, 1.875, 61.125, 105, 2.625, 61.875});
 
     // Rows from the bottom, columns from lower a; panes stop 0.375 in. short of shared borders only.
     auto glass = boxesIn(r, "window_glass");
     ASSERT_EQ(glass.size(), 8u);
-    expectBox(glass[0], {87, 0.5, 70.5, 95.625, 1.25, 77.125});
-    expectBox(glass[1], {96.375, 0.5, 70.5, 105, 1.25, 77.125});
-    expectBox(glass[2], {87, 0.5, 77.875, 95.625, 1.25, 84.5});
-    expectBox(glass[3], {96.375, 0.5, 77.875, 105, 1.25, 84.5});
-    expectBox(glass[4], {87, 1.875, 54.5, 95.625, 2.625, 61.125});
-    expectBox(glass[7], {96.375, 1.875, 61.875, 105, 2.625, 68.5});
+    expectBounds(glass[0], {87, 0.5, 70.5, 95.625, 1.25, 77.125});
+    expectBounds(glass[1], {96.375, 0.5, 70.5, 105, 1.25, 77.125});
+    expectBounds(glass[2], {87, 0.5, 77.875, 95.625, 1.25, 84.5});
+    expectBounds(glass[3], {96.375, 0.5, 77.875, 105, 1.25, 84.5});
+    expectBounds(glass[4], {87, 1.875, 54.5, 95.625, 2.625, 61.125});
+    expectBounds(glass[7], {96.375, 1.875, 61.875, 105, 2.625, 68.5});
 }
 
 TEST(Windows, FixedWindowHasOneSashOverTheClearOpening) {
     FramingResult r = withWindows(std::string("[{") + SOUTH_WINDOW + R"(, "operable": false}])");
     auto frame = boxesIn(r, "window_frame");
     ASSERT_EQ(frame.size(), 8u);
-    expectBox(frame[4], {85.5, 0.9375, 53, 106.5, 2.1875, 54.5});
-    expectBox(frame[5], {85.5, 0.9375, 84.5, 106.5, 2.1875, 86});
+    expectBounds(frame[4], {85.5, 0.9375, 53, 106.5, 2.1875, 54.5});
+    expectBounds(frame[5], {85.5, 0.9375, 84.5, 106.5, 2.1875, 86});
     auto glass = boxesIn(r, "window_glass");
     ASSERT_EQ(glass.size(), 1u);
-    expectBox(glass[0], {87, 1.1875, 54.5, 105, 1.9375, 84.5});
+    expectBounds(glass[0], {87, 1.1875, 54.5, 105, 1.9375, 84.5});
 }
 
 // Counts are whole and at least 1, and a grid never exceeds MAX_RUN_PIECES cells per sash.
@@ -259,23 +251,23 @@ TEST(OpeningTrim, CasingAroundDoorThenWindow) {
     auto trim = boxesIn(generateShed(design(Json{{"WINDOWS", windows}})), "opening_trim");
     ASSERT_EQ(trim.size(), 8u);
     const double zt = FLOOR + 72;
-    expectBox(trim[0], {38.5, -0.75, FLOOR - 3.5, 42, 0, zt + 3.5});
-    expectBox(trim[1], {78, -0.75, FLOOR - 3.5, 81.5, 0, zt + 3.5});
-    expectBox(trim[2], {42, -0.75, zt, 78, 0, zt + 3.5});
-    expectBox(trim[3], {42, -0.75, FLOOR - 3.5, 78, 0, FLOOR}); // below the threshold
-    expectBox(trim[4], {80.5, -0.75, FLOOR + 36.5, 84, 0, FLOOR + 79.5});
-    expectBox(trim[7], {84, -0.75, FLOOR + 36.5, 108, 0, FLOOR + 40});
+    expectBounds(trim[0], {38.5, -0.75, FLOOR - 3.5, 42, 0, zt + 3.5});
+    expectBounds(trim[1], {78, -0.75, FLOOR - 3.5, 81.5, 0, zt + 3.5});
+    expectBounds(trim[2], {42, -0.75, zt, 78, 0, zt + 3.5});
+    expectBounds(trim[3], {42, -0.75, FLOOR - 3.5, 78, 0, FLOOR}); // below the threshold
+    expectBounds(trim[4], {80.5, -0.75, FLOOR + 36.5, 84, 0, FLOOR + 79.5});
+    expectBounds(trim[7], {84, -0.75, FLOOR + 36.5, 108, 0, FLOOR + 40});
 }
 
 TEST(DoorPanelTrim, SingleLeafMatchesTheLeaf) {
     auto trim = boxesIn(generateShed(DEFAULTS), "door_panel_trim");
     ASSERT_EQ(trim.size(), 5u);
     const double lb = FLOOR + 0.25, lt = FLOOR + 71.75, m = FLOOR + 36;
-    expectBox(trim[0], {42.25, -0.75, lb, 45.75, 0, lt});
-    expectBox(trim[1], {74.25, -0.75, lb, 77.75, 0, lt});
-    expectBox(trim[2], {45.75, -0.75, lt - 3.5, 74.25, 0, lt});
-    expectBox(trim[3], {45.75, -0.75, lb, 74.25, 0, lb + 3.5});
-    expectBox(trim[4], {45.75, -0.75, m - 1.75, 74.25, 0, m + 1.75});
+    expectBounds(trim[0], {42.25, -0.75, lb, 45.75, 0, lt});
+    expectBounds(trim[1], {74.25, -0.75, lb, 77.75, 0, lt});
+    expectBounds(trim[2], {45.75, -0.75, lt - 3.5, 74.25, 0, lt});
+    expectBounds(trim[3], {45.75, -0.75, lb, 74.25, 0, lb + 3.5});
+    expectBounds(trim[4], {45.75, -0.75, m - 1.75, 74.25, 0, m + 1.75});
 }
 
 // A pair's trim leaves close to a 1/4 in. gap at the centre c = 60 in.

@@ -62,4 +62,13 @@ inline ShedConfig design(const Json& patch = Json::object()) { return mergeConfi
 // Float-array values are 32-bit; compare inches to within a thousandth.
 inline constexpr double TOL = 1e-3;
 
+inline void expectBounds(const Bounds& actual, const Bounds& expected) {
+    EXPECT_NEAR(actual.x0, expected.x0, TOL) << actual;
+    EXPECT_NEAR(actual.y0, expected.y0, TOL) << actual;
+    EXPECT_NEAR(actual.z0, expected.z0, TOL) << actual;
+    EXPECT_NEAR(actual.x1, expected.x1, TOL) << actual;
+    EXPECT_NEAR(actual.y1, expected.y1, TOL) << actual;
+    EXPECT_NEAR(actual.z1, expected.z1, TOL) << actual;
+}
+
 } // namespace tc::test

@@ -43,14 +43,6 @@ std::vector<Bounds> endWallStuds(const FramingResult& r, bool west) {
     return where(tallStuds(r), [&](const Bounds& b) { return west ? b.x1 < 5 : b.x0 > 67; });
 }
 
-void expectBounds(const Bounds& actual, const Bounds& expected) {
-    EXPECT_NEAR(actual.x0, expected.x0, TOL) << actual;
-    EXPECT_NEAR(actual.y0, expected.y0, TOL) << actual;
-    EXPECT_NEAR(actual.z0, expected.z0, TOL) << actual;
-    EXPECT_NEAR(actual.x1, expected.x1, TOL) << actual;
-    EXPECT_NEAR(actual.y1, expected.y1, TOL) << actual;
-    EXPECT_NEAR(actual.z1, expected.z1, TOL) << actual;
-}
 
 void expectAllBounds(const std::vector<Bounds>& actual, const std::vector<Bounds>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
