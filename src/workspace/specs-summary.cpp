@@ -1,0 +1,102 @@
+#include "specs-summary.h"
+
+#include "json-text.h"
+#include "units.h"
+
+#include <cctype>
+
+namespace tc {
+
+const std::array<std::pair<std::string_view, std::string_view>, 5> SIDING_DISPLAY_NAMES = {{
+    {"t1-11", "T1-11 Wood"},
+    {"lp_smartside", "LP SmartSide"},
+    {"cedar", "Cedar"},
+    {"vinyl", "Vinyl"},
+    {"metal", "Metal"},
+}};
+
+namespace {
+
+// The signature's inputs besides the unit system; doors and windows are not shown.
+constexpr std::array<std::string_view, 14> SIGNATURE_KEYS = {
+    "WIDTH",        "DEPTH", "WALL_HEIGHT", "ROOF_PITCH", "OVERHANG_EAVE", "OVERHANG_RAKE", "RIDGE_POSITION",
+    "STUD_SPACING", "NAME",  "SIDING",      "ROOF_TYPE",  "SIDING_COLOR",  "SHINGLE_COLOR", "TRIM_COLOR"};
+
+SpecsPart text(std::string s) {
+    return {std::move(s), {}};
+}
+
+SpecsRow row(std::string label, std::vector<SpecsPart> parts) {
+    return {std::move(label), std::move(parts), std::nullopt, {}};
+}
+
+std::string capitalised(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+SpecsRow colourRow(const ShedConfig& config, ColorTarget target) {
+    std::string swatch = shownColour(config, target);
+    return {std::string(colorTargetInfo(target).title), {text(colourLabel(target, swatch))}, target, swatch};
+}
+
+} // namespace
+
+std::string sidingDisplayName(const ShedConfig& config) {
+    std::string siding = textOr(config, "SIDING", "T1-11");
+    for (const auto& [id, name] : SIDING_DISPLAY_NAMES)
+        if (id == siding) return std::string(name);
+    return siding;
+}
+
+std::string SpecsRow::valueText() const {
+    std::string out;
+    for (const SpecsPart& part : parts) out += part.text;
+    return out;
+}
+
+SpecsPart editablePart(const ShedConfig& config, std::string_view key) {
+    const ParamMeta* meta = findParamMeta(key);
+    if (!meta) return text("—");
+    // The key points into PARAM_META, so the part outlives any caller's text.
+    return {editableValueText(key, numberOr(config, key, meta->min)), meta->key};
+}
+
+std::vector<SpecsRow> specsRows(const ShedConfig& config, std::string_view units) {
+    UnitRows unitRows = specsUnitRows(config, units);
+    auto box = [&](std::string_view key) { return editablePart(config, key); };
+    std::vector<SpecsRow> rows;
+    rows.push_back(
+        row("Dimensions", {box("WIDTH"), text(" × "), box("DEPTH"), text(" × "), box("WALL_HEIGHT")}));
+    rows.push_back(row(unitRows.areaLabel, {text(unitRows.areaValue)}));
+    rows.push_back(row(
+        "Roof", {text(capitalised(textOr(config, "ROOF_TYPE", "gable"))), text(" · "), box("ROOF_PITCH")}));
+    rows.push_back(
+        row("Overhangs", {text("eave "), box("OVERHANG_EAVE"), text(" · rake "), box("OVERHANG_RAKE")}));
+    rows.push_back(row("Stud Spacing", {text(unitRows.studSpacingValue)}));
+    rows.push_back(row("Siding", {text(sidingDisplayName(config))}));
+    for (ColorTarget target : {ColorTarget::Siding, ColorTarget::Shingle, ColorTarget::Trim})
+        rows.push_back(colourRow(config, target));
+    return rows;
+}
+
+std::string specsSignature(const ShedConfig& config, std::string_view units) {
+    Json inputs = Json::array();
+    for (std::string_view key : SIGNATURE_KEYS) {
+        std::string k(key);
+        // A missing key is written as null, as JSON.stringify writes an undefined list item.
+        inputs.push_back(config.is_object() && config.contains(k) ? config.at(k) : Json(nullptr));
+    }
+    inputs.push_back(units);
+    return toJsonText(inputs);
+}
+
+bool SpecsRefresh::due(const ShedConfig& config, std::string_view units, bool sliderPopoverOpen) {
+    if (sliderPopoverOpen) return false;
+    std::string signature = specsSignature(config, units);
+    if (drawn_ == signature) return false;
+    drawn_ = std::move(signature);
+    return true;
+}
+
+} // namespace tc
