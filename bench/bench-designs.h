@@ -14,13 +14,23 @@ namespace tc::bench {
 inline ShedConfig stressDesign() {
     Json doors = Json::array({
         {{"wall", "south"}, {"type", "double"}, {"width", 60}, {"height", 80}, {"x_center_pct", 30}},
-        {{"wall", "west"}, {"type", "single"}, {"width", 36}, {"height", 80}, {"x_center_pct", 50}, {"swing", "right"}},
+        {{"wall", "west"},
+         {"type", "single"},
+         {"width", 36},
+         {"height", 80},
+         {"x_center_pct", 50},
+         {"swing", "right"}},
         {{"wall", "east"}, {"type", "single"}, {"width", 36}, {"height", 80}, {"x_center_pct", 70}},
-        {{"wall", "north"}, {"type", "single"}, {"width", 36}, {"height", 40}, {"x_center_pct", 50}, {"gable", true}},
+        {{"wall", "north"},
+         {"type", "single"},
+         {"width", 36},
+         {"height", 40},
+         {"x_center_pct", 50},
+         {"gable", true}},
     });
     Json windows = Json::array();
     auto window = [&](const char* wall, double pct, bool gable) {
-        Json w = {{"wall", wall}, {"width", 24}, {"height", 36}, {"sill_height", gable ? 150 : 40},
+        Json w = {{"wall", wall},        {"width", 24},    {"height", 36},  {"sill_height", gable ? 150 : 40},
                   {"x_center_pct", pct}, {"grid_cols", 2}, {"grid_rows", 3}};
         if (gable) w["gable"] = true;
         windows.push_back(w);
@@ -33,9 +43,17 @@ inline ShedConfig stressDesign() {
     window("east", 30, false);
     window("south", 50, true);
     window("north", 30, true);
-    return mergeConfig({{"WIDTH", 24}, {"DEPTH", 30}, {"WALL_HEIGHT", 12}, {"ROOF_PITCH", 12}, {"RAFTER_SIZE", "2x12"},
-                        {"STUD_SPACING", 12}, {"RAFTER_SPACING", 12}, {"TRIM", true}, {"MAX_PLATE_LENGTH", 8},
-                        {"DOORS", doors}, {"WINDOWS", windows}});
+    return mergeConfig({{"WIDTH", 24},
+                        {"DEPTH", 30},
+                        {"WALL_HEIGHT", 12},
+                        {"ROOF_PITCH", 12},
+                        {"RAFTER_SIZE", "2x12"},
+                        {"STUD_SPACING", 12},
+                        {"RAFTER_SPACING", 12},
+                        {"TRIM", true},
+                        {"MAX_PLATE_LENGTH", 8},
+                        {"DOORS", doors},
+                        {"WINDOWS", windows}});
 }
 
 // Median seconds of `repetitions` timed calls of `work`.

@@ -64,7 +64,8 @@ ShedConfig readDesign(Arguments& arguments) {
     if (!file.empty()) {
         std::string text = readAll(file);
         record = ShedConfig::parse(text, nullptr, false);
-        if (record.is_discarded()) throw UsageError("invalid JSON in " + (file == "-" ? "standard input" : file));
+        if (record.is_discarded())
+            throw UsageError("invalid JSON in " + (file == "-" ? "standard input" : file));
         if (!record.is_object()) throw UsageError("the design record is not a JSON object");
     }
     return mergeConfig(base, record);

@@ -32,15 +32,24 @@ Json layersJson(const LayerMap& map, bool full) {
 }
 
 Json levelsJson(const Levels& l) {
-    return {{"skid_bot", l.skid_bot},         {"skid_top", l.skid_top},
-            {"joist_h", l.joist_h},           {"joist_bot", l.joist_bot},
-            {"joist_top", l.joist_top},       {"subfloor_top", l.subfloor_top},
-            {"floor", l.floor},               {"bot_plate_bot", l.bot_plate_bot},
-            {"bot_plate_top", l.bot_plate_top}, {"top_plate1_top", l.top_plate1_top},
-            {"top_plate1_bot", l.top_plate1_bot}, {"top_plate2_top", l.top_plate2_top},
-            {"top_plate2_bot", l.top_plate2_bot}, {"stud_bot", l.stud_bot},
-            {"stud_top", l.stud_top},         {"eave", l.eave},
-            {"rise", l.rise},                 {"ridge", l.ridge}};
+    return {{"skid_bot", l.skid_bot},
+            {"skid_top", l.skid_top},
+            {"joist_h", l.joist_h},
+            {"joist_bot", l.joist_bot},
+            {"joist_top", l.joist_top},
+            {"subfloor_top", l.subfloor_top},
+            {"floor", l.floor},
+            {"bot_plate_bot", l.bot_plate_bot},
+            {"bot_plate_top", l.bot_plate_top},
+            {"top_plate1_top", l.top_plate1_top},
+            {"top_plate1_bot", l.top_plate1_bot},
+            {"top_plate2_top", l.top_plate2_top},
+            {"top_plate2_bot", l.top_plate2_bot},
+            {"stud_bot", l.stud_bot},
+            {"stud_top", l.stud_top},
+            {"eave", l.eave},
+            {"rise", l.rise},
+            {"ridge", l.ridge}};
 }
 
 // Wavefront OBJ, one group per layer, in feet. Envelope layers first, then the framing layers
@@ -80,8 +89,13 @@ std::string generateCommand(Arguments& args) {
         members.push_back({{"type", m.type}, {"size", m.size}, {"length", m.length}, {"count", m.count}});
     Json openings = Json::array();
     for (const auto& o : result.selectionMeta.openings)
-        openings.push_back({{"type", o.type}, {"wall", o.wall}, {"index", o.index}, {"s", o.s}, {"e", o.e},
-                            {"zBot", o.zBot}, {"zTop", o.zTop}});
+        openings.push_back({{"type", o.type},
+                            {"wall", o.wall},
+                            {"index", o.index},
+                            {"s", o.s},
+                            {"e", o.e},
+                            {"zBot", o.zBot},
+                            {"zTop", o.zTop}});
     Json out = {{"zEave", result.zEave},
                 {"zRidge", result.zRidge},
                 {"levels", levelsJson(result.levels)},
@@ -89,7 +103,9 @@ std::string generateCommand(Arguments& args) {
                 {"framing", layersJson(result.framing, full)},
                 {"members", members},
                 {"selectionMeta",
-                 {{"openings", openings}, {"wallT", result.selectionMeta.wallT}, {"zFloor", result.selectionMeta.zFloor}}}};
+                 {{"openings", openings},
+                  {"wallT", result.selectionMeta.wallT},
+                  {"zFloor", result.selectionMeta.zFloor}}}};
     return toJsonText(out, full ? 0 : 2);
 }
 

@@ -99,12 +99,13 @@ Shed readShed(const ShedConfig& config) {
 
     s.doors = readDoors(config);
     s.windows = readWindows(config);
-    auto place = [&](const std::string& wallName, double widthIn, double centrePct, double zBot, double heightIn,
-                     bool isDoor, int index) {
+    auto place = [&](const std::string& wallName, double widthIn, double centrePct, double zBot,
+                     double heightIn, bool isDoor, int index) {
         auto wall = wallNamed(wallName);
         if (!wall) return;
         double centre = s.wallLength(*wall) * centrePct / 100;
-        WallOpening o{centre - widthIn / 12 / 2, centre + widthIn / 12 / 2, zBot, zBot + heightIn / 12, isDoor, index};
+        WallOpening o{
+            centre - widthIn / 12 / 2, centre + widthIn / 12 / 2, zBot, zBot + heightIn / 12, isDoor, index};
         s.openings[static_cast<int>(*wall)].push_back(o);
         s.allOpenings.emplace_back(*wall, o);
     };
@@ -123,10 +124,18 @@ Shed readShed(const ShedConfig& config) {
 void addWallBox(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, double a1, double d0, double d1,
                 double z0, double z1) {
     switch (wall) {
-    case Wall::south: addBox(layer, a0, d0, z0, a1, d1, z1); break;
-    case Wall::north: addBox(layer, a0, shed.D - d1, z0, a1, shed.D - d0, z1); break;
-    case Wall::west: addBox(layer, d0, a0, z0, d1, a1, z1); break;
-    case Wall::east: addBox(layer, shed.W - d1, a0, z0, shed.W - d0, a1, z1); break;
+    case Wall::south:
+        addBox(layer, a0, d0, z0, a1, d1, z1);
+        break;
+    case Wall::north:
+        addBox(layer, a0, shed.D - d1, z0, a1, shed.D - d0, z1);
+        break;
+    case Wall::west:
+        addBox(layer, d0, a0, z0, d1, a1, z1);
+        break;
+    case Wall::east:
+        addBox(layer, shed.W - d1, a0, z0, shed.W - d0, a1, z1);
+        break;
     }
 }
 
@@ -138,7 +147,7 @@ Point3 TieFrame::at(double along, double depth, double z) const {
 namespace {
 constexpr double TIE_SHEET = 0.047_in;
 constexpr double TIE_REACH = 1.859_in; // top bar and flange top beyond each rafter face
-}
+} // namespace
 
 void addHurricaneTieBoxes(LayerBuffer& layer, const TieFrame& f, double r0) {
     double r1 = r0 + 1.5_in, zs = f.seatZ;
@@ -146,9 +155,9 @@ void addHurricaneTieBoxes(LayerBuffer& layer, const TieFrame& f, double r0) {
         Point3 p = f.at(a0, d0, z0), q = f.at(a1, d1, z1);
         addBox(layer, p.x, p.y, p.z, q.x, q.y, q.z);
     };
-    box(r0 - TIE_REACH, r1 + TIE_REACH, -TIE_SHEET, 0, zs - TIE_SHEET, zs);   // top bar
-    box(r0 - TIE_SHEET, r0, 0.0938_in, 0.8598_in, zs, zs + 2.75_in);   // tab on the r0 face
-    box(r1, r1 + TIE_SHEET, 0.0938_in, 0.8598_in, zs, zs + 2.75_in);   // tab on the r1 face
+    box(r0 - TIE_REACH, r1 + TIE_REACH, -TIE_SHEET, 0, zs - TIE_SHEET, zs); // top bar
+    box(r0 - TIE_SHEET, r0, 0.0938_in, 0.8598_in, zs, zs + 2.75_in);        // tab on the r0 face
+    box(r1, r1 + TIE_SHEET, 0.0938_in, 0.8598_in, zs, zs + 2.75_in);        // tab on the r1 face
 }
 
 void addHurricaneTieFlange(LayerBuffer& layer, const TieFrame& f, double r0) {

@@ -14,8 +14,12 @@
 namespace tc {
 
 // Inches to feet, divided once at the point of use: 3.5_in is 3.5 / 12 ft.
-constexpr double operator""_in(long double inches) { return static_cast<double>(inches) / 12; }
-constexpr double operator""_in(unsigned long long inches) { return static_cast<double>(inches) / 12; }
+constexpr double operator""_in(long double inches) {
+    return static_cast<double>(inches) / 12;
+}
+constexpr double operator""_in(unsigned long long inches) {
+    return static_cast<double>(inches) / 12;
+}
 
 // Every run of pieces (studs along a wall, joists, rafters, muntins, panes ...) tries at most this
 // many positions. Real designs place a few dozen; the bound only stops absurd records (a width of
@@ -59,8 +63,8 @@ struct Shed {
     std::string roofType;
     std::string rafterSize;
     double sp, rsp, gussetT;
-    bool t111;     // SIDING is exactly "T1-11"
-    bool trim;     // TRIM is not exactly false
+    bool t111;       // SIDING is exactly "T1-11"
+    bool trim;       // TRIM is not exactly false
     LumberDims dims; // working dimensions: sheathing 0 with T1-11
     double skin, wallT, sidBot, ridgeX;
     std::optional<double> maxPlate; // nothing: no limit
@@ -97,10 +101,10 @@ void addWallBox(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, doub
 // framing face) to the shed's axes. The boxes (top bar, two tabs) and the tapered flange are
 // emitted separately so a caller can order them as its roof requires.
 struct TieFrame {
-    bool alongX;       // along-wall direction is x (south and north walls), else y
-    double faceAt;     // the outer framing face's coordinate across the wall
-    double depthSign;  // +1 when depth grows with the coordinate, -1 when it shrinks
-    double seatZ;      // top of the plate the rafter bears on
+    bool alongX;      // along-wall direction is x (south and north walls), else y
+    double faceAt;    // the outer framing face's coordinate across the wall
+    double depthSign; // +1 when depth grows with the coordinate, -1 when it shrinks
+    double seatZ;     // top of the plate the rafter bears on
     Point3 at(double along, double depth, double z) const;
 };
 void addHurricaneTieBoxes(LayerBuffer& layer, const TieFrame& frame, double r0);

@@ -13,20 +13,20 @@ using TriangleOrder = std::array<std::uint8_t, 36>;
 
 // Corner indices per triangle, in the documented order.
 constexpr TriangleOrder BOX_ORDER = {
-    0, 3, 1, 0, 2, 3,  // bottom
-    4, 5, 7, 4, 7, 6,  // top
-    0, 1, 5, 0, 5, 4,  // y0 side
-    2, 7, 3, 2, 6, 7,  // y1 side
-    0, 4, 6, 0, 6, 2,  // x0 side
-    1, 7, 5, 1, 3, 7,  // x1 side
+    0, 3, 1, 0, 2, 3, // bottom
+    4, 5, 7, 4, 7, 6, // top
+    0, 1, 5, 0, 5, 4, // y0 side
+    2, 7, 3, 2, 6, 7, // y1 side
+    0, 4, 6, 0, 6, 2, // x0 side
+    1, 7, 5, 1, 3, 7, // x1 side
 };
 constexpr TriangleOrder SLOPED_X_ORDER = {
-    4, 5, 7, 4, 7, 6,  // top
-    0, 3, 1, 0, 2, 3,  // bottom
-    0, 1, 5, 0, 5, 4,  // y0 side
-    2, 7, 3, 2, 6, 7,  // y1 side
-    0, 4, 6, 0, 6, 2,  // x0 end
-    1, 7, 5, 1, 3, 7,  // x1 end
+    4, 5, 7, 4, 7, 6, // top
+    0, 3, 1, 0, 2, 3, // bottom
+    0, 1, 5, 0, 5, 4, // y0 side
+    2, 7, 3, 2, 6, 7, // y1 side
+    0, 4, 6, 0, 6, 2, // x0 end
+    1, 7, 5, 1, 3, 7, // x1 end
 };
 constexpr TriangleOrder SLOPED_Y_ORDER = SLOPED_X_ORDER;
 

@@ -73,13 +73,27 @@ void writeString(std::string& out, const std::string& s) {
     out += '"';
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char esc[8];
@@ -101,8 +115,12 @@ void writeValue(std::string& out, const Json& v, int indent, int depth) {
     };
     switch (v.type()) {
     case Json::value_t::null:
-    case Json::value_t::discarded: out += "null"; break;
-    case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; break;
+    case Json::value_t::discarded:
+        out += "null";
+        break;
+    case Json::value_t::boolean:
+        out += v.get<bool>() ? "true" : "false";
+        break;
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
     case Json::value_t::number_float: {
@@ -110,8 +128,12 @@ void writeValue(std::string& out, const Json& v, int indent, int depth) {
         out += std::isfinite(d) ? jsNumberText(d) : "null";
         break;
     }
-    case Json::value_t::string: writeString(out, v.get_ref<const std::string&>()); break;
-    case Json::value_t::binary: out += "null"; break;
+    case Json::value_t::string:
+        writeString(out, v.get_ref<const std::string&>());
+        break;
+    case Json::value_t::binary:
+        out += "null";
+        break;
     case Json::value_t::array: {
         if (v.empty()) {
             out += "[]";

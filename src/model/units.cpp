@@ -18,8 +18,12 @@ bool isFeetLength(std::string_view key) {
 }
 
 // Plan size used by the overlay and the summary: unset or 0 falls back to the defaults.
-double planWidth(const ShedConfig& c) { return nonZeroOr(c, "WIDTH", 10); }
-double planDepth(const ShedConfig& c) { return nonZeroOr(c, "DEPTH", 16); }
+double planWidth(const ShedConfig& c) {
+    return nonZeroOr(c, "WIDTH", 10);
+}
+double planDepth(const ShedConfig& c) {
+    return nonZeroOr(c, "DEPTH", 16);
+}
 
 } // namespace
 
@@ -39,7 +43,8 @@ std::string _formatVal(std::string_view key, double value, std::string_view unit
 std::string dimensionOverlayText(const ShedConfig& config, std::string_view units) {
     double w = planWidth(config), d = planDepth(config);
     if (units == "in") return jsNumberText(w * 12) + "\" × " + jsNumberText(d * 12) + "\"";
-    if (units == "m") return jsToFixed(w * FEET_TO_METRES, 2) + "m × " + jsToFixed(d * FEET_TO_METRES, 2) + "m";
+    if (units == "m")
+        return jsToFixed(w * FEET_TO_METRES, 2) + "m × " + jsToFixed(d * FEET_TO_METRES, 2) + "m";
     return jsNumberText(w) + "' × " + jsNumberText(d) + "'";
 }
 

@@ -107,9 +107,13 @@ void AppController::doRedo() {
     if (restoreFrom(undo_.redo(live_))) track("redo", Json::object());
 }
 
-void AppController::undoKey() { restoreFrom(undo_.undo(live_)); }
+void AppController::undoKey() {
+    restoreFrom(undo_.undo(live_));
+}
 
-void AppController::redoKey() { restoreFrom(undo_.redo(live_)); }
+void AppController::redoKey() {
+    restoreFrom(undo_.redo(live_));
+}
 
 void AppController::selectTemplate(std::string_view id) {
     const DesignTemplate* t = findTemplate(id);
@@ -157,11 +161,17 @@ void AppController::setColour(const char* key, const std::string& colour, bool t
     render();
 }
 
-void AppController::setSidingColor(const std::string& colour) { setColour("SIDING_COLOR", colour, true); }
+void AppController::setSidingColor(const std::string& colour) {
+    setColour("SIDING_COLOR", colour, true);
+}
 
-void AppController::setShingleColor(const std::string& colour) { setColour("SHINGLE_COLOR", colour, true); }
+void AppController::setShingleColor(const std::string& colour) {
+    setColour("SHINGLE_COLOR", colour, true);
+}
 
-void AppController::setTrimColor(const std::string& colour) { setColour("TRIM_COLOR", colour, false); }
+void AppController::setTrimColor(const std::string& colour) {
+    setColour("TRIM_COLOR", colour, false);
+}
 
 void AppController::setView(std::string_view mode) {
     view_ = std::string(mode);

@@ -118,7 +118,8 @@ class AppController {
     bool restoreFrom(std::optional<ShedConfig> record);
     void setColour(const char* key, const std::string& colour, bool textured);
     // A picker choice with its undo step and analytics event; false when already in force.
-    bool applyChoice(const char* key, const std::string& value, std::string_view event, const Json& extraProperties);
+    bool applyChoice(const char* key, const std::string& value, std::string_view event,
+                     const Json& extraProperties);
     void track(std::string_view event, const Json& properties);
 
     WorkspaceView& ui_;

@@ -20,9 +20,12 @@ struct OpeningFacts {
 };
 
 OpeningFacts factsOf(const Json& entry, bool isDoor) {
-    return {textOr(entry, "wall", isDoor ? "south" : "east"), nonZeroOr(entry, "width", isDoor ? 36 : 18),
-            nonZeroOr(entry, "height", isDoor ? 80 : 22), nonZeroOr(entry, "x_center_pct", 50),
-            numberOr(entry, "sill_height", 0), isExactly(entry, "gable", true)};
+    return {textOr(entry, "wall", isDoor ? "south" : "east"),
+            nonZeroOr(entry, "width", isDoor ? 36 : 18),
+            nonZeroOr(entry, "height", isDoor ? 80 : 22),
+            nonZeroOr(entry, "x_center_pct", 50),
+            numberOr(entry, "sill_height", 0),
+            isExactly(entry, "gable", true)};
 }
 
 bool fits(const ShedConfig& design, const OpeningFacts& o, bool isDoor) {

@@ -11,7 +11,7 @@ namespace tc {
 
 struct OpeningMisfit {
     bool isDoor;
-    int index; // position in DOORS or WINDOWS
+    int index;         // position in DOORS or WINDOWS
     std::string label; // "36\" door on south wall", "18\"×22\" window on east wall (gable)"
 };
 

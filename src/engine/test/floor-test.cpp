@@ -2,4 +2,6 @@
 
 #include <gtest/gtest.h>
 
-TEST(Floor, placeholder) { EXPECT_FALSE(tc::generateShed(tc::DEFAULTS).framing.empty()); }
+TEST(Floor, placeholder) {
+    EXPECT_FALSE(tc::generateShed(tc::DEFAULTS).framing.empty());
+}

@@ -25,7 +25,6 @@ std::vector<Bounds> chunksOf(const std::vector<float>& data, std::size_t floats)
     return out;
 }
 
-
 // The i-th along-axis start (x0 or y0) of every piece, for comparing with a list of positions.
 std::vector<double> starts(const std::vector<Bounds>& pieces, double Bounds::*axis, std::size_t step = 1) {
     std::vector<double> out;

@@ -10,7 +10,6 @@ namespace {
 constexpr double FLOOR = 11.5;
 constexpr double W_IN = 120, D_IN = 192;
 
-
 // Heights (inches) of a sloped piece's two ends along the wall: bottom and top at its lower
 // along-wall end, then at its higher end. `axis` is 0 when the wall runs along x, 1 along y.
 struct EndHeights {

@@ -22,7 +22,8 @@ struct Bounds {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Bounds& b) {
-    return os << "[" << b.x0 << ", " << b.y0 << ", " << b.z0 << " .. " << b.x1 << ", " << b.y1 << ", " << b.z1 << "] in";
+    return os << "[" << b.x0 << ", " << b.y0 << ", " << b.z0 << " .. " << b.x1 << ", " << b.y1 << ", " << b.z1
+              << "] in";
 }
 
 // Bounds of `floats` floats starting at `offset`.
@@ -57,7 +58,9 @@ inline std::vector<Bounds> boxesIn(const FramingResult& r, std::string_view name
 }
 
 // The design: DEFAULTS with the given keys over it.
-inline ShedConfig design(const Json& patch = Json::object()) { return mergeConfig(patch); }
+inline ShedConfig design(const Json& patch = Json::object()) {
+    return mergeConfig(patch);
+}
 
 // Float-array values are 32-bit; compare inches to within a thousandth.
 inline constexpr double TOL = 1e-3;

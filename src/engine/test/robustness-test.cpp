@@ -29,12 +29,18 @@ class RandomRecords {
 
     Json value(double limit, int depth = 0) {
         switch (pick(depth > 1 ? 5 : 7)) {
-        case 0: return number(limit);
-        case 1: return number(limit);
-        case 2: return pick(2) == 0;
-        case 3: return text();
-        case 4: return nullptr;
-        case 5: return opening(limit, depth + 1);
+        case 0:
+            return number(limit);
+        case 1:
+            return number(limit);
+        case 2:
+            return pick(2) == 0;
+        case 3:
+            return text();
+        case 4:
+            return nullptr;
+        case 5:
+            return opening(limit, depth + 1);
         default: {
             Json list = Json::array();
             for (int i = pick(4); i > 0; --i) list.push_back(value(limit, depth + 1));
@@ -44,15 +50,17 @@ class RandomRecords {
     }
 
     ShedConfig record(double limit) {
-        static const char* keys[] = {"WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_TYPE", "ROOF_PITCH", "RAFTER_SIZE",
-                                     "RAFTER_SPACING", "GUSSET_THICKNESS", "OVERHANG_EAVE", "OVERHANG_RAKE",
-                                     "RIDGE_POSITION", "STUD_SPACING", "SIDING", "TRIM", "MAX_PLATE_LENGTH"};
+        static const char* keys[] = {"WIDTH",         "DEPTH",         "WALL_HEIGHT",     "ROOF_TYPE",
+                                     "ROOF_PITCH",    "RAFTER_SIZE",   "RAFTER_SPACING",  "GUSSET_THICKNESS",
+                                     "OVERHANG_EAVE", "OVERHANG_RAKE", "RIDGE_POSITION",  "STUD_SPACING",
+                                     "SIDING",        "TRIM",          "MAX_PLATE_LENGTH"};
         ShedConfig r = ShedConfig::object();
         for (const char* key : keys)
             if (pick(3) != 0) r[key] = value(limit);
         for (const char* list : {"DOORS", "WINDOWS"}) {
             Json openings = Json::array();
-            for (int i = pick(5); i > 0; --i) openings.push_back(pick(6) == 0 ? value(limit) : opening(limit, 1));
+            for (int i = pick(5); i > 0; --i)
+                openings.push_back(pick(6) == 0 ? value(limit) : opening(limit, 1));
             r[list] = openings;
         }
         return r;
@@ -64,26 +72,29 @@ class RandomRecords {
     Json number(double limit) {
         static const double special[] = {0, -0.0, 1, -1, 0.5, 1e-9, 12, 24, 100};
         if (pick(3) == 0) return special[pick(9)];
-        double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-9, std::log10(limit))(rng_));
+        double magnitude =
+            std::pow(10.0, std::uniform_real_distribution<double>(-9, std::log10(limit))(rng_));
         return pick(4) == 0 ? -magnitude : magnitude;
     }
 
     Json text() {
-        static const char* texts[] = {"gable", "shed", "T1-11", "vinyl", "2x12", "south", "north", "east",
-                                      "west", "double", "right", "", "roof"};
+        static const char* texts[] = {"gable", "shed", "T1-11",  "vinyl", "2x12", "south", "north",
+                                      "east",  "west", "double", "right", "",     "roof"};
         return texts[pick(13)];
     }
 
     Json opening(double limit, int depth) {
-        static const char* fields[] = {"wall", "type", "width", "height", "x_center_pct", "swing", "gable",
-                                       "sill_height", "operable", "grid_cols", "grid_rows"};
+        static const char* fields[] = {"wall",         "type",      "width",    "height",
+                                       "x_center_pct", "swing",     "gable",    "sill_height",
+                                       "operable",     "grid_cols", "grid_rows"};
         Json o = Json::object();
         for (const char* f : fields) {
             if (pick(2) == 0) continue;
             std::string_view name = f;
-            o[f] = name == "wall" || name == "type" || name == "swing" ? (pick(5) == 0 ? value(limit, depth + 1) : text())
-                   : pick(5) == 0                                     ? value(limit, depth + 1)
-                                                                      : number(std::min(limit, 200.0));
+            o[f] = name == "wall" || name == "type" || name == "swing"
+                       ? (pick(5) == 0 ? value(limit, depth + 1) : text())
+                   : pick(5) == 0 ? value(limit, depth + 1)
+                                  : number(std::min(limit, 200.0));
         }
         return o;
     }
@@ -139,8 +150,13 @@ TEST(Robustness, absurdSizesAndSpacingsStayBounded) {
 }
 
 TEST(Robustness, wrongTypesTakeTheEngineFallbacks) {
-    Json wrong = {{"WIDTH", "12"}, {"DEPTH", true}, {"WALL_HEIGHT", nullptr}, {"ROOF_PITCH", Json::array()},
-                  {"STUD_SPACING", Json::object()}, {"DOORS", "door"}, {"WINDOWS", 3}};
+    Json wrong = {{"WIDTH", "12"},
+                  {"DEPTH", true},
+                  {"WALL_HEIGHT", nullptr},
+                  {"ROOF_PITCH", Json::array()},
+                  {"STUD_SPACING", Json::object()},
+                  {"DOORS", "door"},
+                  {"WINDOWS", 3}};
     FramingResult r = generateShed(wrong);
     // WIDTH 10, DEPTH 12 and WALL_HEIGHT 8 are the engine's own fallbacks; without SIDING the
     // skins are siding over sheathing, 1.1875 in deep.

@@ -43,7 +43,6 @@ std::vector<Bounds> endWallStuds(const FramingResult& r, bool west) {
     return where(tallStuds(r), [&](const Bounds& b) { return west ? b.x1 < 5 : b.x0 > 67; });
 }
 
-
 void expectAllBounds(const std::vector<Bounds>& actual, const std::vector<Bounds>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

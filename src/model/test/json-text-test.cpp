@@ -15,13 +15,16 @@ struct NumberCase {
 
 class JsNumberText : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(JsNumberText, matchesJavaScript) { EXPECT_EQ(jsNumberText(GetParam().value), GetParam().text); }
+TEST_P(JsNumberText, matchesJavaScript) {
+    EXPECT_EQ(jsNumberText(GetParam().value), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JsNumberText,
-    ::testing::Values(NumberCase{10, "10"}, NumberCase{7.5, "7.5"}, NumberCase{0.1 + 0.2, "0.30000000000000004"},
-                      NumberCase{1e20, "100000000000000000000"}, NumberCase{1e21, "1e+21"},
-                      NumberCase{1.5e21, "1.5e+21"}, NumberCase{0.00001, "0.00001"}, NumberCase{1e-7, "1e-7"},
+    ::testing::Values(NumberCase{10, "10"}, NumberCase{7.5, "7.5"},
+                      NumberCase{0.1 + 0.2, "0.30000000000000004"}, NumberCase{1e20, "100000000000000000000"},
+                      NumberCase{1e21, "1e+21"}, NumberCase{1.5e21, "1.5e+21"},
+                      NumberCase{0.00001, "0.00001"}, NumberCase{1e-7, "1e-7"},
                       NumberCase{1.25e-7, "1.25e-7"}, NumberCase{0.000001, "0.000001"}, NumberCase{-0.0, "0"},
                       NumberCase{-7.25, "-7.25"}, NumberCase{123456789012, "123456789012"},
                       NumberCase{0.9583333333333334, "0.9583333333333334"}, NumberCase{5e-324, "5e-324"},
@@ -41,9 +44,11 @@ TEST(JsToFixed, roundsHalvesAwayFromZeroLikeJavaScript) {
 }
 
 TEST(ToJsonText, writesCompactAndIndentedLikeStringify) {
-    Json record = Json::parse(R"({"WIDTH":10,"WALL_HEIGHT":7.5,"DOORS":[{"wall":"south"}],"WINDOWS":[],"D":{},"T":true,"N":null})");
-    EXPECT_EQ(toJsonText(record),
-              R"({"WIDTH":10,"WALL_HEIGHT":7.5,"DOORS":[{"wall":"south"}],"WINDOWS":[],"D":{},"T":true,"N":null})");
+    Json record = Json::parse(
+        R"({"WIDTH":10,"WALL_HEIGHT":7.5,"DOORS":[{"wall":"south"}],"WINDOWS":[],"D":{},"T":true,"N":null})");
+    EXPECT_EQ(
+        toJsonText(record),
+        R"({"WIDTH":10,"WALL_HEIGHT":7.5,"DOORS":[{"wall":"south"}],"WINDOWS":[],"D":{},"T":true,"N":null})");
     EXPECT_EQ(toJsonText(Json::parse(R"({"a":[1,{"b":2}],"c":[]})"), 2),
               "{\n  \"a\": [\n    1,\n    {\n      \"b\": 2\n    }\n  ],\n  \"c\": []\n}");
 }

@@ -9,17 +9,20 @@ namespace {
 TEST(Defaults, holdTheWorkspaceKeysInOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : DEFAULTS.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_TYPE", "ROOF_PITCH", "RAFTER_SIZE",
-                                              "RAFTER_SPACING", "GUSSET_THICKNESS", "GUSSET_LENGTH", "OVERHANG_EAVE",
-                                              "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING", "SIDING", "DOORS",
-                                              "WINDOWS", "DORMERS"}));
-    EXPECT_EQ(toJsonText(DEFAULTS["DOORS"]), R"([{"wall":"south","type":"single","width":36,"height":72,"x_center_pct":50}])");
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"WIDTH", "DEPTH", "WALL_HEIGHT", "ROOF_TYPE", "ROOF_PITCH",
+                                        "RAFTER_SIZE", "RAFTER_SPACING", "GUSSET_THICKNESS", "GUSSET_LENGTH",
+                                        "OVERHANG_EAVE", "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING",
+                                        "SIDING", "DOORS", "WINDOWS", "DORMERS"}));
+    EXPECT_EQ(toJsonText(DEFAULTS["DOORS"]),
+              R"([{"wall":"south","type":"single","width":36,"height":72,"x_center_pct":50}])");
 }
 
 TEST(Templates, areTheFiveInOrderAndMergeOverTheDefaults) {
     std::vector<std::string_view> ids;
     for (const auto& t : TEMPLATES) ids.push_back(t.id);
-    EXPECT_EQ(ids, (std::vector<std::string_view>{"garden-shed", "workshop", "lean-to", "test", "large-barn"}));
+    EXPECT_EQ(ids,
+              (std::vector<std::string_view>{"garden-shed", "workshop", "lean-to", "test", "large-barn"}));
     EXPECT_EQ(findTemplate("large-barn")->name, "Barn Style");
     EXPECT_EQ(findTemplate("nope"), nullptr);
 
@@ -60,10 +63,10 @@ TEST(MergeConfig, resultOwnsItsCopies) {
 
 TEST(Readers, applyTheirOwnFallbackRules) {
     Json r = Json::parse(R"({"Z":0,"N":7.5,"S":"12","B":true,"E":"","L":[1]})");
-    EXPECT_EQ(numberOr(r, "Z", 3), 0);      // 0 stays for "missing only"
-    EXPECT_EQ(nonZeroOr(r, "Z", 3), 3);     // 0 falls back for "missing or 0"
-    EXPECT_EQ(nonZeroOr(r, "S", 3), 3);     // text is not a number
-    EXPECT_EQ(nonZeroOr(r, "B", 3), 3);     // nor is a boolean
+    EXPECT_EQ(numberOr(r, "Z", 3), 0);  // 0 stays for "missing only"
+    EXPECT_EQ(nonZeroOr(r, "Z", 3), 3); // 0 falls back for "missing or 0"
+    EXPECT_EQ(nonZeroOr(r, "S", 3), 3); // text is not a number
+    EXPECT_EQ(nonZeroOr(r, "B", 3), 3); // nor is a boolean
     EXPECT_EQ(nonZeroOr(r, "N", 3), 7.5);
     EXPECT_EQ(textOr(r, "E", "gable"), "gable");
     EXPECT_EQ(textOr(r, "N", "gable"), "gable");

@@ -19,13 +19,16 @@ TEST_P(FormatVal, writesTheValueLabel) {
     EXPECT_EQ(_formatVal(c.key, c.value, c.units), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FormatVal,
-    ::testing::Values(FormatCase{"WALL_HEIGHT", 7.5, "in", "90\""}, FormatCase{"OVERHANG_EAVE", 0.25, "in", "3\""},
-                      FormatCase{"OVERHANG_RAKE", 0.3, "in", "3.6\""}, FormatCase{"WALL_HEIGHT", 7.5, "m", "2.29m"},
-                      FormatCase{"WIDTH", 10, "ft", "10'"}, FormatCase{"WIDTH", 10, "yards", "10'"},
-                      FormatCase{"ROOF_PITCH", 5, "m", "5/12"}, FormatCase{"STUD_SPACING", 16, "in", "16"},
-                      FormatCase{"RIDGE_POSITION", 0.35, "ft", "0.35"}));
+INSTANTIATE_TEST_SUITE_P(Table, FormatVal,
+                         ::testing::Values(FormatCase{"WALL_HEIGHT", 7.5, "in", "90\""},
+                                           FormatCase{"OVERHANG_EAVE", 0.25, "in", "3\""},
+                                           FormatCase{"OVERHANG_RAKE", 0.3, "in", "3.6\""},
+                                           FormatCase{"WALL_HEIGHT", 7.5, "m", "2.29m"},
+                                           FormatCase{"WIDTH", 10, "ft", "10'"},
+                                           FormatCase{"WIDTH", 10, "yards", "10'"},
+                                           FormatCase{"ROOF_PITCH", 5, "m", "5/12"},
+                                           FormatCase{"STUD_SPACING", 16, "in", "16"},
+                                           FormatCase{"RIDGE_POSITION", 0.35, "ft", "0.35"}));
 
 TEST(DimensionOverlay, followsTheUnitSystem) {
     EXPECT_EQ(dimensionOverlayText(DEFAULTS, "ft"), "10' × 16'");

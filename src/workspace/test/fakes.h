@@ -26,9 +26,11 @@ struct FakeView : WorkspaceView {
     void invalidateTextures() override { ++texturesInvalidated; }
     void allLayerGroupsOn() override { ++groupsOn; }
     void showUnits(std::string_view units) override { shownUnits = units; }
-    void setValueLabel(std::string_view key, const std::string& text) override { valueLabels[std::string(key)] = text; }
-    void confirmDialog(const std::string& title, const std::string& body, const std::string&, const std::string&,
-                       std::function<void(bool)> answer) override {
+    void setValueLabel(std::string_view key, const std::string& text) override {
+        valueLabels[std::string(key)] = text;
+    }
+    void confirmDialog(const std::string& title, const std::string& body, const std::string&,
+                       const std::string&, std::function<void(bool)> answer) override {
         dialogTitle = title, dialogBody = body, pendingAnswer = std::move(answer);
     }
     void answer(bool confirmed) {

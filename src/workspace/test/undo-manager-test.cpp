@@ -5,7 +5,9 @@
 namespace tc {
 namespace {
 
-ShedConfig widthOf(int w) { return {{"WIDTH", w}}; }
+ShedConfig widthOf(int w) {
+    return {{"WIDTH", w}};
+}
 
 TEST(UndoManager, keepsTheLatestHundredSnapshots) {
     UndoManager undo;
