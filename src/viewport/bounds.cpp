@@ -17,21 +17,14 @@ void Bounds::include(const Bounds& other) {
 }
 
 Bounds boundsOfPoints(const float* xyz, std::size_t floatCount) {
-    // Track floats in registers; widening every point to a Vec3 first costs more on big layers.
-    float lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
-    std::size_t points = floatCount / 3;
+    const std::size_t points = floatCount / 3;
     if (points == 0) return {};
-    for (int k = 0; k < 3; ++k) lo[k] = hi[k] = xyz[k];
-    for (std::size_t i = 1; i < points; ++i) {
-        const float* p = xyz + i * 3;
-        for (int k = 0; k < 3; ++k) {
-            lo[k] = std::min(lo[k], p[k]);
-            hi[k] = std::max(hi[k], p[k]);
-        }
-    }
+    FloatBox a(xyz), b(xyz), c(xyz);
+    const std::size_t wide = points / 3 * 9;
+    for (std::size_t i = 0; i < wide; i += 9) a.add(xyz + i), b.add(xyz + i + 3), c.add(xyz + i + 6);
+    for (std::size_t i = wide; i < points * 3; i += 3) a.add(xyz + i);
     Bounds box;
-    box.min = {lo[0], lo[1], lo[2]};
-    box.max = {hi[0], hi[1], hi[2]};
+    a.addTo(box), b.addTo(box), c.addTo(box);
     return box;
 }
 

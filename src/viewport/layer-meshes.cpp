@@ -54,46 +54,102 @@ MaterialKind materialKindOf(std::string_view layer) {
     return MaterialKind::plain;
 }
 
-// Grain along the longest edge of the triangle (the first of equal longest edges), across it in
-// the triangle's plane, so every piece shows grain along its length whatever its orientation.
-void lumberCoordinates(Vec3 p[3], float* uv) {
-    Vec3 edges[3] = {p[1] - p[0], p[2] - p[1], p[0] - p[2]};
-    Vec3 along{1, 0, 0};
-    double longest = 0;
-    for (Vec3 edge : edges) {
-        double len = length(edge);
-        if (len > longest) {
-            longest = len;
-            along = edge;
-        }
+inline float dot3(const float* a, const float* b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Grain along the longest edge of the triangle (the first of equally long edges), across it in
+// the triangle's plane (A = L × N), so every piece shows grain along its length whatever its
+// orientation. All corners on one point give L = +x and, with no normal, A = 0.
+inline void lumberCoordinates(const float* p, const float* normal, float* uv) {
+    float edges[3][3];
+    for (int e = 0; e < 3; ++e)
+        for (int k = 0; k < 3; ++k) edges[e][k] = p[(e + 1) % 3 * 3 + k] - p[e * 3 + k];
+    float along[3] = {1, 0, 0};
+    float longest = 0; // squared: the same order as the lengths, without three square roots
+    for (const auto& edge : edges) {
+        float len2 = dot3(edge, edge);
+        if (len2 > longest) longest = len2, std::copy_n(edge, 3, along);
     }
-    along = normalized(along);
-    Vec3 normal = normalized(cross(p[1] - p[0], p[2] - p[0]));
-    Vec3 across = normalized(cross(along, normal));
+    float invAlong = longest > 0 ? 1 / std::sqrt(longest) : 1;
+    for (float& v : along) v *= invAlong;
+    // L lies in the triangle's plane and N is its unit normal, so L × N is already of unit length
+    // (or zero, for a degenerate triangle): normalising it would change nothing.
+    float across[3] = {along[1] * normal[2] - along[2] * normal[1],
+                       along[2] * normal[0] - along[0] * normal[2],
+                       along[0] * normal[1] - along[1] * normal[0]};
+    constexpr auto U = static_cast<float>(1 / LUMBER_TILE_ACROSS),
+                   V = static_cast<float>(1 / LUMBER_TILE_ALONG);
     for (int c = 0; c < 3; ++c) {
-        uv[c * 2] = static_cast<float>(dot(p[c], across) / LUMBER_TILE_ACROSS);
-        uv[c * 2 + 1] = static_cast<float>(dot(p[c], along) / LUMBER_TILE_ALONG);
+        uv[c * 2] = dot3(p + c * 3, across) * U;
+        uv[c * 2 + 1] = dot3(p + c * 3, along) * V;
     }
 }
 
 // Planar projection along the dominant axis of the normal. Horizontal faces map (x, y) for
 // siding and (y, x) for shingles.
-void planarCoordinates(Vec3 p[3], float* uv, double tileW, double tileH, bool shingles) {
-    Vec3 n = cross(p[1] - p[0], p[2] - p[0]);
-    double ax = std::abs(n.x), ay = std::abs(n.y), az = std::abs(n.z);
+template <bool SHINGLES> inline void planarCoordinates(const float* p, const float* normal, float* uv) {
+    constexpr double W = SHINGLES ? SHINGLE_TILE_W : SIDING_TILE_W,
+                     H = SHINGLES ? SHINGLE_TILE_H : SIDING_TILE_H;
+    constexpr auto invW = static_cast<float>(1 / W), invH = static_cast<float>(1 / H);
+    float ax = std::abs(normal[0]), ay = std::abs(normal[1]), az = std::abs(normal[2]);
+    int u, v; // coordinate indices
+    if (ax >= ay && ax >= az)
+        u = 1, v = 2;
+    else if (ay >= ax && ay >= az)
+        u = 0, v = 2;
+    else if (SHINGLES)
+        u = 1, v = 0;
+    else
+        u = 0, v = 1;
     for (int c = 0; c < 3; ++c) {
-        double u, v;
-        if (ax >= ay && ax >= az)
-            u = p[c].y, v = p[c].z;
-        else if (ay >= ax && ay >= az)
-            u = p[c].x, v = p[c].z;
-        else if (shingles)
-            u = p[c].y, v = p[c].x;
-        else
-            u = p[c].x, v = p[c].y;
-        uv[c * 2] = static_cast<float>(u / tileW);
-        uv[c * 2 + 1] = static_cast<float>(v / tileH);
+        uv[c * 2] = p[c * 3 + u] * invW;
+        uv[c * 2 + 1] = p[c * 3 + v] * invH;
     }
+}
+
+// One pass over a solid's triangles: normals (when `normals` is given), texture coordinates by
+// `coordinates` (when `uvs` is given) and the bounding box.
+template <class Coordinates>
+Bounds meshPass(const std::vector<float>& positions, float* normals, float* uvs, Coordinates coordinates) {
+    const std::size_t triangles = positions.size() / 9;
+    if (triangles == 0) return {};
+    const float* p = positions.data();
+    FloatBox a(p), b(p), c(p);
+    for (std::size_t t = 0; t < triangles; ++t, p += 9) {
+        float n[3];
+        triangleNormal(p, n);
+        if (normals) {
+            float* out = normals + t * 9;
+            for (int k = 0; k < 9; ++k) out[k] = n[k % 3];
+        }
+        if (uvs) coordinates(p, n, uvs + t * 6);
+        a.add(p), b.add(p + 3), c.add(p + 6);
+    }
+    Bounds box;
+    a.addTo(box), b.addTo(box), c.addTo(box);
+    return box;
+}
+
+// meshPass with the texture coordinates of `kind`; `uvs` is ignored for untextured kinds.
+Bounds meshPassFor(MaterialKind kind, const std::vector<float>& positions, float* normals, float* uvs) {
+    switch (kind) {
+    // Lambdas rather than function pointers, so each kernel is inlined into its loop.
+    case MaterialKind::lumber:
+        return meshPass(positions, normals, uvs, [](auto... args) { lumberCoordinates(args...); });
+    case MaterialKind::siding:
+        return meshPass(positions, normals, uvs, [](auto... args) { planarCoordinates<false>(args...); });
+    case MaterialKind::shingles:
+        return meshPass(positions, normals, uvs, [](auto... args) { planarCoordinates<true>(args...); });
+    case MaterialKind::plain:
+    case MaterialKind::glass:
+        break;
+    }
+    return meshPass(positions, normals, nullptr, [](const float*, const float*, float*) {});
+}
+
+bool isTextured(MaterialKind kind) {
+    return kind != MaterialKind::plain && kind != MaterialKind::glass;
 }
 
 } // namespace
@@ -130,40 +186,20 @@ Material materialForLayer(std::string_view layer, ColorScheme scheme, const Shed
     return m;
 }
 
-std::vector<float> flatNormals(const std::vector<float>& positions) {
-    const std::size_t triangles = positions.size() / 9;
-    std::vector<float> normals(triangles * 9);
-    const float* src = positions.data();
-    float* dst = normals.data();
-    for (std::size_t t = 0; t < triangles; ++t) {
-        Vec3 n = normalized(
-            cross(vertexAt(src, t, 1) - vertexAt(src, t, 0), vertexAt(src, t, 2) - vertexAt(src, t, 0)));
-        float* out = dst + t * 9;
-        for (int c = 0; c < 3; ++c) {
-            out[c * 3] = static_cast<float>(n.x);
-            out[c * 3 + 1] = static_cast<float>(n.y);
-            out[c * 3 + 2] = static_cast<float>(n.z);
-        }
-    }
-    return normals;
+std::vector<float> textureCoordinates(const std::vector<float>& positions, MaterialKind kind) {
+    if (!isTextured(kind)) return {};
+    std::vector<float> uvs(positions.size() / 9 * 6);
+    meshPassFor(kind, positions, nullptr, uvs.data());
+    return uvs;
 }
 
-std::vector<float> textureCoordinates(const std::vector<float>& positions, MaterialKind kind) {
-    if (kind == MaterialKind::plain || kind == MaterialKind::glass) return {};
-    const std::size_t triangles = positions.size() / 9;
-    std::vector<float> uvs(triangles * 6);
-    for (std::size_t t = 0; t < triangles; ++t) {
-        Vec3 p[3] = {vertexAt(positions.data(), t, 0), vertexAt(positions.data(), t, 1),
-                     vertexAt(positions.data(), t, 2)};
-        float* uv = uvs.data() + t * 6;
-        if (kind == MaterialKind::lumber)
-            lumberCoordinates(p, uv);
-        else if (kind == MaterialKind::siding)
-            planarCoordinates(p, uv, SIDING_TILE_W, SIDING_TILE_H, false);
-        else
-            planarCoordinates(p, uv, SHINGLE_TILE_W, SHINGLE_TILE_H, true);
-    }
-    return uvs;
+SolidMeshData solidMeshData(const std::vector<float>& positions, MaterialKind kind) {
+    SolidMeshData mesh;
+    mesh.normals.resize(positions.size() / 9 * 9);
+    if (isTextured(kind)) mesh.uvs.resize(positions.size() / 9 * 6);
+    mesh.bounds =
+        meshPassFor(kind, positions, mesh.normals.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data());
+    return mesh;
 }
 
 std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme scheme,
@@ -172,24 +208,23 @@ std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme s
     objects.reserve(layers.layers.size() * 2);
     for (const auto& [name, data] : layers) {
         if (!data || data->empty()) continue;
-        LayerObject solid;
+        LayerObject& solid = objects.emplace_back();
         solid.kind = ObjectKind::solid;
         solid.partName = name;
         solid.positions = data;
         solid.material = materialForLayer(name, scheme, config);
-        solid.normals = flatNormals(*data);
-        solid.uvs = textureCoordinates(*data, solid.material.kind);
-        solid.bounds = boundsOfPoints(data->data(), data->size());
-        objects.push_back(std::move(solid));
+        SolidMeshData mesh = solidMeshData(*data, solid.material.kind);
+        solid.normals = std::move(mesh.normals);
+        solid.uvs = std::move(mesh.uvs);
+        solid.bounds = mesh.bounds;
         if (name == "window_glass") continue;
 
-        LayerObject edges;
+        auto segments = std::make_shared<const std::vector<float>>(featureEdges(*data, solid.normals));
+        LayerObject& edges = objects.emplace_back();
         edges.kind = ObjectKind::edges;
         edges.partName = name;
-        auto segments = std::make_shared<const std::vector<float>>(featureEdges(*data));
         edges.bounds = boundsOfPoints(segments->data(), segments->size());
         edges.positions = std::move(segments);
-        objects.push_back(std::move(edges));
     }
     return objects;
 }

@@ -2,6 +2,7 @@
 // normals, texture coordinates and material, then (except for window glass) its edge overlay.
 #pragma once
 
+#include "flat-normals.h"
 #include "layer-objects.h"
 
 #include <array>
@@ -24,14 +25,20 @@ inline constexpr double SHINGLE_TILE_W = 3.0, SHINGLE_TILE_H = 3.0;
 // lumber, glass for `window_glass`, otherwise plain in colorForLayer's colour.
 Material materialForLayer(std::string_view layer, ColorScheme scheme, const ShedConfig& config);
 
-// Flat normals: each vertex gets its triangle's unit normal (zero for a degenerate triangle).
-// `positions` holds nine floats per triangle; the result has the same length.
-std::vector<float> flatNormals(const std::vector<float>& positions);
-
 // Texture coordinates, two floats per vertex, for a textured kind (lumber: along the longest edge
 // of each triangle; siding and shingles: planar by the dominant axis of the triangle's normal).
 // Empty for plain and glass.
 std::vector<float> textureCoordinates(const std::vector<float>& positions, MaterialKind kind);
+
+// What a solid mesh carries besides its positions.
+struct SolidMeshData {
+    std::vector<float> normals; // flatNormals
+    std::vector<float> uvs;     // textureCoordinates
+    Bounds bounds;
+};
+
+// Normals, texture coordinates and box of one layer's triangles, computed in one pass.
+SolidMeshData solidMeshData(const std::vector<float>& positions, MaterialKind kind);
 
 // The object list of a rebuild, in the table's order: each layer with a non-empty array gives its
 // solid, followed by its edge overlay unless it is `window_glass`. All objects start visible;

@@ -48,6 +48,25 @@ TEST(FeatureEdges, BoxGivesItsTwelveEdges) {
     }
 }
 
+// Two boxes side by side, touching along x = 1 with their tops in one plane:
+//
+//   +----+----+
+//   |    |    |    each keeps its own 12 edges, including the shared top and bottom edges
+//   +----+----+
+TEST(FeatureEdges, FlushPiecesKeepTheirOwnOutlines) {
+    std::vector<float> soup = test::boxTriangles(0, 0, 0, 1, 1, 1);
+    auto right = test::boxTriangles(1, 0, 0, 2, 1, 1);
+    soup.insert(soup.end(), right.begin(), right.end());
+    EXPECT_EQ(segmentsOf(featureEdges(soup)).size(), 24u);
+}
+
+TEST(FeatureEdges, BoxWithCornersEqualOnlyWhenRoundedIsMatchedByPosition) {
+    std::vector<float> box = test::boxTriangles(0, 0, 0, 1, 2, 3);
+    box[0] += 0.00001f; // one copy of the first corner moves, well inside the rounding
+    auto segments = segmentsOf(featureEdges(box));
+    EXPECT_EQ(segments.size(), 12u);
+}
+
 // A 2 × 2 grid of unit squares, each split along a diagonal:
 //
 //   +---+---+
