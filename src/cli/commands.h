@@ -8,5 +8,7 @@ namespace tc::cli {
 
 std::string generateCommand(Arguments& args);
 std::string estimateCommand(Arguments& args);
+// Only in full builds: it draws with OpenGL and needs an X display.
+std::string renderCommand(Arguments& args);
 
 } // namespace tc::cli

@@ -12,7 +12,11 @@ namespace {
 using namespace tc;
 using namespace tc::cli;
 
+#ifdef TC_WITH_RENDER
+constexpr const char* COMMANDS = "config, templates, generate, estimate, render";
+#else
 constexpr const char* COMMANDS = "config, templates, generate, estimate";
+#endif
 
 std::string configCommand(Arguments& args) { return toJsonText(readDesign(args), 2); }
 
@@ -32,6 +36,9 @@ int main(int argc, char** argv) {
         {"templates", templatesCommand},
         {"generate", generateCommand},
         {"estimate", estimateCommand},
+#ifdef TC_WITH_RENDER
+        {"render", renderCommand},
+#endif
     };
     if (argc < 2 || !commands.count(argv[1])) {
         std::cerr << (argc < 2 ? std::string("no command given") : "unknown command " + std::string(argv[1]))

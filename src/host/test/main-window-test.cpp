@@ -1,0 +1,76 @@
+// The desktop host's window under a real X display (Xvfb with the xcb platform).
+#include "host-config.h"
+#include "main-window.h"
+#include "surface-format.h"
+#include "viewport-widget.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tc {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+        static int argc = 1;
+        static char name[] = "host_tests";
+        static char* argv[] = {name, nullptr};
+        if (!qApp) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            useViewportSurfaceFormat();
+            new QApplication(argc, argv);
+        }
+    }
+};
+
+TEST_F(MainWindowTest, ConfigurationCarriesTheProductAndItsPackagedIcons) {
+    HostConfig config = buildHostConfig();
+    EXPECT_EQ(config.metadata.productName, "Tavish Corrow");
+    EXPECT_EQ(config.metadata.version, "1.0.0");
+    EXPECT_EQ(config.metadata.identifier, "com.lathewick.rezuzezivida");
+    ASSERT_EQ(config.metadata.iconPaths.size(), 3);
+    const int sizes[] = {32, 128, 256};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(QImage(config.metadata.iconPaths[i]).size(), QSize(sizes[i], sizes[i]));
+}
+
+TEST_F(MainWindowTest, OpensAtItsSizeWithTitleAndObjectNameAndDrawsTheShed) {
+    HostConfig config = buildHostConfig();
+    MainWindow window(config.window);
+    QSignalSpy firstFrame(window.viewport(), &ViewportWidget::firstFrameDrawn);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.objectName(), "main");
+    EXPECT_EQ(window.windowTitle(), "Tavish Corrow");
+    EXPECT_EQ(window.size(), QSize(1400, 900));
+    EXPECT_EQ(window.minimumSize(), QSize(900, 600));
+    EXPECT_EQ(window.viewport()->size(), window.size()); // the view fills the window
+
+    ASSERT_TRUE(firstFrame.count() > 0 || firstFrame.wait(30000));
+    EXPECT_FALSE(window.viewport()->layerObjects().empty());
+    QImage frame = window.viewport()->grabFrame();
+    ASSERT_EQ(frame.size(), QSize(1400, 900));
+    QColor sky = frame.pixelColor(700, 5);
+    EXPECT_NEAR(sky.red(), 0x46, 2);
+    EXPECT_NEAR(sky.green(), 0x80, 2);
+    EXPECT_NEAR(sky.blue(), 0xB3, 2);
+    EXPECT_EQ(sky.alpha(), 255);
+}
+
+TEST_F(MainWindowTest, ClosingNotifiesShutdownOnce) {
+    MainWindow window(buildHostConfig().window);
+    QSignalSpy shutdown(&window, &MainWindow::shutdownRequested);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.close();
+    window.notifyShutdown();
+    EXPECT_EQ(shutdown.count(), 1);
+}
+
+} // namespace
+} // namespace tc

@@ -1,0 +1,99 @@
+#include "shader-sources.h"
+
+namespace tc {
+
+const char* const LIT_VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+uniform mat4 viewProjection;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec2 texCoord;
+void main() {
+    worldPosition = position;
+    worldNormal = normal;
+    texCoord = uv;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+// Light intensities are irradiance in the same units as the ambient term, and the diffuse BRDF is
+// albedo / pi, so an ambient of 1.0 alone shows a surface at about a third of its linear albedo
+// and the directional lights model the faces against it.
+const char* const LIT_FRAGMENT_SHADER = R"(#version 330 core
+const float PI = 3.14159265;
+in vec3 worldPosition;
+in vec3 worldNormal;
+in vec2 texCoord;
+uniform vec3 baseColor;   // linear
+uniform float roughness;
+uniform float metalness;
+uniform float opacity;
+uniform bool useColorMap;
+uniform sampler2D colorMap; // sRGB texture, sampled as linear
+uniform vec3 cameraPosition;
+uniform vec3 ambientLight;
+uniform vec3 lightDirections[3]; // unit vectors towards each light
+uniform vec3 lightColors[3];
+out vec4 fragColor;
+
+vec3 linearToSrgb(vec3 c) {
+    c = clamp(c, 0.0, 1.0);
+    return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+}
+
+void main() {
+    vec3 n = normalize(worldNormal);
+    if (!gl_FrontFacing) n = -n; // both faces are drawn and lit from their own side
+    vec3 v = normalize(cameraPosition - worldPosition);
+    vec3 albedo = baseColor;
+    if (useColorMap) albedo *= texture(colorMap, texCoord).rgb;
+    vec3 diffuse = albedo * (1.0 - metalness);
+    vec3 f0 = mix(vec3(0.04), albedo, metalness);
+    float alpha = max(roughness, 0.0525);
+    alpha *= alpha;
+    float a2 = alpha * alpha;
+    float nDotV = max(abs(dot(n, v)), 1e-4);
+
+    vec3 color = ambientLight * diffuse / PI;
+    for (int i = 0; i < 3; ++i) {
+        vec3 l = lightDirections[i];
+        float nDotL = dot(n, l);
+        if (nDotL <= 0.0) continue;
+        vec3 h = normalize(l + v);
+        float nDotH = max(dot(n, h), 0.0);
+        float d = a2 / (PI * pow(nDotH * nDotH * (a2 - 1.0) + 1.0, 2.0));
+        float visibility = 0.5 / (nDotL * sqrt(nDotV * nDotV * (1.0 - a2) + a2) +
+                                  nDotV * sqrt(nDotL * nDotL * (1.0 - a2) + a2));
+        vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
+        color += (diffuse / PI + fresnel * visibility * d) * lightColors[i] * nDotL;
+    }
+    fragColor = vec4(linearToSrgb(color), opacity);
+}
+)";
+
+// Each point moves along its own eye ray, so it keeps its place on screen and only comes nearer in
+// depth: edges win the depth test against the faces they lie on, while anything more than that
+// distance behind a surface stays hidden.
+const char* const LINE_VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 color;
+uniform mat4 viewProjection;
+uniform vec3 cameraPosition;
+uniform float towardsEye; // feet
+out vec3 lineColor;
+void main() {
+    lineColor = color;
+    vec3 nearer = position + normalize(cameraPosition - position) * towardsEye;
+    gl_Position = viewProjection * vec4(nearer, 1.0);
+}
+)";
+
+const char* const LINE_FRAGMENT_SHADER = R"(#version 330 core
+in vec3 lineColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(lineColor, 1.0); }
+)";
+
+} // namespace tc

@@ -1,0 +1,18 @@
+// GLSL 3.30 sources of the viewport's two programs. Geometry arrives in world coordinates (feet),
+// so neither program has a model matrix.
+#pragma once
+
+namespace tc {
+
+// Lit surfaces: position (location 0), flat normal (1), texture coordinate (2). A metal/roughness
+// model with a Lambert diffuse and a GGX specular term under one ambient and three directional
+// lights; colours and textures are sRGB in, lighting runs in linear space, output is sRGB.
+extern const char* const LIT_VERTEX_SHADER;
+extern const char* const LIT_FRAGMENT_SHADER;
+
+// Unlit lines: position (location 0) and an sRGB colour (1), per vertex or one constant; every
+// point is drawn `towardsEye` feet nearer the camera along its eye ray.
+extern const char* const LINE_VERTEX_SHADER;
+extern const char* const LINE_FRAGMENT_SHADER;
+
+} // namespace tc

@@ -1,0 +1,183 @@
+#include "viewport-widget.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace tc {
+
+namespace {
+
+// One wheel notch, in QWheelEvent's eighths of a degree.
+constexpr double WHEEL_NOTCH = 120.0;
+
+bool isPortrait(Qt::ScreenOrientation orientation) {
+    return orientation == Qt::PortraitOrientation || orientation == Qt::InvertedPortraitOrientation;
+}
+
+} // namespace
+
+ViewportWidget::ViewportWidget(QWidget* parent) : QOpenGLWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(1, 1);
+    // The render loop: every presented frame asks for the next one, so the view redraws at the
+    // display rate and the orbit damping advances once per frame.
+    connect(this, &QOpenGLWidget::frameSwapped, this, qOverload<>(&QWidget::update));
+    watchOrientation();
+}
+
+ViewportWidget::~ViewportWidget() {
+    releaseGl();
+}
+
+void ViewportWidget::watchOrientation() {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        auto portrait = std::make_shared<bool>(isPortrait(screen->orientation()));
+        connect(screen, &QScreen::orientationChanged, this,
+                [this, portrait](Qt::ScreenOrientation orientation) {
+                    if (isPortrait(orientation) == *portrait) return;
+                    *portrait = isPortrait(orientation);
+                    QTimer::singleShot(ORIENTATION_RESIZE_DELAY_MS, this, &ViewportWidget::resizeViewport);
+                });
+    }
+}
+
+template <typename Work> void ViewportWidget::withContext(Work work) {
+    // Before the first show there is no context yet and nothing on the GPU to touch.
+    if (context()) makeCurrent();
+    work();
+    if (context()) doneCurrent();
+}
+
+void ViewportWidget::releaseGl() {
+    withContext([&] { scene_.release(); });
+}
+
+void ViewportWidget::rebuild(const FramingResult& result, const ShedConfig& design) {
+    withContext([&] { scene_.rebuild(result, design); });
+    applySidebarViewOffset(sidebar_);
+}
+
+void ViewportWidget::buildLayerMeshes(const LayerMap& layers, const ShedConfig& design) {
+    withContext([&] { scene_.buildLayerMeshes(layers, design); });
+}
+
+void ViewportWidget::disposeLayerMeshes() {
+    // The GPU buffers go now, not at the next frame, so repeated edits never pile up.
+    withContext([&] { scene_.disposeLayerMeshes(); });
+}
+
+void ViewportWidget::frameModel() {
+    scene_.frameModel();
+    applySidebarViewOffset(sidebar_);
+}
+
+void ViewportWidget::applySidebarViewOffset(std::optional<QRect> sidebar) {
+    sidebar_ = sidebar;
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const PixelRect surface{double(origin.x()), double(origin.y()), double(width()), double(height())};
+    std::optional<PixelRect> covered;
+    if (sidebar)
+        covered = PixelRect{double(sidebar->x()), double(sidebar->y()), double(sidebar->width()),
+                            double(sidebar->height())};
+    camera().setViewOffset(sidebarViewOffset(surface, covered));
+}
+
+void ViewportWidget::resizeViewport() {
+    const int w = width(), h = height();
+    if (w <= 0 || h <= 0) return;
+    camera().setAspect(double(w) / double(h));
+    const double ratio = std::min(devicePixelRatioF(), MAX_PIXEL_RATIO);
+    drawingSize_ = QSize(int(std::lround(w * ratio)), int(std::lround(h * ratio)));
+    applySidebarViewOffset(sidebar_);
+}
+
+void ViewportWidget::setView(ViewMode mode) {
+    scene_.setView(mode);
+    emit rebuildRequested();
+}
+
+void ViewportWidget::toggleLayer(std::string_view group) {
+    std::optional<std::size_t> index = layerGroupIndex(group);
+    if (index) scene_.setGroupSwitch(group, !scene_.groupSwitches()[*index]);
+}
+
+void ViewportWidget::applyLayerVisibility() {
+    scene_.applyLayerVisibility();
+}
+
+void ViewportWidget::setColorScheme(ColorScheme scheme) {
+    scene_.setColorScheme(scheme);
+}
+
+void ViewportWidget::invalidateTextures() {
+    withContext([&] { scene_.invalidateTextures(); });
+}
+
+QImage ViewportWidget::grabFrame() {
+    QImage frame;
+    withContext([&] { frame = scene_.readBack(); });
+    return frame;
+}
+
+void ViewportWidget::initializeGL() {
+    // The context is destroyed with the widget's window; free the GPU side while it still exists.
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewportWidget::releaseGl,
+            Qt::UniqueConnection);
+    if (std::string error = scene_.initialize(); !error.empty())
+        emit renderingFailed("OpenGL set-up failed: " + QString::fromStdString(error));
+    resizeViewport();
+}
+
+void ViewportWidget::resizeGL(int, int) {
+    resizeViewport();
+}
+
+void ViewportWidget::paintGL() {
+    camera().update();
+    scene_.renderFrame(drawingSize_);
+    const QSize shown(int(std::lround(width() * devicePixelRatioF())),
+                      int(std::lround(height() * devicePixelRatioF())));
+    scene_.frameTarget().present(*context()->extraFunctions(), defaultFramebufferObject(), shown);
+    if (!drewFirstFrame_) {
+        drewFirstFrame_ = true;
+        emit firstFrameDrawn();
+    }
+}
+
+void ViewportWidget::mousePressEvent(QMouseEvent* event) {
+    if (dragButton_ == Qt::NoButton &&
+        (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
+        dragButton_ = event->button();
+        lastPointer_ = event->position().toPoint();
+    }
+    event->accept();
+}
+
+void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!lastPointer_) return;
+    const QPoint now = event->position().toPoint(), delta = now - *lastPointer_;
+    lastPointer_ = now;
+    if (dragButton_ == Qt::LeftButton)
+        camera().rotate(delta.x(), delta.y(), height());
+    else
+        camera().pan(delta.x(), delta.y(), height());
+}
+
+void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != dragButton_) return;
+    dragButton_ = Qt::NoButton;
+    lastPointer_.reset();
+}
+
+void ViewportWidget::wheelEvent(QWheelEvent* event) {
+    camera().zoom(event->angleDelta().y() / WHEEL_NOTCH);
+    event->accept();
+}
+
+} // namespace tc
