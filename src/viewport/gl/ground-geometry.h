@@ -8,6 +8,7 @@ namespace tc {
 inline constexpr double GROUND_SIZE = 100.0;         // square, centred on the origin
 inline constexpr double GROUND_Z = -0.01;            // just under the skids, which start at z = 0
 inline constexpr double GROUND_TEXTURE_REPEAT = 4.0; // one tile covers 25 × 25 ft
+inline constexpr float GROUND_ROUGHNESS = 0.9f;      // metalness 0; the texture carries the colour
 inline constexpr double GRID_Z = -0.005;             // between the ground and the floor
 inline constexpr int GRID_DIVISIONS = 100;           // one-foot cells over the ground square
 

@@ -171,7 +171,7 @@ void SceneRenderer::render(const SceneFrame& frame, QSize size) {
     gl.glActiveTexture(GL_TEXTURE0);
 
     lit_->setUniformValue("baseColor", 1.0f, 1.0f, 1.0f);
-    lit_->setUniformValue("roughness", 0.9f);
+    lit_->setUniformValue("roughness", GROUND_ROUGHNESS);
     lit_->setUniformValue("metalness", 0.0f);
     lit_->setUniformValue("opacity", 1.0f);
     lit_->setUniformValue("useColorMap", groundTexture_ != 0);
