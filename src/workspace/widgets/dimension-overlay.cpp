@@ -1,0 +1,25 @@
+#include "dimension-overlay.h"
+
+#include "theme.h"
+
+#include <QGraphicsDropShadowEffect>
+
+namespace tc {
+
+DimensionOverlay::DimensionOverlay(QWidget* parent) : QLabel(parent) {
+    applyTheme(this);
+    setRole(this, "dimension");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(4);
+    shadow->setOffset(0, 1);
+    shadow->setColor(QColor(0, 0, 0, 110));
+    setGraphicsEffect(shadow);
+}
+
+void DimensionOverlay::setDimensions(const QString& text) {
+    setText(text);
+    adjustSize();
+}
+
+} // namespace tc

@@ -1,0 +1,36 @@
+// The settings panel: the "Units" section with its segmented control and the "Materials &
+// Export" section holding the materials summary.
+#pragma once
+
+#include "floating-panel.h"
+
+#include <array>
+#include <string_view>
+
+namespace tc {
+
+class MaterialsSummary;
+
+class SettingsPanel : public FloatingPanel {
+  public:
+    struct Actions {
+        std::function<void(std::string_view units)> setUnits{}; // "ft", "in" or "m"
+        std::function<void()> togglePin{};
+        std::function<void()> buildPlan{};
+    };
+
+    explicit SettingsPanel(Actions actions, QWidget* parent = nullptr);
+
+    // Marks the segment of the unit system in force; an unknown one marks none.
+    void showUnits(std::string_view units);
+
+    MaterialsSummary* materials() const { return materials_; }
+    // The segment of "ft", "in" or "m"; nullptr for any other text.
+    QPushButton* unitButton(std::string_view units) const;
+
+  private:
+    std::array<QPushButton*, 3> segments_{};
+    MaterialsSummary* materials_;
+};
+
+} // namespace tc

@@ -1,0 +1,220 @@
+#include "widgets/action-group.h"
+#include "widgets/card-picker.h"
+#include "widgets/help-popover.h"
+#include "widgets/layers-panel.h"
+#include "widgets/materials-summary.h"
+#include "widgets/panel-rail.h"
+#include "widgets/ref-menu.h"
+#include "widgets/roof-picker.h"
+#include "widgets/settings-panel.h"
+#include "widgets/template-grid.h"
+#include "widgets/view-mode-toggle.h"
+
+#include "panel-state.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tc {
+namespace {
+
+TEST(LayersPanel, aPressOnTheRowFlipsTheBox) {
+    std::vector<std::string> toggled;
+    LayersPanel panel([&](std::string_view group) { toggled.emplace_back(group); });
+    panel.resize(260, 400);
+    panel.show();
+    for (std::size_t i = 0; i < LAYER_GROUP_COUNT; ++i) EXPECT_TRUE(panel.checkBox(i)->isChecked());
+    QWidget* row = panel.row(2);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
+    EXPECT_FALSE(panel.checkBox(2)->isChecked());
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 4, row->height() / 2));
+    EXPECT_TRUE(panel.checkBox(2)->isChecked());
+    EXPECT_EQ(toggled, (std::vector<std::string>{std::string(LAYER_GROUPS[2].group),
+                                                 std::string(LAYER_GROUPS[2].group)}));
+    EXPECT_EQ(panel.checkBox(3)->text(), "Doors && Windows") << "drawn with one ampersand";
+    GroupSwitches off{};
+    panel.showSwitches(off);
+    EXPECT_FALSE(panel.checkBox(0)->isChecked());
+}
+
+TEST(ActionGroup, unavailableUndoAndRedoAreDimmedButStillClickable) {
+    int undos = 0, redos = 0;
+    ActionGroup group({.undo = [&] { ++undos; }, .redo = [&] { ++redos; }});
+    group.show();
+    EXPECT_DOUBLE_EQ(drawnOpacity(group.undoButton()), 0.4);
+    EXPECT_DOUBLE_EQ(drawnOpacity(group.redoButton()), 0.4);
+    QTest::mouseClick(group.undoButton(), Qt::LeftButton);
+    EXPECT_EQ(undos, 1);
+    group.setUndoAvailable(true);
+    EXPECT_DOUBLE_EQ(drawnOpacity(group.undoButton()), 1.0);
+    EXPECT_DOUBLE_EQ(drawnOpacity(group.redoButton()), 0.4);
+    QTest::mouseClick(group.redoButton(), Qt::LeftButton);
+    EXPECT_EQ(redos, 1);
+    EXPECT_EQ(group.undoButton()->size(), QSize(36, 36));
+    EXPECT_EQ(group.controlsButton()->toolTip(), "Controls");
+    EXPECT_EQ(group.buildPlanButton()->text(), "Get Build Plan");
+    QTest::mouseClick(group.layersButton(), Qt::LeftButton); // no action wired: nothing happens
+}
+
+TEST(ViewModeToggle, eachPressSwitchesToTheOtherMode) {
+    std::vector<std::string> modes;
+    ViewModeToggle toggle([&](std::string_view mode) { modes.emplace_back(mode); });
+    toggle.show();
+    EXPECT_EQ(toggle.button()->toolTip(), "Toggle Envelope/Framing");
+    QTest::mouseClick(toggle.button(), Qt::LeftButton);
+    QTest::mouseClick(toggle.button(), Qt::LeftButton);
+    EXPECT_EQ(modes, (std::vector<std::string>{"framing", "envelope"}));
+    toggle.setMode("framing");
+    EXPECT_EQ(toggle.mode(), "framing");
+    EXPECT_EQ(modes.size(), 2u) << "showing a mode set elsewhere reports nothing";
+}
+
+TEST(PanelRail, highlightsTheOpenPanelAndShowsSelectOnlyWithASelection) {
+    std::vector<std::string> opened;
+    int bugs = 0;
+    PanelRail rail({.togglePanel = [&](std::string_view key) { opened.emplace_back(key); },
+                    .fileBugReport = [&] { ++bugs; }});
+    rail.show();
+    PanelState state;
+    rail.showState(state);
+    EXPECT_FALSE(rail.button("selection")->isVisible());
+    state.setSelectionPresent(true);
+    state.toggleRailPanel("devtools");
+    rail.showState(state);
+    EXPECT_TRUE(rail.button("selection")->isVisible());
+    EXPECT_TRUE(rail.button("devtools")->property("marked").toBool());
+    EXPECT_FALSE(rail.button("view")->property("marked").toBool());
+    QTest::mouseClick(rail.button("view"), Qt::LeftButton);
+    QTest::mouseClick(rail.button("bug"), Qt::LeftButton);
+    EXPECT_EQ(opened, (std::vector<std::string>{"view"}));
+    EXPECT_EQ(bugs, 1);
+    EXPECT_EQ(rail.button("bug")->toolTip(), "File Bug Report");
+    EXPECT_EQ(rail.button("designs"), nullptr) << "no rail button";
+    // BUG stands between LAYERS and SETTINGS, SETTINGS last.
+    EXPECT_LT(rail.button("view")->y(), rail.button("bug")->y());
+    EXPECT_LT(rail.button("bug")->y(), rail.button("devtools")->y());
+}
+
+TEST(SettingsPanel, marksTheUnitSegmentAndReportsAChoice) {
+    std::vector<std::string> chosen;
+    SettingsPanel panel({.setUnits = [&](std::string_view u) { chosen.emplace_back(u); }});
+    panel.show();
+    panel.showUnits("ft");
+    EXPECT_TRUE(panel.unitButton("ft")->property("marked").toBool());
+    QTest::mouseClick(panel.unitButton("m"), Qt::LeftButton);
+    EXPECT_EQ(chosen, (std::vector<std::string>{"m"}));
+    EXPECT_TRUE(panel.unitButton("m")->property("marked").toBool());
+    EXPECT_FALSE(panel.unitButton("ft")->property("marked").toBool());
+    panel.showUnits("yards");
+    for (const char* u : {"ft", "in", "m"})
+        EXPECT_FALSE(panel.unitButton(u)->property("marked").toBool()) << u;
+    ASSERT_NE(panel.pinButton(), nullptr);
+    EXPECT_EQ(panel.pinButton()->toolTip(), "Pin open");
+}
+
+TEST(MaterialsSummary, readsAsWaitingUntilTheFirstEstimateThenListsIt) {
+    int buildPlans = 0;
+    MaterialsSummary summary([&] { ++buildPlans; });
+    auto texts = [&] {
+        QStringList out;
+        for (QLabel* label : summary.findChildren<QLabel*>()) out << label->text();
+        return out;
+    };
+    EXPECT_EQ(texts(), QStringList{"Adjust design to see materials..."});
+    MaterialsEstimate estimate;
+    estimate.lumber["2x4"].count = 38;
+    estimate.sheets["Siding (T1-11)"].count = 13;
+    estimate.roofing["Shingles (bundles)"].count = 6;
+    estimate.hardware["Joist hangers"].count = 12;
+    EXPECT_EQ(materialsSummaryRows(estimate), (std::vector<MaterialsRow>{{"2x4 lumber", "38 pcs"},
+                                                                         {"Siding (T1-11)", "13 sheets"},
+                                                                         {"Shingles (bundles)", "6"},
+                                                                         {"Joist hangers", "12"}}));
+    summary.showEstimate(estimate);
+    const QStringList shown = texts();
+    EXPECT_FALSE(shown.contains("Adjust design to see materials..."));
+    EXPECT_TRUE(shown.contains("Item") && shown.contains("Qty") && shown.contains("13 sheets"));
+    QPushButton* button = summary.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Get Build Plan");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(buildPlans, 1);
+}
+
+TEST(Pickers, marksTheChoiceInPlaceAndReportsPresses) {
+    std::vector<std::string> picked;
+    RoofPicker roof([&](std::string_view id) { picked.emplace_back(id); });
+    roof.show();
+    QPushButton* gable = roof.card("gable");
+    QPushButton* shed = roof.card("shed");
+    EXPECT_TRUE(gable->property("marked").toBool());
+    QTest::mouseClick(shed, Qt::LeftButton);
+    EXPECT_EQ(picked, (std::vector<std::string>{"shed"}));
+    ShedConfig design = DEFAULTS;
+    design["ROOF_TYPE"] = "shed";
+    roof.refresh(design);
+    EXPECT_EQ(roof.card("shed"), shed) << "the same cards are only re-marked";
+    EXPECT_TRUE(shed->property("marked").toBool());
+    EXPECT_FALSE(gable->property("marked").toBool());
+
+    TemplateGrid templates({});
+    EXPECT_TRUE(templates.card("garden-shed")->property("marked").toBool());
+    templates.markTemplate("workshop");
+    EXPECT_TRUE(templates.card("workshop")->property("marked").toBool());
+    EXPECT_FALSE(templates.card("garden-shed")->property("marked").toBool());
+}
+
+TEST(HelpPopover, aPressHidesIt) {
+    int hidden = 0;
+    HelpPopover help([&] { ++hidden; });
+    help.show();
+    QStringList texts;
+    for (QLabel* label : help.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_EQ(texts.size(), 13);
+    EXPECT_EQ(texts.front(), "CONTROLS");
+    QTest::mouseClick(&help, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(help.isVisible());
+    EXPECT_EQ(hidden, 1);
+}
+
+TEST(RefMenu, picksEnabledItemsOnlyAndClosesOutside) {
+    QWidget window;
+    window.resize(800, 600);
+    auto* dropdown = new QPushButton("Left", &window);
+    dropdown->setGeometry(780, 20, 20, 20);
+    markAsRefDropdown(dropdown);
+    auto* elsewhere = new QWidget(&window);
+    elsewhere->setGeometry(0, 300, 100, 100);
+    RefMenu* menu = new RefMenu(&window);
+    window.show();
+    std::vector<std::string> picks;
+    auto open = [&] {
+        menu->open(
+            {{"left", "Left", true, false}, {"center", "Center", false, true}},
+            [&](const std::string& v) { picks.push_back(v); }, dropdown);
+    };
+    open();
+    EXPECT_EQ(menu->geometry().top(), 44);
+    EXPECT_EQ(menu->geometry().right() + 1, 800 - 8) << "pulled in from the right edge";
+    EXPECT_TRUE(menu->itemButtons()[0]->property("marked").toBool());
+    QTest::mouseClick(menu->itemButtons()[1], Qt::LeftButton);
+    EXPECT_TRUE(picks.empty());
+    QTest::mouseClick(dropdown, Qt::LeftButton);
+    EXPECT_TRUE(menu->isOpen()) << "its drop-down does not count as outside";
+    QTest::mouseClick(menu->itemButtons()[0], Qt::LeftButton);
+    EXPECT_EQ(picks, (std::vector<std::string>{"left"}));
+    EXPECT_FALSE(menu->isOpen());
+    open();
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    EXPECT_FALSE(menu->isOpen());
+}
+
+} // namespace
+} // namespace tc
