@@ -72,6 +72,8 @@ void mainLayout(const QString& folder, QSize size, const char* name) {
     auto* slider = new SliderPopover(window);
     slider->openParam(DEFAULTS, "WIDTH", sidebar->specs()->valueBox("WIDTH"), {});
     save(window, folder, name);
+    // The summary up close (run with QT_SCALE_FACTOR=2 for a sharper look).
+    sidebar->grab(QRect(0, 0, sidebar->width(), 360)).save(QDir(folder).filePath(QString("summary-") + name));
     delete window;
 }
 
