@@ -139,6 +139,15 @@ void addWallBox(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, doub
     }
 }
 
+WindowGrid windowGridOf(const WindowSpec& window) {
+    auto count = [](double value, int limit) {
+        if (!(value >= 1)) return 1; // also NaN
+        return value >= limit ? limit : static_cast<int>(value);
+    };
+    int rows = count(window.gridRows, MAX_RUN_PIECES);
+    return {rows, count(window.gridCols, MAX_RUN_PIECES / rows)};
+}
+
 Point3 TieFrame::at(double along, double depth, double z) const {
     double across = faceAt + depthSign * depth;
     return alongX ? Point3{along, across, z} : Point3{across, along, z};

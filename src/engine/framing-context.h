@@ -85,6 +85,14 @@ struct Shed {
 // Steps 1 to 3 of generateShed: read the record, derive quantities and levels, list the openings.
 Shed readShed(const ShedConfig& config);
 
+// The pane grid of one window sash. A count is a whole number of at least 1 (fractions are
+// dropped, and anything below 1 is 1), and the grid never holds more than MAX_RUN_PIECES cells, so
+// an absurd record cannot hang the engine or exhaust memory.
+struct WindowGrid {
+    int rows, cols;
+};
+WindowGrid windowGridOf(const WindowSpec& window);
+
 // One buffer per layer of the vocabulary.
 struct Layers {
     std::array<LayerBuffer, LAYER_COUNT> buffers;
@@ -109,6 +117,12 @@ struct TieFrame {
 };
 void addHurricaneTieBoxes(LayerBuffer& layer, const TieFrame& frame, double r0);
 void addHurricaneTieFlange(LayerBuffer& layer, const TieFrame& frame, double r0);
+
+// Upper bounds on the floats the builders put in each layer for this design, worked out before
+// anything is framed so generateShed sizes every layer buffer once. They follow the builders'
+// loops and must be kept in step with them: a bound that falls short still frames correctly but
+// costs a reallocation.
+std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& shed);
 
 // Builders, one per concern, in the order generateShed calls them.
 void buildFloor(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);

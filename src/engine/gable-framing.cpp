@@ -13,7 +13,6 @@ namespace {
 
 constexpr double MEMBER_T = 1.5_in;   // thickness of every rafter, lookout and gable stud
 constexpr double GUSSET_HALF = 18_in; // gussets are always 36 in wide, whatever GUSSET_LENGTH says
-constexpr double LOOKOUT_STEP = 2;    // ft between lookouts
 constexpr double CLEARS_EAVE = 0.05;  // ft a gable member must rise above the eave to be worth placing
 
 // Calls place(position, number) for position = first, first + step, ... (repeated addition,

@@ -11,6 +11,8 @@
 
 namespace tc {
 
+inline constexpr double LOOKOUT_STEP = 2; // ft between the lookouts that carry the rake rafters
+
 // One gable wall: its framing zone across the wall and the openings that stand in it.
 struct GableEnd {
     Wall wall;                         // south or north

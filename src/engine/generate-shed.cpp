@@ -23,6 +23,8 @@ SelectionMeta selectionMetaOf(const Shed& s) {
 FramingResult generateShed(const ShedConfig& config) {
     Shed s = readShed(config);
     Layers layers;
+    const auto capacities = layerCapacities(s);
+    for (std::size_t i = 0; i < LAYER_COUNT; ++i) layers.buffers[i].reserve(capacities[i]);
     FramingResult result;
 
     buildFloor(s, layers, result.members);
@@ -38,10 +40,17 @@ FramingResult generateShed(const ShedConfig& config) {
     }
     if (s.trim) buildCornerBoards(s, layers);
 
+    // The layer arrays live in one shared block, one allocation for all of them, and each LayerData
+    // points into it; the block goes when the last layer taken from this result is released.
+    auto arrays = std::make_shared<std::array<std::vector<float>, LAYER_COUNT>>();
+    result.envelope.layers.reserve(LAYER_COUNT);
+    result.framing.layers.reserve(LAYER_COUNT);
     for (const LayerInfo& info : LAYER_VOCABULARY) {
         LayerBuffer& buffer = layers[info.layer];
         if (buffer.empty()) continue;
-        LayerData data = std::make_shared<const std::vector<float>>(buffer.merge());
+        std::vector<float>& array = (*arrays)[static_cast<std::size_t>(info.layer)];
+        array = buffer.merge();
+        LayerData data(arrays, &array);
         if (info.layerClass != LayerClass::framing) result.envelope.layers.emplace_back(info.name, data);
         if (info.layerClass != LayerClass::envelope) result.framing.layers.emplace_back(info.name, data);
     }

@@ -1,14 +1,30 @@
 #include "geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace tc {
+
+void LayerBuffer::reserve(std::size_t floats) {
+    if (room_.size() - size_ < floats) room_.resize(size_ + floats);
+}
+
+void LayerBuffer::grow(std::size_t floats) {
+    room_.resize(std::max(2 * room_.size(), size_ + floats));
+}
+
+std::vector<float> LayerBuffer::merge() {
+    room_.resize(size_); // drops unused room without moving the chunks
+    size_ = 0;
+    return std::move(room_);
+}
 
 namespace {
 
 // Corner index bits: 1 = x1, 2 = y1, 4 = z1 (for sloped boxes, 4 = top).
-using Corners = std::array<std::array<float, 3>, 8>;
 using TriangleOrder = std::array<std::uint8_t, 36>;
 
 // Corner indices per triangle, in the documented order.
@@ -20,78 +36,100 @@ constexpr TriangleOrder BOX_ORDER = {
     0, 4, 6, 0, 6, 2, // x0 side
     1, 7, 5, 1, 3, 7, // x1 side
 };
-constexpr TriangleOrder SLOPED_X_ORDER = {
+constexpr TriangleOrder SLOPED_ORDER = {
     4, 5, 7, 4, 7, 6, // top
     0, 3, 1, 0, 2, 3, // bottom
-    0, 1, 5, 0, 5, 4, // y0 side
-    2, 7, 3, 2, 6, 7, // y1 side
-    0, 4, 6, 0, 6, 2, // x0 end
-    1, 7, 5, 1, 3, 7, // x1 end
+    0, 1, 5, 0, 5, 4, // y0 side (x-sloped) or y0 end (y-sloped)
+    2, 7, 3, 2, 6, 7, // y1 side or end
+    0, 4, 6, 0, 6, 2, // x0 end or side
+    1, 7, 5, 1, 3, 7, // x1 end or side
 };
-constexpr TriangleOrder SLOPED_Y_ORDER = SLOPED_X_ORDER;
 
-void writeCorners(LayerBuffer& layer, const Corners& c, const TriangleOrder& order) {
-    float* out = layer.append(BOX_FLOATS);
-    for (std::uint8_t index : order) {
-        *out++ = c[index][0];
-        *out++ = c[index][1];
-        *out++ = c[index][2];
-    }
+// Four floats in one register. A box is 27 such groups; each is assembled from the two registers
+// holding the box's coordinates with one shuffle and stored at once, rather than 108 single floats
+// gathered through a corner table.
+using Quad = float __attribute__((vector_size(16)));
+
+void store(float* at, Quad q) {
+    std::memcpy(at, &q, sizeof q);
 }
 
-std::array<float, 3> corner(double x, double y, double z) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+// Which way a 12-triangle piece's heights vary: not at all (a box), along x or along y.
+enum class Shape { box, slopedX, slopedY };
+
+// The box's coordinates sit in two registers, lo = (x0, y0, z0 or b0, t0) and hi = (x1, y1, z1 or b1,
+// t1); lanes 0 to 3 are lo's and 4 to 7 hi's. The lane that output float f takes:
+constexpr int sourceLane(Shape shape, int f) {
+    const TriangleOrder& order = shape == Shape::box ? BOX_ORDER : SLOPED_ORDER;
+    const int corner = order[f / 3], axis = f % 3;
+    if (axis < 2) return axis + 4 * (corner >> axis & 1);
+    if (shape == Shape::box) return 2 + 4 * (corner >> 2 & 1);
+    const int high = shape == Shape::slopedX ? corner & 1 : corner >> 1 & 1;
+    return (corner & 4 ? 3 : 2) + 4 * high;
+}
+
+template <Shape S, std::size_t... Q>
+void writePiece(float* out, Quad lo, Quad hi, std::index_sequence<Q...>) {
+    (store(out + 4 * Q, __builtin_shufflevector(lo, hi, sourceLane(S, 4 * Q), sourceLane(S, 4 * Q + 1),
+                                                sourceLane(S, 4 * Q + 2), sourceLane(S, 4 * Q + 3))),
+     ...);
+}
+
+template <Shape S> void addPiece(LayerBuffer& layer, Quad lo, Quad hi) {
+    static_assert(BOX_FLOATS % 4 == 0);
+    writePiece<S>(layer.append(BOX_FLOATS), lo, hi, std::make_index_sequence<BOX_FLOATS / 4>{});
+}
+
+float f32(double v) {
+    return static_cast<float>(v);
+}
+
+// (p1, p2, p3) then (p1, p3, p2): four whole quads and a pair. Assembling them in registers keeps
+// the stores aligned with what they store, so no load waits on a half-overlapping store.
+void writeTriangle(float* out, Point3 p1, Point3 p2, Point3 p3) {
+    const Quad a{f32(p1.x), f32(p1.y), f32(p1.z), f32(p2.x)};
+    const Quad b{f32(p2.y), f32(p2.z), f32(p3.x), f32(p3.y)};
+    const Quad c{f32(p3.z), 0, 0, f32(p2.x)};
+    store(out, a);                                              // x1 y1 z1 x2
+    store(out + 4, b);                                          // y2 z2 x3 y3
+    store(out + 8, __builtin_shufflevector(c, a, 0, 4, 5, 6));  // z3 x1 y1 z1
+    store(out + 12, __builtin_shufflevector(b, c, 2, 3, 4, 7)); // x3 y3 z3 x2
+    std::memcpy(out + 16, &b, 2 * sizeof(float));               // y2 z2
 }
 
 } // namespace
 
 void addBox(LayerBuffer& layer, double x0, double y0, double z0, double x1, double y1, double z1) {
-    Corners c;
-    for (int i = 0; i < 8; ++i) c[i] = corner(i & 1 ? x1 : x0, i & 2 ? y1 : y0, i & 4 ? z1 : z0);
-    writeCorners(layer, c, BOX_ORDER);
+    addPiece<Shape::box>(layer, Quad{f32(x0), f32(y0), f32(z0), 0}, Quad{f32(x1), f32(y1), f32(z1), 0});
 }
 
 void addSlopedBoxX(LayerBuffer& layer, double x0, double x1, double y0, double y1, double b0, double t0,
                    double b1, double t1) {
-    Corners c;
-    for (int i = 0; i < 8; ++i) {
-        bool atX1 = i & 1, top = i & 4;
-        c[i] = corner(atX1 ? x1 : x0, i & 2 ? y1 : y0, top ? (atX1 ? t1 : t0) : (atX1 ? b1 : b0));
-    }
-    writeCorners(layer, c, SLOPED_X_ORDER);
+    addPiece<Shape::slopedX>(layer, Quad{f32(x0), f32(y0), f32(b0), f32(t0)},
+                             Quad{f32(x1), f32(y1), f32(b1), f32(t1)});
 }
 
 void addSlopedBoxY(LayerBuffer& layer, double x0, double x1, double y0, double y1, double b0, double t0,
                    double b1, double t1) {
-    Corners c;
-    for (int i = 0; i < 8; ++i) {
-        bool atY1 = i & 2, top = i & 4;
-        c[i] = corner(i & 1 ? x1 : x0, atY1 ? y1 : y0, top ? (atY1 ? t1 : t0) : (atY1 ? b1 : b0));
-    }
-    writeCorners(layer, c, SLOPED_Y_ORDER);
+    addPiece<Shape::slopedY>(layer, Quad{f32(x0), f32(y0), f32(b0), f32(t0)},
+                             Quad{f32(x1), f32(y1), f32(b1), f32(t1)});
 }
 
 void addTriangle(LayerBuffer& layer, Point3 p1, Point3 p2, Point3 p3) {
-    float* out = layer.append(TRIANGLE_FLOATS);
-    for (const Point3* p : {&p1, &p2, &p3, &p1, &p3, &p2}) {
-        *out++ = static_cast<float>(p->x);
-        *out++ = static_cast<float>(p->y);
-        *out++ = static_cast<float>(p->z);
-    }
+    writeTriangle(layer.append(TRIANGLE_FLOATS), p1, p2, p3);
 }
 
 void addPrism(LayerBuffer& layer, double xA, double xB, double xC, double zA, double zB, double zC, double y0,
               double y1) {
     Point3 a0{xA, y0, zA}, b0{xB, y0, zB}, c0{xC, y0, zC};
     Point3 a1{xA, y1, zA}, b1{xB, y1, zB}, c1{xC, y1, zC};
-    addTriangle(layer, a0, b0, c0);
-    addTriangle(layer, a1, b1, c1);
-    addTriangle(layer, a0, b0, b1);
-    addTriangle(layer, a0, b1, a1);
-    addTriangle(layer, b0, c0, c1);
-    addTriangle(layer, b0, c1, b1);
-    addTriangle(layer, c0, a0, a1);
-    addTriangle(layer, c0, a1, c1);
+    float* out = layer.append(PRISM_FLOATS);
+    for (const auto& [p, q, r] :
+         {std::array{a0, b0, c0}, std::array{a1, b1, c1}, std::array{a0, b0, b1}, std::array{a0, b1, a1},
+          std::array{b0, c0, c1}, std::array{b0, c1, b1}, std::array{c0, a0, a1}, std::array{c0, a1, c1}}) {
+        writeTriangle(out, p, q, r);
+        out += TRIANGLE_FLOATS;
+    }
 }
 
 } // namespace tc

@@ -9,25 +9,35 @@ namespace tc {
 
 inline constexpr std::size_t BOX_FLOATS = 108;     // 12 triangles
 inline constexpr std::size_t TRIANGLE_FLOATS = 18; // one triangle, both windings
+inline constexpr std::size_t PRISM_FLOATS = 8 * TRIANGLE_FLOATS;
 
-// The triangles of one layer. Chunks are written straight into one growing array, so merging is
-// a move: no float is copied on its way out.
+// The triangles of one layer. Chunks are written straight into one array, so merging is a move:
+// no float is copied on its way out. Room is made in large steps (reserve, or doubling when a
+// reservation runs out), never per chunk.
 class LayerBuffer {
   public:
     // Room for `floats` more floats, returned for the caller to fill completely.
     float* append(std::size_t floats) {
-        std::size_t at = data_.size();
-        data_.resize(at + floats);
-        return data_.data() + at;
+        if (room_.size() - size_ < floats) grow(floats);
+        float* out = room_.data() + size_;
+        size_ += floats;
+        return out;
     }
-    void reserve(std::size_t floats) { data_.reserve(floats); }
-    std::size_t size() const { return data_.size(); }
-    bool empty() const { return data_.empty(); }
+    // Makes room for `floats` more floats at once, so appending them moves nothing.
+    void reserve(std::size_t floats);
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     // The whole array, chunks in the order added; the buffer is left empty.
-    std::vector<float> merge() { return std::move(data_); }
+    std::vector<float> merge();
 
   private:
-    std::vector<float> data_;
+    void grow(std::size_t floats);
+
+    // The first size_ floats are the chunks; the rest is room for more. The room is a vector's own
+    // elements (zeroed when made) because the result must be a plain std::vector<float>, which
+    // cannot take over uninitialised memory.
+    std::vector<float> room_;
+    std::size_t size_ = 0;
 };
 
 struct Point3 {

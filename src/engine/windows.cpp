@@ -17,21 +17,6 @@ struct Band {
 };
 constexpr Band OUTER_SASH{0.25_in, 1.5_in}, INNER_SASH{1.625_in, 2.875_in}, FIXED_SASH{0.9375_in, 2.1875_in};
 
-// The pane grid of one sash. A count is a whole number of at least 1 (fractions are dropped, and
-// anything below 1 is 1), and the grid never holds more than MAX_RUN_PIECES cells, so an absurd
-// record cannot hang the engine or exhaust memory.
-struct Grid {
-    int rows, cols;
-};
-Grid gridOf(const WindowSpec& window) {
-    auto count = [](double value, int limit) {
-        if (!(value >= 1)) return 1; // also NaN
-        return value >= limit ? limit : static_cast<int>(value);
-    };
-    int rows = count(window.gridRows, MAX_RUN_PIECES);
-    return {rows, count(window.gridCols, MAX_RUN_PIECES / rows)};
-}
-
 // A rectangle of 1.5 in. members through the full depth of `band` around along-wall [a0, a1] and
 // heights [zb, zt]: bottom and top run the full width, the sides fit between them.
 void addFrame(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, double a1, double zb, double zt,
@@ -43,7 +28,7 @@ void addFrame(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, double
 }
 
 // One sash over along-wall [a0, a1] and heights [zb, zt] in `band`: its frame, muntins and glass.
-void addSash(const Shed& shed, Layers& layers, Wall wall, Grid grid, double a0, double a1, double zb,
+void addSash(const Shed& shed, Layers& layers, Wall wall, WindowGrid grid, double a0, double a1, double zb,
              double zt, Band band) {
     LayerBuffer& frame = layers[Layer::window_frame];
     addFrame(frame, shed, wall, a0, a1, zb, zt, band);
@@ -83,7 +68,7 @@ void buildWindows(const Shed& shed, Layers& layers) {
 
         double c0 = s + MEMBER, c1 = e - MEMBER, cb = wb + MEMBER, ct = wt - MEMBER;
         double zm = cb + (ct - cb) / 2;
-        Grid grid = gridOf(window);
+        WindowGrid grid = windowGridOf(window);
         if (window.operable) {
             // The upper sash sits outside the lower one and they lap 1 in. at the meeting rails.
             addSash(shed, layers, wall, grid, c0, c1, zm - MEETING_LAP, ct, OUTER_SASH);
