@@ -1,27 +1,26 @@
 #include "main-window.h"
 
 #include "viewport-widget.h"
+#include "workspace-ui.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 
 namespace tc {
 
-MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
-    : QMainWindow(parent), viewport_(new ViewportWidget(this)), design_(mergeConfig(nullptr)) {
+MainWindow::MainWindow(const WindowSettings& settings, KeyValueStore& store, QWidget* parent)
+    : QMainWindow(parent), viewport_(new ViewportWidget(this)) {
     setObjectName(settings.label);
     setWindowTitle(settings.title);
     setMinimumSize(settings.minimumSize);
     resize(settings.initialSize);
     setCentralWidget(viewport_);
-    connect(viewport_, &ViewportWidget::rebuildRequested, this, &MainWindow::rebuild);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::notifyShutdown);
-    rebuild();
+    workspace_ = std::make_unique<WorkspaceUi>(*this, *viewport_, store);
+    workspace_->start();
 }
 
-void MainWindow::rebuild() {
-    viewport_->rebuild(generateShed(design_), design_);
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::notifyShutdown() {
     if (shutdownNotified_) return;

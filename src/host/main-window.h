@@ -2,24 +2,26 @@
 #pragma once
 
 #include "host-config.h"
-#include "shed-templates.h"
+#include "key-value-store.h"
 
 #include <QMainWindow>
+#include <memory>
 
 namespace tc {
 
 class ViewportWidget;
+class WorkspaceUi;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    explicit MainWindow(const WindowSettings& settings, QWidget* parent = nullptr);
+    // The window with the workspace started in it; `store` keeps the user's records and must
+    // outlive the window.
+    MainWindow(const WindowSettings& settings, KeyValueStore& store, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     ViewportWidget* viewport() const { return viewport_; }
-
-    // Runs the rebuild cycle for the design shown. Until the application controller owns the live
-    // design, that is a copy of DEFAULTS.
-    void rebuild();
+    WorkspaceUi& workspace() const { return *workspace_; }
 
     // Emits shutdownRequested once; called when the window closes and when the application quits
     // by any other road, before the interface is torn down.
@@ -34,7 +36,7 @@ class MainWindow : public QMainWindow {
 
   private:
     ViewportWidget* viewport_;
-    ShedConfig design_;
+    std::unique_ptr<WorkspaceUi> workspace_;
     bool shutdownNotified_ = false;
 };
 

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     // Kept for the whole run; the design library and the other stored records use it.
     tc::OpenedKeyValueStore store = tc::openHostStore(parser.value(dataDir));
 
-    tc::MainWindow window(config.window);
+    tc::MainWindow window(config.window, *store.store);
     window.setWindowIcon(icon);
     QObject::connect(window.viewport(), &tc::ViewportWidget::renderingFailed, &window,
                      [](const QString& why) { reportCouldNotRun(why, __FILE__, __LINE__); });

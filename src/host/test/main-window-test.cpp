@@ -41,7 +41,8 @@ TEST_F(MainWindowTest, ConfigurationCarriesTheProductAndItsPackagedIcons) {
 
 TEST_F(MainWindowTest, OpensAtItsSizeWithTitleAndObjectNameAndDrawsTheShed) {
     HostConfig config = buildHostConfig();
-    MainWindow window(config.window);
+    MemoryKeyValueStore store;
+    MainWindow window(config.window, store);
     QSignalSpy firstFrame(window.viewport(), &ViewportWidget::firstFrameDrawn);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -63,7 +64,8 @@ TEST_F(MainWindowTest, OpensAtItsSizeWithTitleAndObjectNameAndDrawsTheShed) {
 }
 
 TEST_F(MainWindowTest, ClosingNotifiesShutdownOnce) {
-    MainWindow window(buildHostConfig().window);
+    MemoryKeyValueStore store;
+    MainWindow window(buildHostConfig().window, store);
     QSignalSpy shutdown(&window, &MainWindow::shutdownRequested);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

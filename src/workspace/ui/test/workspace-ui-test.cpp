@@ -1,0 +1,106 @@
+// The workspace in a real window under X: parameter drags, the undo keys, the undo buttons, the
+// layers panel and the openings question, driven through the widgets and the controller.
+#include "gl-test-application.h"
+#include "viewport-widget.h"
+#include "widgets/action-group.h"
+#include "workspace-ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+
+namespace tc {
+namespace {
+
+struct Workspace : ::testing::Test {
+    std::unique_ptr<QMainWindow> owner;
+    ViewportWidget* viewport = nullptr;
+    MemoryKeyValueStore store;
+    std::unique_ptr<WorkspaceUi> ui;
+
+    void SetUp() override {
+        if (!ensureGlTestApplication()) GTEST_SKIP() << "needs an X display";
+        owner = std::make_unique<QMainWindow>();
+        QMainWindow& window = *owner;
+        viewport = new ViewportWidget(&window);
+        window.resize(1400, 900);
+        window.setCentralWidget(viewport);
+        ui = std::make_unique<WorkspaceUi>(window, *viewport, store);
+        ui->start();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    void TearDown() override {
+        ui.reset();
+        owner.reset();
+    }
+    QMainWindow& window() { return *owner; }
+    AppController& app() { return ui->controller(); }
+    double modelWidthFt() {
+        Bounds b = modelBounds(viewport->layerObjects());
+        return b.max.x - b.min.x;
+    }
+};
+
+TEST_F(Workspace, aDragIsOneUndoStepAndCtrlZUndoesIt) {
+    double before = modelWidthFt();
+    for (const char* w : {"11", "12", "13", "14"}) app().updateParam("WIDTH", w);
+    EXPECT_GT(modelWidthFt(), before + 3.9);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(900, 450));
+    window().setFocus();
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app().currentConfig()["WIDTH"], 10);
+    EXPECT_NEAR(modelWidthFt(), before, 1e-3);
+    QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(app().currentConfig()["WIDTH"], 14);
+}
+
+TEST_F(Workspace, ctrlZInATextFieldIsLeftToTheField) {
+    app().updateParam("DEPTH", "20");
+    auto* field = new QLineEdit(&window());
+    field->show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app().currentConfig()["DEPTH"], 20);
+}
+
+TEST_F(Workspace, theUndoButtonsFollowTheHistory) {
+    ActionGroup* actions = ui->actionGroup();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_DOUBLE_EQ(drawnOpacity(actions->undoButton()), UNAVAILABLE_OPACITY);
+    app().chooseRoofType("shed");
+    EXPECT_DOUBLE_EQ(drawnOpacity(actions->undoButton()), 1.0);
+    QTest::mouseClick(actions->undoButton(), Qt::LeftButton);
+    EXPECT_EQ(app().currentConfig()["ROOF_TYPE"], "gable");
+    EXPECT_DOUBLE_EQ(drawnOpacity(actions->redoButton()), 1.0);
+}
+
+TEST_F(Workspace, aPressInTheViewClosesTheLayersPanelButNotTheSidebar) {
+    ASSERT_TRUE(ui->panels().customizeExpanded()); // a landscape window opens it
+    ActionGroup* actions = ui->actionGroup();
+    QTest::mouseClick(actions->layersButton(), Qt::LeftButton);
+    EXPECT_TRUE(ui->panels().isShown("view"));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(900, 450));
+    EXPECT_FALSE(ui->panels().isShown("view"));
+    EXPECT_TRUE(ui->panels().customizeExpanded());
+}
+
+TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
+    app().selectTemplate("workshop");
+    for (const char* w : {"8", "6", "5"}) app().updateParam("WIDTH", w);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(900, 450));
+    QTest::qWait(400); // the fit check runs 300 ms after the last step
+    QPushButton* cancel = nullptr;
+    for (QPushButton* b : window().findChildren<QPushButton*>())
+        if (b->isVisible() && b->text() == "Undo Change") cancel = b;
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(app().currentConfig()["WIDTH"], 12);
+}
+
+} // namespace
+} // namespace tc

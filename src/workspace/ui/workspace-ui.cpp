@@ -1,0 +1,274 @@
+#include "workspace-ui.h"
+
+#include "color-presets.h"
+#include "json-text.h"
+#include "shed-materials.h"
+#include "undo-keys.h"
+#include "units.h"
+#include "viewport-widget.h"
+#include "widgets/action-group.h"
+#include "widgets/color-popover.h"
+#include "widgets/confirm-dialog.h"
+#include "widgets/customize-button.h"
+#include "widgets/customize-sidebar.h"
+#include "widgets/dimension-overlay.h"
+#include "widgets/help-popover.h"
+#include "widgets/layers-panel.h"
+#include "widgets/materials-summary.h"
+#include "widgets/panel-rail.h"
+#include "widgets/roof-picker.h"
+#include "widgets/settings-panel.h"
+#include "widgets/siding-picker.h"
+#include "widgets/slider-popover.h"
+#include "widgets/specs-summary.h"
+#include "widgets/template-grid.h"
+#include "widgets/view-mode-toggle.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tc {
+
+namespace {
+
+// The dimension overlay and the specs summary catch up with the design this often.
+constexpr int DISPLAY_REFRESH_MS = 500;
+
+bool within(const QWidget* widget, const QWidget* ancestor) {
+    return widget && ancestor && (widget == ancestor || ancestor->isAncestorOf(widget));
+}
+
+} // namespace
+
+WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
+                         ControllerHooks hooks)
+    : window_(window), viewport_(viewport), app_(*this, timers_, store, std::move(hooks)) {
+    QWidget* host = &window_;
+    auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
+
+    rail_ = new PanelRail({togglePanel, nullptr}, host);
+    // The assistant and issue reports are not part of this build yet: no button for them.
+    for (std::string_view key : {"ai", "bug"})
+        if (QToolButton* button = rail_->button(key)) button->hide();
+
+    CustomizeSidebar::Actions sidebarActions;
+    sidebarActions.collapse = [this] { apply(panels_.setCustomizeExpanded(false)); };
+    sidebarActions.specs.openParam = [this](std::string_view key, QWidget* box) {
+        std::string name(key);
+        slider_->openParam(app_.currentConfig(), key, box,
+                           {[this, name](double n) { app_.updateParam(name, jsNumberText(n)); }, nullptr});
+    };
+    sidebarActions.specs.openColor = [this](ColorTarget target) {
+        colors_->open(app_.currentConfig(), target);
+    };
+    sidebarActions.selectTemplate = [this](std::string_view id) { app_.selectTemplate(id); };
+    sidebarActions.chooseSiding = [this](std::string_view id) { app_.chooseSiding(std::string(id)); };
+    sidebarActions.chooseRoofType = [this](std::string_view id) { app_.chooseRoofType(std::string(id)); };
+    sidebar_ = new CustomizeSidebar(sidebarActions, host);
+
+    customize_ = new CustomizeButton([this] { apply(panels_.setCustomizeExpanded(true)); }, host);
+    actions_ = new ActionGroup({[this] { app_.doUndo(); }, [this] { app_.doRedo(); },
+                                [togglePanel] { togglePanel("view"); },
+                                [this] {
+                                    panels_.showHelp();
+                                    showPanelState();
+                                },
+                                nullptr},
+                               host);
+    toggle_ = new ViewModeToggle([this](std::string_view mode) { app_.setView(mode); }, host);
+    dimensions_ = new DimensionOverlay(host);
+    layers_ = new LayersPanel([this](std::string_view group) { viewport_.toggleLayer(group); }, host);
+    settings_ = new SettingsPanel({[this](std::string_view units) { app_.setUnits(units); },
+                                   [this] { apply(panels_.togglePin("devtools")); }, nullptr},
+                                  host);
+    help_ = new HelpPopover([this] { panels_.showHelp(); }, host);
+    slider_ = new SliderPopover(host);
+    colors_ = new ColorPopover(
+        [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
+    dialog_ = new ConfirmDialog(host);
+
+    // The view asks for a rebuild when its view mode changes by itself.
+    connect(&viewport_, &ViewportWidget::rebuildRequested, this, [this] { app_.render(); });
+    window_.installEventFilter(this);
+    qApp->installEventFilter(this);
+    showPanelState();
+    layout();
+}
+
+WorkspaceUi::~WorkspaceUi() {
+    qApp->removeEventFilter(this);
+}
+
+void WorkspaceUi::start() {
+    app_.start();
+    auto* refresher = new QTimer(this);
+    connect(refresher, &QTimer::timeout, this, &WorkspaceUi::refreshDisplays);
+    refresher->start(DISPLAY_REFRESH_MS);
+    refreshDisplays();
+    // The interface has loaded: the sidebar follows the window's orientation from now on.
+    started_ = true;
+    apply(panels_._applyCustomizeOrientationDefault(window_.width(), window_.height()));
+}
+
+void WorkspaceUi::showModel(const FramingResult& result, std::string_view view) {
+    ViewMode mode = viewModeNamed(view);
+    if (viewport_.view() != mode) viewport_.scene().setView(mode);
+    viewport_.rebuild(result, app_.currentConfig());
+    viewport_.applySidebarViewOffset(coveredBySidebar());
+    toggle_->setMode(viewModeName(mode));
+    layers_->showSwitches(viewport_.scene().groupSwitches());
+}
+
+void WorkspaceUi::refreshMaterials(const FramingResult& result, const ShedConfig& config) {
+    settings_->materials()->showEstimate(estimateMaterials(result.members, config));
+}
+
+void WorkspaceUi::updateUndoButtons(bool canUndo, bool canRedo) {
+    actions_->setUndoAvailable(canUndo);
+    actions_->setRedoAvailable(canRedo);
+}
+
+void WorkspaceUi::invalidateTextures() {
+    viewport_.invalidateTextures();
+}
+
+void WorkspaceUi::allLayerGroupsOn() {
+    viewport_.scene().setView(ViewMode::envelope); // the envelope view turns every group on
+    layers_->showSwitches(viewport_.scene().groupSwitches());
+}
+
+void WorkspaceUi::refreshSidingPicker() {
+    sidebar_->sidingPicker()->refresh(app_.currentConfig());
+}
+
+void WorkspaceUi::refreshRoofPicker() {
+    sidebar_->roofPicker()->refresh(app_.currentConfig());
+}
+
+void WorkspaceUi::markTemplate(std::string_view id) {
+    sidebar_->templates()->markTemplate(id);
+}
+
+void WorkspaceUi::showUnits(std::string_view units) {
+    settings_->showUnits(units);
+    refreshDisplays();
+}
+
+void WorkspaceUi::confirmDialog(const std::string& title, const std::string& body,
+                                const std::string& confirmLabel, const std::string& cancelLabel,
+                                std::function<void(bool)> answer) {
+    dialog_->ask(QString::fromStdString(title), QString::fromStdString(body),
+                 QString::fromStdString(confirmLabel), QString::fromStdString(cancelLabel),
+                 std::move(answer));
+}
+
+void WorkspaceUi::refreshDisplays() {
+    const ShedConfig& config = app_.currentConfig();
+    dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
+    sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
+    layout();
+}
+
+bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        app_.pointerReleased();
+        break;
+    case QEvent::MouseButtonPress:
+        // A press the hit widget ignores travels on to its parents; each sees it in turn, which is
+        // harmless, since a parent lies in the same region or outside the 3D view.
+        if (watched->isWidgetType()) apply(panels_.pointerPressed(regionOf(static_cast<QWidget*>(watched))));
+        break;
+    case QEvent::KeyPress: {
+        if (!watched->isWidgetType()) break;
+        // The key arrives first at the widget with the keyboard focus.
+        UndoKey key = undoKeyOf(*static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched));
+        if (key == UndoKey::none) break;
+        key == UndoKey::undo ? app_.undoKey() : app_.redoKey();
+        return true;
+    }
+    case QEvent::Resize:
+        if (watched == &window_) {
+            layout();
+            if (started_) apply(panels_.windowResized(window_.width(), window_.height()));
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+PressRegion WorkspaceUi::regionOf(QWidget* target) const {
+    if (within(target, rail_)) return PressRegion::Rail;
+    if (within(target, sidebar_)) return PressRegion::Sidebar;
+    if (within(target, layers_) || within(target, settings_)) return PressRegion::FloatingPanel;
+    if (within(target, help_)) return PressRegion::HelpPopover;
+    if (within(target, colors_)) return PressRegion::ColorPopover;
+    if (within(target, slider_)) return PressRegion::SliderPopover;
+    if (within(target, actions_)) return PressRegion::ActionGroup;
+    if (within(target, toggle_)) return PressRegion::ViewToggle;
+    if (within(target, &viewport_)) return PressRegion::View3D;
+    return PressRegion::Outside;
+}
+
+void WorkspaceUi::apply(const PanelEffects& effects) {
+    if (effects.closeColorPopover) colors_->dismiss();
+    showPanelState();
+    if (effects.sidebarChanged) {
+        layout();
+        viewport_.resizeViewport();
+        viewport_.applySidebarViewOffset(coveredBySidebar());
+    }
+}
+
+void WorkspaceUi::showPanelState() {
+    bool expanded = panels_.customizeExpanded();
+    sidebar_->setVisible(expanded);
+    customize_->setVisible(!expanded);
+    layers_->setVisible(panels_.isShown("view"));
+    settings_->setVisible(panels_.isShown("devtools"));
+    settings_->setPinned(panels_.isPinned("devtools"));
+    help_->setVisible(panels_.helpShown());
+    rail_->showState(panels_);
+    layout();
+}
+
+std::optional<QRect> WorkspaceUi::coveredBySidebar() const {
+    if (!panels_.customizeExpanded()) return std::nullopt;
+    // The rail stands beside the sidebar, so both cover the view together.
+    return QRect(0, 0, RAIL_WIDTH + sidebar_->width(), window_.height());
+}
+
+void WorkspaceUi::layout() {
+    const int w = window_.width(), h = window_.height();
+    const QSize besideRail(w - RAIL_WIDTH, h);
+    const bool expanded = panels_.customizeExpanded();
+    auto shiftRight = [](QWidget* widget) { widget->move(widget->x() + RAIL_WIDTH, widget->y()); };
+
+    rail_->setGeometry(0, 0, RAIL_WIDTH, h);
+    sidebar_->place(besideRail);
+    shiftRight(sidebar_);
+    customize_->adjustSize();
+    customize_->move(RAIL_WIDTH + 12, 12);
+    actions_->adjustSize();
+    actions_->move(w - actions_->width() - 16, 16);
+    toggle_->adjustSize();
+    toggle_->move((w - toggle_->width()) / 2, 16);
+    dimensions_->adjustSize();
+    dimensions_->move(RAIL_WIDTH + (expanded ? sidebar_->width() : 0) + 24, h - 24 - dimensions_->height());
+    layers_->place("view", window_.size(), expanded);
+    settings_->place("devtools", besideRail, expanded);
+    shiftRight(settings_);
+    help_->adjustSize();
+    help_->move(w - help_->width() - 16, 64);
+    for (QWidget* overlay :
+         std::initializer_list<QWidget*>{dimensions_, rail_, sidebar_, customize_, actions_, toggle_, layers_,
+                                         settings_, help_, slider_, colors_, dialog_})
+        overlay->raise();
+}
+
+} // namespace tc
