@@ -102,6 +102,10 @@ WorkspaceUi::~WorkspaceUi() {
     qApp->removeEventFilter(this);
 }
 
+QWidget* WorkspaceUi::settingsPanel() const {
+    return settings_;
+}
+
 void WorkspaceUi::start() {
     app_.start();
     auto* refresher = new QTimer(this);

@@ -49,6 +49,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     AppController& controller() { return app_; }
     const PanelState& panels() const { return panels_; }
     ActionGroup* actionGroup() const { return actions_; }
+    PanelRail* rail() const { return rail_; }
+    QWidget* settingsPanel() const;
 
     // What the controller asks of the interface.
     void showModel(const FramingResult& result, std::string_view view) override;

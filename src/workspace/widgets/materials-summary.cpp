@@ -52,14 +52,15 @@ void MaterialsSummary::showEstimate(const MaterialsEstimate& estimate) {
     }
     column->addLayout(table);
 
-    QPushButton* buildPlan = makeButton("Get Build Plan", ButtonStyle::Primary, content);
-    connect(buildPlan, &QPushButton::clicked, this, [this] {
-        if (onBuildPlan_) onBuildPlan_();
-    });
-    column->addWidget(buildPlan);
-    QLabel* note = makeLabel("Full priced materials list + PDF plans", "dimmed", content);
-    note->setAlignment(Qt::AlignHCenter);
-    column->addWidget(note);
+    // The build plan request is offered only once something answers it.
+    if (onBuildPlan_) {
+        QPushButton* buildPlan = makeButton("Get Build Plan", ButtonStyle::Primary, content);
+        connect(buildPlan, &QPushButton::clicked, this, [this] { onBuildPlan_(); });
+        column->addWidget(buildPlan);
+        QLabel* note = makeLabel("Full priced materials list + PDF plans", "dimmed", content);
+        note->setAlignment(Qt::AlignHCenter);
+        column->addWidget(note);
+    }
     replaceContent(content);
 }
 

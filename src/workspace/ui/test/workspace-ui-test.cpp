@@ -3,6 +3,7 @@
 #include "gl-test-application.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
+#include "widgets/panel-rail.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace tc {
 namespace {
@@ -87,6 +89,19 @@ TEST_F(Workspace, aPressInTheViewClosesTheLayersPanelButNotTheSidebar) {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(900, 450));
     EXPECT_FALSE(ui->panels().isShown("view"));
     EXPECT_TRUE(ui->panels().customizeExpanded());
+}
+
+TEST_F(Workspace, theRailOpensTheSettingsPanelBesideTheSidebar) {
+    QToolButton* settings = ui->rail()->button("devtools");
+    ASSERT_NE(settings, nullptr);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    ASSERT_TRUE(ui->panels().isShown("devtools"));
+    QWidget* panel = ui->settingsPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GE(panel->x(), RAIL_WIDTH + 320);
+    EXPECT_GT(panel->height(), 100);
+    QTest::mouseClick(settings, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
