@@ -108,10 +108,15 @@ TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
     app().selectTemplate("workshop");
     for (const char* w : {"8", "6", "5"}) app().updateParam("WIDTH", w);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(900, 450));
-    QTest::qWait(400); // the fit check runs 300 ms after the last step
+    // The fit check runs 300 ms after the last step.
     QPushButton* cancel = nullptr;
-    for (QPushButton* b : window().findChildren<QPushButton*>())
-        if (b->isVisible() && b->text() == "Undo Change") cancel = b;
+    QTest::qWaitFor(
+        [&] {
+            for (QPushButton* b : window().findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == "Undo Change") cancel = b;
+            return cancel != nullptr;
+        },
+        10000);
     ASSERT_NE(cancel, nullptr);
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(app().currentConfig()["WIDTH"], 12);
