@@ -110,14 +110,13 @@ TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(900, 450));
     // The fit check runs 300 ms after the last step.
     QPushButton* cancel = nullptr;
-    QTest::qWaitFor(
+    ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             for (QPushButton* b : window().findChildren<QPushButton*>())
                 if (b->isVisible() && b->text() == "Undo Change") cancel = b;
             return cancel != nullptr;
         },
-        10000);
-    ASSERT_NE(cancel, nullptr);
+        10000));
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(app().currentConfig()["WIDTH"], 12);
 }
