@@ -114,13 +114,15 @@ class AppController {
     // Puts a unit system in force and stores it.
     void setUnits(std::string_view units);
 
+    // Raises a usage event through the analytics hook; never fails.
+    void track(std::string_view event, const Json& properties);
+
   private:
     bool restoreFrom(std::optional<ShedConfig> record);
     void setColour(const char* key, const std::string& colour, bool textured);
     // A picker choice with its undo step and analytics event; false when already in force.
     bool applyChoice(const char* key, const std::string& value, std::string_view event,
                      const Json& extraProperties);
-    void track(std::string_view event, const Json& properties);
 
     WorkspaceView& ui_;
     Timers& timers_;

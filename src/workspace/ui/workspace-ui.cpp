@@ -41,11 +41,21 @@ bool within(const QWidget* widget, const QWidget* ancestor) {
     return widget && ancestor && (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
+// Until usage analytics exists, its events go to the program's log.
+ControllerHooks withAnalyticsLog(ControllerHooks hooks) {
+    if (!hooks.track)
+        hooks.track = [](std::string_view event, const Json& properties) {
+            qInfo("[analytics] %.*s %s", static_cast<int>(event.size()), event.data(),
+                  toJsonText(properties).c_str());
+        };
+    return hooks;
+}
+
 } // namespace
 
 WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
                          ControllerHooks hooks)
-    : window_(window), viewport_(viewport), app_(*this, timers_, store, std::move(hooks)) {
+    : window_(window), viewport_(viewport), app_(*this, timers_, store, withAnalyticsLog(std::move(hooks))) {
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
 
@@ -80,7 +90,15 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                host);
     toggle_ = new ViewModeToggle([this](std::string_view mode) { app_.setView(mode); }, host);
     dimensions_ = new DimensionOverlay(host);
-    layers_ = new LayersPanel([this](std::string_view group) { viewport_.toggleLayer(group); }, host);
+    layers_ = new LayersPanel(
+        [this](std::string_view group) {
+            viewport_.toggleLayer(group);
+            std::optional<std::size_t> index = layerGroupIndex(group);
+            if (index)
+                app_.track("layer_toggled",
+                           {{"layer", group}, {"enabled", viewport_.scene().groupSwitches()[*index]}});
+        },
+        host);
     settings_ = new SettingsPanel({[this](std::string_view units) { app_.setUnits(units); },
                                    [this] { apply(panels_.togglePin("devtools")); }, nullptr},
                                   host);
