@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -24,27 +23,6 @@ std::vector<float> LayerBuffer::merge() {
 
 namespace {
 
-// Corner index bits: 1 = x1, 2 = y1, 4 = z1 (for sloped boxes, 4 = top).
-using TriangleOrder = std::array<std::uint8_t, 36>;
-
-// Corner indices per triangle, in the documented order.
-constexpr TriangleOrder BOX_ORDER = {
-    0, 3, 1, 0, 2, 3, // bottom
-    4, 5, 7, 4, 7, 6, // top
-    0, 1, 5, 0, 5, 4, // y0 side
-    2, 7, 3, 2, 6, 7, // y1 side
-    0, 4, 6, 0, 6, 2, // x0 side
-    1, 7, 5, 1, 3, 7, // x1 side
-};
-constexpr TriangleOrder SLOPED_ORDER = {
-    4, 5, 7, 4, 7, 6, // top
-    0, 3, 1, 0, 2, 3, // bottom
-    0, 1, 5, 0, 5, 4, // y0 side (x-sloped) or y0 end (y-sloped)
-    2, 7, 3, 2, 6, 7, // y1 side or end
-    0, 4, 6, 0, 6, 2, // x0 end or side
-    1, 7, 5, 1, 3, 7, // x1 end or side
-};
-
 // Four floats in one register. A box is 27 such groups; each is assembled from the two registers
 // holding the box's coordinates with one shuffle and stored at once, rather than 108 single floats
 // gathered through a corner table.
@@ -60,7 +38,7 @@ enum class Shape { box, slopedX, slopedY };
 // The box's coordinates sit in two registers, lo = (x0, y0, z0 or b0, t0) and hi = (x1, y1, z1 or b1,
 // t1); lanes 0 to 3 are lo's and 4 to 7 hi's. The lane that output float f takes:
 constexpr int sourceLane(Shape shape, int f) {
-    const TriangleOrder& order = shape == Shape::box ? BOX_ORDER : SLOPED_ORDER;
+    const auto& order = shape == Shape::box ? BOX_CORNERS : SLOPED_BOX_CORNERS;
     const int corner = order[f / 3], axis = f % 3;
     if (axis < 2) return axis + 4 * (corner >> axis & 1);
     if (shape == Shape::box) return 2 + 4 * (corner >> 2 & 1);

@@ -2,7 +2,9 @@
 // triangle, feet) to a layer buffer, in the exact corner order the viewport and the tests expect.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace tc {
@@ -39,6 +41,28 @@ class LayerBuffer {
     std::vector<float> room_;
     std::size_t size_ = 0;
 };
+
+// The corner each vertex of a primitive takes, vertex by vertex. For the 12-triangle pieces a
+// corner is three bits: 1 = x1, 2 = y1, 4 = z1 (for sloped boxes, 4 = the top). A double-sided
+// triangle's corners are p1, p2, p3 as 0, 1, 2. Besides the writers, the viewport reads the
+// engine's pieces back by these.
+inline constexpr std::array<std::uint8_t, 36> BOX_CORNERS = {
+    0, 3, 1, 0, 2, 3, // bottom
+    4, 5, 7, 4, 7, 6, // top
+    0, 1, 5, 0, 5, 4, // y0 side
+    2, 7, 3, 2, 6, 7, // y1 side
+    0, 4, 6, 0, 6, 2, // x0 side
+    1, 7, 5, 1, 3, 7, // x1 side
+};
+inline constexpr std::array<std::uint8_t, 36> SLOPED_BOX_CORNERS = {
+    4, 5, 7, 4, 7, 6, // top
+    0, 3, 1, 0, 2, 3, // bottom
+    0, 1, 5, 0, 5, 4, // y0 side (sloped along x) or y0 end (along y)
+    2, 7, 3, 2, 6, 7, // y1 side or end
+    0, 4, 6, 0, 6, 2, // x0 end or side
+    1, 7, 5, 1, 3, 7, // x1 end or side
+};
+inline constexpr std::array<std::uint8_t, 6> TRIANGLE_CORNERS = {0, 1, 2, 0, 2, 1};
 
 struct Point3 {
     double x, y, z;

@@ -1,5 +1,7 @@
 #include "bounds.h"
 
+#include "running-boxes.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -19,13 +21,36 @@ void Bounds::include(const Bounds& other) {
 Bounds boundsOfPoints(const float* xyz, std::size_t floatCount) {
     const std::size_t points = floatCount / 3;
     if (points == 0) return {};
-    FloatBox a(xyz), b(xyz), c(xyz);
-    const std::size_t wide = points / 3 * 9;
-    for (std::size_t i = 0; i < wide; i += 9) a.add(xyz + i), b.add(xyz + i + 3), c.add(xyz + i + 6);
-    for (std::size_t i = wide; i < points * 3; i += 3) a.add(xyz + i);
-    Bounds box;
-    a.addTo(box), b.addTo(box), c.addTo(box);
-    return box;
+    // The three running boxes over the groups of three points (the points after the last whole
+    // group go to the first box), run as two consecutive halves side by side, so the comparisons
+    // do not wait on each other; the second half's boxes replace the first's only when strictly
+    // beyond them, so the box is the same, bit for bit, as one set of boxes taking every group in
+    // turn. A point is loaded with the float after it, except the last, which has none.
+    auto point = [&](std::size_t i) {
+        if (i + 1 < points) return simd::load(xyz + 3 * i);
+        return simd::Float4{xyz[3 * i], xyz[3 * i + 1], xyz[3 * i + 2], 0};
+    };
+    RunningBoxes first(point(0)), second(point(0));
+    const std::size_t groups = points / 3, half = groups / 2;
+    const std::size_t plain = 6 * half < points ? half : half - 1; // no group reaching the last point
+    std::size_t g = 0;
+    for (; g < plain; ++g)
+        for (int k = 0; k < 3; ++k) {
+            first.add(k, simd::load(xyz + 9 * g + 3 * k));
+            second.add(k, simd::load(xyz + 9 * (half + g) + 3 * k));
+        }
+    for (; g < half; ++g)
+        for (int k = 0; k < 3; ++k) {
+            first.add(k, point(3 * g + k));
+            second.add(k, point(3 * (half + g) + k));
+        }
+    for (std::size_t i = 6 * half; i < points; ++i)
+        second.add(i < 3 * groups ? static_cast<int>(i % 3) : 0, point(i));
+    for (int k = 0; k < 3; ++k) {
+        first.lo[k] = simd::lower(second.lo[k], first.lo[k]);
+        first.hi[k] = simd::upper(second.hi[k], first.hi[k]);
+    }
+    return first.bounds();
 }
 
 bool rayHitsBounds(const Bounds& box, Vec3 origin, Vec3 direction) {

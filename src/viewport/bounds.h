@@ -21,23 +21,6 @@ struct Bounds {
     Vec3 center() const { return (min + max) * 0.5; }
 };
 
-// A running box of float points for hot loops: plain floats the compiler keeps in registers. Use
-// a few side by side (say one per triangle corner) so their comparisons do not wait on each other.
-struct FloatBox {
-    float lo[3], hi[3];
-    explicit FloatBox(const float* first)
-        : lo{first[0], first[1], first[2]}, hi{first[0], first[1], first[2]} {}
-    void add(const float* p) {
-        lo[0] = p[0] < lo[0] ? p[0] : lo[0], hi[0] = p[0] > hi[0] ? p[0] : hi[0];
-        lo[1] = p[1] < lo[1] ? p[1] : lo[1], hi[1] = p[1] > hi[1] ? p[1] : hi[1];
-        lo[2] = p[2] < lo[2] ? p[2] : lo[2], hi[2] = p[2] > hi[2] ? p[2] : hi[2];
-    }
-    void addTo(Bounds& box) const {
-        box.include(Vec3{lo[0], lo[1], lo[2]});
-        box.include(Vec3{hi[0], hi[1], hi[2]});
-    }
-};
-
 // Box of `floatCount / 3` points stored as x, y, z floats; empty for no points.
 Bounds boundsOfPoints(const float* xyz, std::size_t floatCount);
 

@@ -1,7 +1,8 @@
 #include "feature-edges.h"
 
-#include "flat-normals.h"
+#include "float4.h"
 #include "geometry.h"
+#include "layer-meshes.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
-#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tc {
@@ -119,116 +120,268 @@ void pushSegment(std::vector<float>& out, const float* from, const float* to) {
     out.insert(out.end(), to, to + 3);
 }
 
-// The triangle layout of a closed primitive, as float offsets into a run of its triangles: which
-// vertex slots hold the same corner, and every pair of its triangles that share an edge (run in
-// opposite directions).
-struct PieceLayout {
+using simd::Float4;
+
+// The triangle layout of one of the engine's closed primitives, worked out at compile time from
+// its corner table: for every vertex slot the first slot holding the same corner, and every pair
+// of its triangles that share an edge (run in opposite directions), in the order a walk over the
+// triangles meets them.
+template <std::size_t SLOTS> struct PieceLayout {
+    static constexpr std::size_t TRIANGLES = SLOTS / 3, FLOATS = SLOTS * 3;
     static constexpr std::size_t MAX_SHARED = 18; // a box: 12 edges and 6 face diagonals
     struct SharedEdge {
         std::uint8_t triangleA, triangleB; // within the piece
-        std::uint16_t from, to;            // float offsets of the edge's two corners
+        std::uint8_t from, to;             // float offsets of the edge's two corners
     };
-    std::size_t triangles = 0;
-    std::vector<std::uint16_t> cornerOf;                  // per slot: float offset of the corner's first slot
-    std::vector<std::array<std::uint16_t, 2>> sameCorner; // later slot, first slot of the same corner
-    std::vector<SharedEdge> shared;
+    std::array<std::uint8_t, SLOTS> firstSlot{};
+    std::array<SharedEdge, MAX_SHARED> shared{};
+    std::size_t sharedCount = 0;
+    bool closed = true; // every edge is shared
+
+    // The float that float f of a run must equal: the same coordinate of its corner's first slot.
+    constexpr int sourceOf(int f) const { return firstSlot[f / 3] * 3 + f % 3; }
 };
 
-// The layout of one primitive drawn with distinct corner values; nothing when it is not closed.
-std::optional<PieceLayout> layoutOf(const std::vector<float>& sample) {
-    PieceLayout layout;
-    layout.triangles = sample.size() / 9;
-    for (std::size_t slot = 0; slot < layout.triangles * 3; ++slot) {
-        auto offset = static_cast<std::uint16_t>(slot * 3);
-        const float* v = sample.data() + offset;
-        auto first = std::find_if(layout.cornerOf.begin(), layout.cornerOf.end(),
-                                  [&](std::uint16_t c) { return std::equal(v, v + 3, sample.data() + c); });
-        if (first == layout.cornerOf.end()) {
-            layout.cornerOf.push_back(offset);
-            continue;
-        }
-        std::uint16_t corner = *first;
-        layout.cornerOf.push_back(corner);
-        layout.sameCorner.push_back({offset, corner});
+template <std::size_t SLOTS>
+constexpr PieceLayout<SLOTS> layoutOf(const std::array<std::uint8_t, SLOTS>& corners) {
+    PieceLayout<SLOTS> layout;
+    for (std::size_t slot = 0; slot < SLOTS; ++slot) {
+        std::size_t first = 0;
+        while (corners[first] != corners[slot]) ++first;
+        layout.firstSlot[slot] = static_cast<std::uint8_t>(first);
     }
-    struct Open {
-        std::uint8_t triangle;
-        std::uint16_t from, to;
-        bool open;
+    struct Edge {
+        std::uint8_t triangle = 0, from = 0, to = 0;
+        bool open = false;
     };
-    std::vector<Open> edges;
-    for (std::uint8_t t = 0; t < layout.triangles; ++t)
-        for (int j = 0; j < 3; ++j) {
-            std::uint16_t a = layout.cornerOf[t * 3 + j], b = layout.cornerOf[t * 3 + (j + 1) % 3];
-            auto reverse = std::find_if(edges.begin(), edges.end(),
-                                        [&](const Open& e) { return e.open && e.from == b && e.to == a; });
-            if (reverse == edges.end()) {
-                edges.push_back({t, a, b, true});
+    std::array<Edge, SLOTS> edges{};
+    std::size_t count = 0;
+    for (std::size_t t = 0; t < SLOTS / 3; ++t)
+        for (std::size_t j = 0; j < 3; ++j) {
+            auto a = static_cast<std::uint8_t>(layout.firstSlot[t * 3 + j] * 3);
+            auto b = static_cast<std::uint8_t>(layout.firstSlot[t * 3 + (j + 1) % 3] * 3);
+            auto tri = static_cast<std::uint8_t>(t);
+            std::size_t reverse = 0;
+            while (reverse < count &&
+                   !(edges[reverse].open && edges[reverse].from == b && edges[reverse].to == a))
+                ++reverse;
+            if (reverse == count) {
+                edges[count++] = {tri, a, b, true};
                 continue;
             }
-            reverse->open = false;
-            layout.shared.push_back({reverse->triangle, t, a, b});
+            edges[reverse].open = false;
+            if (layout.sharedCount == layout.shared.size())
+                layout.closed = false; // too many to be a box
+            else
+                layout.shared[layout.sharedCount++] = {edges[reverse].triangle, tri, a, b};
         }
-    if (std::any_of(edges.begin(), edges.end(), [](const Open& e) { return e.open; }) ||
-        layout.shared.size() > PieceLayout::MAX_SHARED)
-        return std::nullopt;
+    for (std::size_t e = 0; e < count; ++e)
+        if (edges[e].open) layout.closed = false;
     return layout;
 }
 
-// The engine's closed primitives, largest first, each layout once.
-const std::vector<PieceLayout>& pieceLayouts() {
-    static const std::vector<PieceLayout> layouts = [] {
-        std::vector<PieceLayout> out;
-        auto add = [&](auto draw) {
-            LayerBuffer buffer;
-            draw(buffer);
-            auto layout = layoutOf(buffer.merge());
-            if (!layout) return;
-            for (const auto& known : out)
-                if (known.cornerOf == layout->cornerOf) return;
-            out.push_back(std::move(*layout));
-        };
-        add([](LayerBuffer& b) { addBox(b, 0, 0, 0, 1, 2, 4); });
-        add([](LayerBuffer& b) { addSlopedBoxX(b, 0, 1, 0, 2, 0, 4, 8, 16); });
-        add([](LayerBuffer& b) { addSlopedBoxY(b, 0, 1, 0, 2, 0, 4, 8, 16); });
-        add([](LayerBuffer& b) { addTriangle(b, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}); });
-        return out;
-    }();
-    return layouts;
+// The engine's closed primitives, tried largest first.
+constexpr auto BOX_LAYOUT = layoutOf(BOX_CORNERS);
+constexpr auto SLOPED_BOX_LAYOUT = layoutOf(SLOPED_BOX_CORNERS);
+constexpr auto TRIANGLE_LAYOUT = layoutOf(TRIANGLE_CORNERS);
+static_assert(BOX_LAYOUT.closed && SLOPED_BOX_LAYOUT.closed && TRIANGLE_LAYOUT.closed);
+
+// Whether the four floats at offset O of a run each equal the float of their corner's first slot
+// (`first` holds the run's leading quads, where every first slot lies). Lanes that are first slots
+// themselves are not compared, so the check is exactly the pairwise one.
+template <const auto& L, int O, std::size_t N>
+[[gnu::always_inline]] inline simd::Mask4 quadMatches(const float* run, const Float4 (&first)[N]) {
+    constexpr int s0 = L.sourceOf(O), s1 = L.sourceOf(O + 1), s2 = L.sourceOf(O + 2), s3 = L.sourceOf(O + 3);
+    constexpr simd::Mask4 self = {-(s0 == O), -(s1 == O + 1), -(s2 == O + 2), -(s3 == O + 3)};
+    if constexpr (s0 == O && s1 == O + 1 && s2 == O + 2 && s3 == O + 3)
+        return self;
+    else
+        return (simd::load(run + O) == simd::gather<s0, s1, s2, s3>(first)) | self;
+}
+
+template <const auto& L> constexpr std::size_t firstQuads() {
+    int last = 0;
+    for (int f = 0; f < static_cast<int>(L.FLOATS); ++f) last = std::max(last, L.sourceOf(f));
+    return static_cast<std::size_t>(last / 4 + 1);
+}
+
+// Offset of the Q-th group of four floats of a run; the last group may overlap the one before.
+template <const auto& L> constexpr int quadOffset(std::size_t q) {
+    return std::min<int>(static_cast<int>(4 * q), static_cast<int>(L.FLOATS) - 4);
+}
+
+// Every slot of a corner holds exactly the same position (compared as floats, as == does), three
+// groups of four floats at a time from the end of the run back: the last slots are all repeats of
+// earlier corners, so a run of other pieces is told apart at the first test.
+template <const auto& L, std::size_t... G> bool cornersMatch(const float* run, std::index_sequence<G...>) {
+    constexpr std::size_t SOURCES = firstQuads<L>(), QUADS = (L.FLOATS + 3) / 4;
+    static_assert(SOURCES * 4 <= L.FLOATS);
+    Float4 first[SOURCES];
+    for (std::size_t q = 0; q < SOURCES; ++q) first[q] = simd::load(run + 4 * q);
+    auto group = [&]<std::size_t Q>() {
+        constexpr std::size_t Q1 = std::min(Q + 1, QUADS - 1), Q2 = std::min(Q + 2, QUADS - 1);
+        return simd::allSet(quadMatches<L, quadOffset<L>(Q)>(run, first) &
+                            quadMatches<L, quadOffset<L>(Q1)>(run, first) &
+                            quadMatches<L, quadOffset<L>(Q2)>(run, first));
+    };
+    constexpr std::size_t LAST = sizeof...(G) - 1;
+    return (group.template operator()<3 * (LAST - G)>() && ...);
 }
 
 // True when two points fall on one rounded position. Points a grid step or more apart in some
-// coordinate are told apart without rounding, which is nearly always the case.
-bool sameRoundedPosition(const float* a, const float* b) {
-    for (int k = 0; k < 3; ++k)
-        if (std::abs(a[k] - b[k]) >= 1.5e-4f) return false;
-    return gridPoint(a) == gridPoint(b);
+// coordinate are told apart without rounding, which is nearly always the case. Reads a fourth
+// float after each point.
+[[gnu::always_inline]] inline bool sameRoundedPosition(const float* a, const float* b) {
+    simd::Mask4 apart = simd::abs(simd::load(a) - simd::load(b)) >= 1.5e-4f;
+    return !(apart[0] | apart[1] | apart[2]) && gridPoint(a) == gridPoint(b);
 }
 
-// True when the triangles at `run` are laid out as `layout`: every slot of a corner holds exactly
-// the same position, and no edge collapses to a point when rounded.
-bool isPiece(const float* run, const PieceLayout& layout) {
-    for (auto [slot, first] : layout.sameCorner) {
-        const float* v = run + slot;
-        const float* w = run + first;
-        if (!(v[0] == w[0] && v[1] == w[1] && v[2] == w[2])) return false;
+template <const auto& L, std::size_t... E>
+bool anyEdgeCollapses(const float* run, std::index_sequence<E...>) {
+    return (sameRoundedPosition(run + L.shared[E].from, run + L.shared[E].to) || ...);
+}
+
+// How a run of triangles reads: not as the piece tried, as that piece, or (for the box layout) as
+// one of the engine's axis-aligned boxes whose outline is known without its normals.
+enum class Match { none, piece, box };
+
+// The run at `run` laid out as `L`: every slot of a corner holds exactly the same position, and no
+// edge collapses to a point when rounded.
+template <const auto& L> bool isPiece(const float* run) {
+    return cornersMatch<L>(run, std::make_index_sequence<(L.FLOATS + 11) / 12>{}) &&
+           !anyEdgeCollapses<L>(run, std::make_index_sequence<L.sharedCount>{});
+}
+
+template <const auto& L> Match matchPiece(const float* run) {
+    return isPiece<L>(run) ? Match::piece : Match::none;
+}
+
+// Most of the engine's pieces are boxes from addBox, whose every float is one of x0, x1, y0, y1,
+// z0, z1 as its corner's bits say. Such a run is rebuilt from corners 0 and 7 the way the engine
+// writes it and compared whole, four floats at a time: that alone shows every slot of a corner
+// holds the same position. When the box is a grid step or more across in every direction, no edge
+// between two of its corners can collapse when rounded.
+constexpr int boxLane(int f) {
+    const int corner = BOX_CORNERS[f / 3], axis = f % 3;
+    return axis + 4 * (corner >> axis & 1);
+}
+constexpr int BOX_CORNER_7 = [] {
+    int slot = 0;
+    while (BOX_CORNERS[slot] != 7) ++slot;
+    return 3 * slot;
+}();
+
+template <std::size_t... G>
+bool isAlignedBox(const float* run, Float4 lo, Float4 hi, std::index_sequence<G...>) {
+    auto quad = [&]<int Q>() {
+        constexpr int f = 4 * Q;
+        return simd::load(run + f) ==
+               __builtin_shufflevector(lo, hi, boxLane(f), boxLane(f + 1), boxLane(f + 2), boxLane(f + 3));
+    };
+    auto group = [&]<int Q>() { // three quads: a triangle's worth
+        return simd::allSet(quad.template operator()<Q>() & quad.template operator()<Q + 1>() &
+                            quad.template operator()<Q + 2>());
+    };
+    return (group.template operator()<3 * static_cast<int>(G)>() && ...);
+}
+
+// Box sides this long or shorter keep every face's normal finite and of unit length: the product
+// of two sides and its square stay within single precision.
+constexpr float ALIGNED_BOX_MAX_SIDE = 1e9f;
+
+template <> Match matchPiece<BOX_LAYOUT>(const float* run) {
+    const Float4 lo = simd::load(run), hi = simd::load(run + BOX_CORNER_7);
+    if (!isAlignedBox(run, lo, hi, std::make_index_sequence<BOX_FLOATS / 12>{}))
+        return isPiece<BOX_LAYOUT>(run) ? Match::piece : Match::none;
+    const Float4 sides = simd::abs(hi - lo);
+    const simd::Mask4 wide = sides >= 1.5e-4f, moderate = sides <= ALIGNED_BOX_MAX_SIDE;
+    if (wide[0] & wide[1] & wide[2])
+        return moderate[0] & moderate[1] & moderate[2] ? Match::box : Match::piece;
+    return anyEdgeCollapses<BOX_LAYOUT>(run, std::make_index_sequence<BOX_LAYOUT.sharedCount>{})
+               ? Match::none
+               : Match::piece;
+}
+
+// Segments collected a batch at a time and appended together, so the overlay grows by a few large
+// inserts rather than one per piece.
+class SegmentBatch {
+  public:
+    static constexpr std::size_t PIECE = 18 * 6; // the most one piece outlines
+    explicit SegmentBatch(std::vector<float>& out) : out_(out) {}
+    ~SegmentBatch() { flush(); }
+    // Room for one piece's segments, plus one float a four-float store may spill into.
+    float* room() {
+        if (end_ + PIECE + 1 > batch_ + BATCH) flush();
+        return end_;
     }
-    for (const auto& edge : layout.shared)
-        if (sameRoundedPosition(run + edge.from, run + edge.to)) return false;
+    void filled(float* end) { end_ = end; }
+    void flush() {
+        out_.insert(out_.end(), batch_, end_);
+        end_ = batch_;
+    }
+
+  private:
+    static constexpr std::size_t BATCH = 16 * PIECE + 1;
+    std::vector<float>& out_;
+    float batch_[BATCH];
+    float* end_ = batch_;
+};
+
+// The piece's shared edges whose two triangles meet at a crease; `normals` are the piece's own.
+template <const auto& L, std::size_t... E>
+void outlinePiece(const float* run, const float* normals, float thresholdDot, SegmentBatch& batch,
+                  std::index_sequence<E...>) {
+    float* out = batch.room();
+    auto edge = [&]<std::size_t I>() {
+        constexpr auto e = L.shared[I];
+        Float4 products = simd::load(normals + e.triangleA * 9) * simd::load(normals + e.triangleB * 9);
+        if (products[0] + products[1] + products[2] > thresholdDot) return;
+        simd::store(out, simd::load(run + e.from));
+        simd::store(out + 3, simd::load(run + e.to));
+        out += 6;
+    };
+    (edge.template operator()<E>(), ...);
+    batch.filled(out);
+}
+
+// Whether the outline of a Match::box needs no normals. Both triangles of each face of such a box
+// get the same normal, a unit vector along one axis (the product of the face's two sides,
+// normalised), so across a face diagonal the normals' dot product is within a few ulps of 1 and
+// across each of the 12 box edges it is 0. For crease thresholds from 0 up to 0.99 (angles from
+// about 8 to 90 degrees) the drawn edges are therefore exactly the box edges.
+bool boxEdgesOnly(float thresholdDot) {
+    return thresholdDot >= 0 && thresholdDot < 0.99f;
+}
+
+// The 12 box edges, in the layout's order.
+template <std::size_t... E>
+void outlineBox(const float* run, SegmentBatch& batch, std::index_sequence<E...>) {
+    float* out = batch.room();
+    auto edge = [&]<std::size_t I>() {
+        constexpr auto e = BOX_LAYOUT.shared[I];
+        if constexpr (e.triangleA / 2 != e.triangleB / 2) { // not a face diagonal
+            simd::store(out, simd::load(run + e.from));
+            simd::store(out + 3, simd::load(run + e.to));
+            out += 6;
+        }
+    };
+    (edge.template operator()<E>(), ...);
+    batch.filled(out);
+}
+
+template <const auto& L>
+bool tryPiece(const float* data, const float* normals, std::size_t& t, std::size_t triangles,
+              float thresholdDot, SegmentBatch& batch) {
+    if (t + L.TRIANGLES > triangles) return false;
+    const float* run = data + t * 9;
+    const Match match = matchPiece<L>(run);
+    if (match == Match::none) return false;
+    if (match == Match::box && boxEdgesOnly(thresholdDot))
+        outlineBox(run, batch, std::make_index_sequence<BOX_LAYOUT.sharedCount>{});
+    else
+        outlinePiece<L>(run, normals + t * 9, thresholdDot, batch, std::make_index_sequence<L.sharedCount>{});
+    t += L.TRIANGLES;
     return true;
-}
-
-void outlinePiece(const float* run, const float* normals, std::size_t first, const PieceLayout& layout,
-                  float thresholdDot, std::vector<float>& out) {
-    // Collect the piece's segments first and append them at once.
-    float piece[PieceLayout::MAX_SHARED * 6];
-    float* end = piece;
-    for (const auto& edge : layout.shared) {
-        if (normalDot(normals, first + edge.triangleA, first + edge.triangleB) > thresholdDot) continue;
-        end = std::copy_n(run + edge.from, 3, end);
-        end = std::copy_n(run + edge.to, 3, end);
-    }
-    out.insert(out.end(), piece, end);
 }
 
 // A directed edge seen once so far: where it came from and whether its reverse has been seen.
@@ -281,37 +434,33 @@ void outlineLoose(const float* data, const float* normals, const std::vector<std
 } // namespace
 
 std::vector<float> featureEdges(const std::vector<float>& positions, double creaseAngleDeg) {
-    return featureEdges(positions, flatNormals(positions), creaseAngleDeg);
+    return featureEdges(positions, solidMeshData(positions, MaterialKind::plain).normals, creaseAngleDeg);
 }
 
-std::vector<float> featureEdges(const std::vector<float>& positions, const std::vector<float>& normals,
+std::vector<float> featureEdges(const std::vector<float>& positions, std::span<const float> normals,
                                 double creaseAngleDeg) {
     const std::size_t triangles = positions.size() / 9;
     if (normals.size() != triangles * 9) return featureEdges(positions, creaseAngleDeg); // not this soup's
     const auto thresholdDot = static_cast<float>(std::cos(creaseAngleDeg * std::numbers::pi / 180.0));
     const float* data = positions.data();
-    const auto& layouts = pieceLayouts();
+    const float* n = normals.data();
 
     // A box outlines 12 edges per 12 triangles, a double-sided triangle 3 per 2: room for the
     // latter, so building the overlay never reallocates on the engine's pieces.
     std::vector<float> segments;
     segments.reserve(triangles * 9);
     std::vector<std::uint32_t> loose;
-    for (std::size_t t = 0; t < triangles;) {
-        const PieceLayout* piece = nullptr;
-        for (const auto& layout : layouts)
-            if (t + layout.triangles <= triangles && isPiece(data + t * 9, layout)) {
-                piece = &layout;
-                break;
-            }
-        if (!piece) {
+    {
+        SegmentBatch batch(segments);
+        for (std::size_t t = 0; t < triangles;) {
+            if (tryPiece<BOX_LAYOUT>(data, n, t, triangles, thresholdDot, batch) ||
+                tryPiece<SLOPED_BOX_LAYOUT>(data, n, t, triangles, thresholdDot, batch) ||
+                tryPiece<TRIANGLE_LAYOUT>(data, n, t, triangles, thresholdDot, batch))
+                continue;
             loose.push_back(static_cast<std::uint32_t>(t++));
-            continue;
         }
-        outlinePiece(data + t * 9, normals.data(), t, *piece, thresholdDot, segments);
-        t += piece->triangles;
     }
-    outlineLoose(data, normals.data(), loose, thresholdDot, segments);
+    outlineLoose(data, n, loose, thresholdDot, segments);
     return segments;
 }
 

@@ -1,6 +1,7 @@
 // Feature-edge extraction for the black edge overlays.
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace tc {
@@ -23,7 +24,7 @@ std::vector<float> featureEdges(const std::vector<float>& positions,
 
 // The same, given the soup's flatNormals so they are not computed twice (normals of another
 // length are ignored and computed afresh).
-std::vector<float> featureEdges(const std::vector<float>& positions, const std::vector<float>& normals,
+std::vector<float> featureEdges(const std::vector<float>& positions, std::span<const float> normals,
                                 double creaseAngleDeg = FEATURE_EDGE_ANGLE_DEG);
 
 } // namespace tc

@@ -1,10 +1,14 @@
 #include "layer-meshes.h"
 
 #include "feature-edges.h"
+#include "float4.h"
+#include "running-boxes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 namespace tc {
 
@@ -54,98 +58,179 @@ MaterialKind materialKindOf(std::string_view layer) {
     return MaterialKind::plain;
 }
 
-inline float dot3(const float* a, const float* b) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+using simd::Float4;
+
+// Four triangles side by side: c[k] holds coordinate k (x0 y0 z0 x1 y1 z1 x2 y2 z2) of each of the
+// four triangles at p.
+[[gnu::always_inline]] inline void loadFour(const float* p, Float4 (&c)[9]) {
+    Float4 low[4], high[4], last[4]; // coordinates 0-3, 4-7 and 5-8 of each triangle
+    for (int t = 0; t < 4; ++t) {
+        low[t] = simd::load(p + 9 * t);
+        high[t] = simd::load(p + 9 * t + 4);
+        last[t] = simd::load(p + 9 * t + 5);
+    }
+    simd::transpose(low);
+    simd::transpose(high);
+    for (int k = 0; k < 4; ++k) c[k] = low[k], c[4 + k] = high[k];
+    c[8] = __builtin_shufflevector(simd::interleaveHigh(last[0], last[1]),
+                                   simd::interleaveHigh(last[2], last[3]), 2, 3, 6, 7);
+}
+
+// Each triangle's unit normal, (P1 - P0) × (P2 - P0) normalised, zero for a degenerate triangle.
+[[gnu::always_inline]] inline void normalsOf(const Float4 (&c)[9], Float4 (&n)[3]) {
+    Float4 ax = c[3] - c[0], ay = c[4] - c[1], az = c[5] - c[2];
+    Float4 bx = c[6] - c[0], by = c[7] - c[1], bz = c[8] - c[2];
+    Float4 nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+    Float4 len = simd::sqrt(nx * nx + ny * ny + nz * nz);
+    Float4 inv = simd::select(len > 0, 1.0f / len, simd::splat(0));
+    n[0] = nx * inv, n[1] = ny * inv, n[2] = nz * inv;
+}
+
+// Columns u0 v0 u1 v1 u2 v2 of four triangles as six floats per triangle.
+[[gnu::always_inline]] inline void storeUvs(const Float4 (&columns)[6], float* uvs) {
+    Float4 low[3], high[3]; // per corner: (u, v) of triangles 0 and 1, and of 2 and 3
+    for (int k = 0; k < 3; ++k) {
+        low[k] = simd::interleaveLow(columns[2 * k], columns[2 * k + 1]);
+        high[k] = simd::interleaveHigh(columns[2 * k], columns[2 * k + 1]);
+    }
+    for (const Float4* w : {low, high}) {
+        simd::store(uvs, __builtin_shufflevector(w[0], w[1], 0, 1, 4, 5));
+        simd::store(uvs + 4, __builtin_shufflevector(w[2], w[0], 0, 1, 6, 7));
+        simd::store(uvs + 8, __builtin_shufflevector(w[1], w[2], 2, 3, 6, 7));
+        uvs += 12;
+    }
 }
 
 // Grain along the longest edge of the triangle (the first of equally long edges), across it in
 // the triangle's plane (A = L × N), so every piece shows grain along its length whatever its
 // orientation. All corners on one point give L = +x and, with no normal, A = 0.
-inline void lumberCoordinates(const float* p, const float* normal, float* uv) {
-    float edges[3][3];
-    for (int e = 0; e < 3; ++e)
-        for (int k = 0; k < 3; ++k) edges[e][k] = p[(e + 1) % 3 * 3 + k] - p[e * 3 + k];
-    float along[3] = {1, 0, 0};
-    float longest = 0; // squared: the same order as the lengths, without three square roots
-    for (const auto& edge : edges) {
-        float len2 = dot3(edge, edge);
-        if (len2 > longest) longest = len2, std::copy_n(edge, 3, along);
+struct LumberCoordinates {
+    static constexpr bool WRITES = true;
+    [[gnu::always_inline]] void operator()(const Float4 (&c)[9], const Float4 (&n)[3], float* uvs) const {
+        // Edge e runs from corner e to the next. L is the first edge strictly longer than those
+        // before it, compared by squared length (the same order, without square roots).
+        auto edge = [&](int e, int k) { return c[(e + 1) % 3 * 3 + k] - c[e * 3 + k]; };
+        auto len2 = [&](int e) {
+            return edge(e, 0) * edge(e, 0) + edge(e, 1) * edge(e, 1) + edge(e, 2) * edge(e, 2);
+        };
+        Float4 longest = simd::splat(0);
+        simd::Mask4 longer[3];
+        for (int e = 0; e < 3; ++e) {
+            Float4 l = len2(e);
+            longer[e] = l > longest;
+            longest = simd::select(longer[e], l, longest);
+        }
+        Float4 along[3];
+        for (int k = 0; k < 3; ++k)
+            along[k] =
+                simd::select(longer[2], edge(2, k),
+                             simd::select(longer[1], edge(1, k),
+                                          simd::select(longer[0], edge(0, k), simd::splat(k == 0 ? 1 : 0))));
+        Float4 invAlong = simd::select(longest > 0, 1.0f / simd::sqrt(longest), simd::splat(1));
+        for (Float4& v : along) v *= invAlong;
+        // L lies in the triangle's plane and N is its unit normal, so L × N is already of unit length
+        // (or zero, for a degenerate triangle): normalising it would change nothing.
+        const Float4 across[3] = {along[1] * n[2] - along[2] * n[1], along[2] * n[0] - along[0] * n[2],
+                                  along[0] * n[1] - along[1] * n[0]};
+        constexpr auto U = static_cast<float>(1 / LUMBER_TILE_ACROSS),
+                       V = static_cast<float>(1 / LUMBER_TILE_ALONG);
+        Float4 columns[6];
+        for (int k = 0; k < 3; ++k) {
+            const Float4* p = c + 3 * k;
+            columns[2 * k] = (p[0] * across[0] + p[1] * across[1] + p[2] * across[2]) * U;
+            columns[2 * k + 1] = (p[0] * along[0] + p[1] * along[1] + p[2] * along[2]) * V;
+        }
+        storeUvs(columns, uvs);
     }
-    float invAlong = longest > 0 ? 1 / std::sqrt(longest) : 1;
-    for (float& v : along) v *= invAlong;
-    // L lies in the triangle's plane and N is its unit normal, so L × N is already of unit length
-    // (or zero, for a degenerate triangle): normalising it would change nothing.
-    float across[3] = {along[1] * normal[2] - along[2] * normal[1],
-                       along[2] * normal[0] - along[0] * normal[2],
-                       along[0] * normal[1] - along[1] * normal[0]};
-    constexpr auto U = static_cast<float>(1 / LUMBER_TILE_ACROSS),
-                   V = static_cast<float>(1 / LUMBER_TILE_ALONG);
-    for (int c = 0; c < 3; ++c) {
-        uv[c * 2] = dot3(p + c * 3, across) * U;
-        uv[c * 2 + 1] = dot3(p + c * 3, along) * V;
-    }
-}
+};
 
 // Planar projection along the dominant axis of the normal. Horizontal faces map (x, y) for
 // siding and (y, x) for shingles.
-template <bool SHINGLES> inline void planarCoordinates(const float* p, const float* normal, float* uv) {
-    constexpr double W = SHINGLES ? SHINGLE_TILE_W : SIDING_TILE_W,
-                     H = SHINGLES ? SHINGLE_TILE_H : SIDING_TILE_H;
-    constexpr auto invW = static_cast<float>(1 / W), invH = static_cast<float>(1 / H);
-    float ax = std::abs(normal[0]), ay = std::abs(normal[1]), az = std::abs(normal[2]);
-    int u, v; // coordinate indices
-    if (ax >= ay && ax >= az)
-        u = 1, v = 2;
-    else if (ay >= ax && ay >= az)
-        u = 0, v = 2;
-    else if (SHINGLES)
-        u = 1, v = 0;
-    else
-        u = 0, v = 1;
-    for (int c = 0; c < 3; ++c) {
-        uv[c * 2] = p[c * 3 + u] * invW;
-        uv[c * 2 + 1] = p[c * 3 + v] * invH;
+template <bool SHINGLES> struct PlanarCoordinates {
+    static constexpr bool WRITES = true;
+    [[gnu::always_inline]] void operator()(const Float4 (&c)[9], const Float4 (&n)[3], float* uvs) const {
+        constexpr double W = SHINGLES ? SHINGLE_TILE_W : SIDING_TILE_W,
+                         H = SHINGLES ? SHINGLE_TILE_H : SIDING_TILE_H;
+        constexpr auto invW = static_cast<float>(1 / W), invH = static_cast<float>(1 / H);
+        Float4 ax = simd::abs(n[0]), ay = simd::abs(n[1]), az = simd::abs(n[2]);
+        auto alongX = (ax >= ay) & (ax >= az);           // u = y, v = z
+        auto alongY = ~alongX & (ay >= ax) & (ay >= az); // u = x, v = z
+        Float4 columns[6];
+        for (int k = 0; k < 3; ++k) {
+            const Float4* p = c + 3 * k;
+            Float4 u = simd::select(alongX, p[1], simd::select(alongY, p[0], SHINGLES ? p[1] : p[0]));
+            Float4 v = simd::select(alongX | alongY, p[2], SHINGLES ? p[0] : p[1]);
+            columns[2 * k] = u * invW;
+            columns[2 * k + 1] = v * invH;
+        }
+        storeUvs(columns, uvs);
     }
+};
+
+struct NoCoordinates {
+    static constexpr bool WRITES = false;
+    void operator()(const Float4 (&)[9], const Float4 (&)[3], float*) const {}
+};
+
+// Normals (with NORMALS) and texture coordinates of four triangles at `p`. Each normal goes to its
+// three vertices as three overlapping four-float stores, the last of which spills one float into
+// the next triangle's slot: there must be room for it, and the next triangle is written after.
+template <bool NORMALS, class Coordinates>
+[[gnu::always_inline]] inline void fourTriangles(const float* p, float* normals, float* uvs) {
+    Float4 c[9], n[3];
+    loadFour(p, c);
+    normalsOf(c, n);
+    if constexpr (NORMALS) {
+        Float4 rows[4] = {n[0], n[1], n[2], n[0]};
+        simd::transpose(rows); // (x, y, z, x) of each triangle's normal
+        for (int t = 0; t < 4; ++t)
+            for (int v = 0; v < 3; ++v) simd::store(normals + 9 * t + 3 * v, rows[t]);
+    }
+    Coordinates{}(c, n, uvs);
 }
 
-// One pass over a solid's triangles: normals (when `normals` is given), texture coordinates by
-// `coordinates` (when `uvs` is given) and the bounding box.
-template <class Coordinates>
-Bounds meshPass(const std::vector<float>& positions, float* normals, float* uvs, Coordinates coordinates) {
+// One pass over a solid's triangles: normals (with NORMALS), texture coordinates and the bounding
+// box (boundsOfPoints of the positions, taken as each group of four triangles goes by). Four
+// triangles at a time; the last one to four run from a copy padded with the last triangle, which
+// also leaves room for the final spilled float.
+template <bool NORMALS, class Coordinates>
+Bounds meshPass(const std::vector<float>& positions, float* normals, float* uvs) {
     const std::size_t triangles = positions.size() / 9;
     if (triangles == 0) return {};
     const float* p = positions.data();
-    FloatBox a(p), b(p), c(p);
-    for (std::size_t t = 0; t < triangles; ++t, p += 9) {
-        float n[3];
-        triangleNormal(p, n);
-        if (normals) {
-            float* out = normals + t * 9;
-            for (int k = 0; k < 9; ++k) out[k] = n[k % 3];
-        }
-        if (uvs) coordinates(p, n, uvs + t * 6);
-        a.add(p), b.add(p + 3), c.add(p + 6);
+    RunningBoxes boxes(simd::load(p));
+    std::size_t t = 0;
+    for (; t + 4 < triangles; t += 4) {
+        fourTriangles<NORMALS, Coordinates>(p + 9 * t, NORMALS ? normals + 9 * t : nullptr,
+                                            Coordinates::WRITES ? uvs + 6 * t : nullptr);
+        boxes.addTriangles(p + 9 * t, 4);
     }
-    Bounds box;
-    a.addTo(box), b.addTo(box), c.addTo(box);
-    return box;
+    const std::size_t rest = triangles - t;
+    float in[36], outNormals[37], outUvs[24];
+    for (std::size_t i = 0; i < 4; ++i)
+        std::memcpy(in + 9 * i, p + 9 * std::min(t + i, triangles - 1), 9 * sizeof(float));
+    fourTriangles<NORMALS, Coordinates>(in, outNormals, outUvs);
+    if (NORMALS) std::memcpy(normals + 9 * t, outNormals, rest * 9 * sizeof(float));
+    if (Coordinates::WRITES) std::memcpy(uvs + 6 * t, outUvs, rest * 6 * sizeof(float));
+    boxes.addTriangles(p + 9 * t, rest);
+    return boxes.bounds();
 }
 
 // meshPass with the texture coordinates of `kind`; `uvs` is ignored for untextured kinds.
+template <bool NORMALS>
 Bounds meshPassFor(MaterialKind kind, const std::vector<float>& positions, float* normals, float* uvs) {
     switch (kind) {
-    // Lambdas rather than function pointers, so each kernel is inlined into its loop.
     case MaterialKind::lumber:
-        return meshPass(positions, normals, uvs, [](auto... args) { lumberCoordinates(args...); });
+        return meshPass<NORMALS, LumberCoordinates>(positions, normals, uvs);
     case MaterialKind::siding:
-        return meshPass(positions, normals, uvs, [](auto... args) { planarCoordinates<false>(args...); });
+        return meshPass<NORMALS, PlanarCoordinates<false>>(positions, normals, uvs);
     case MaterialKind::shingles:
-        return meshPass(positions, normals, uvs, [](auto... args) { planarCoordinates<true>(args...); });
+        return meshPass<NORMALS, PlanarCoordinates<true>>(positions, normals, uvs);
     case MaterialKind::plain:
     case MaterialKind::glass:
         break;
     }
-    return meshPass(positions, normals, nullptr, [](const float*, const float*, float*) {});
+    return meshPass<NORMALS, NoCoordinates>(positions, normals, nullptr);
 }
 
 bool isTextured(MaterialKind kind) {
@@ -189,7 +274,7 @@ Material materialForLayer(std::string_view layer, ColorScheme scheme, const Shed
 std::vector<float> textureCoordinates(const std::vector<float>& positions, MaterialKind kind) {
     if (!isTextured(kind)) return {};
     std::vector<float> uvs(positions.size() / 9 * 6);
-    meshPassFor(kind, positions, nullptr, uvs.data());
+    meshPassFor<false>(kind, positions, nullptr, uvs.data());
     return uvs;
 }
 
@@ -197,8 +282,7 @@ SolidMeshData solidMeshData(const std::vector<float>& positions, MaterialKind ki
     SolidMeshData mesh;
     mesh.normals.resize(positions.size() / 9 * 9);
     if (isTextured(kind)) mesh.uvs.resize(positions.size() / 9 * 6);
-    mesh.bounds =
-        meshPassFor(kind, positions, mesh.normals.data(), mesh.uvs.empty() ? nullptr : mesh.uvs.data());
+    mesh.bounds = meshPassFor<true>(kind, positions, mesh.normals.data(), mesh.uvs.data());
     return mesh;
 }
 

@@ -32,8 +32,8 @@ std::vector<float> textureCoordinates(const std::vector<float>& positions, Mater
 
 // What a solid mesh carries besides its positions.
 struct SolidMeshData {
-    std::vector<float> normals; // flatNormals
-    std::vector<float> uvs;     // textureCoordinates
+    VertexFloats normals; // flatNormals
+    VertexFloats uvs;     // textureCoordinates
     Bounds bounds;
 };
 

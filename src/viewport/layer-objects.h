@@ -7,7 +7,9 @@
 #include "color-schemes.h"
 #include "shed-engine.h"
 
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tc {
@@ -28,6 +30,19 @@ struct Material {
 
 enum class ObjectKind { solid, edges };
 
+// An allocator that leaves new elements default-initialised, which for floats means unwritten, so
+// sizing an array that is about to be filled does not clear it first.
+template <class T> struct UninitialisedAllocator : std::allocator<T> {
+    template <class U> struct rebind { using other = UninitialisedAllocator<U>; };
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Per-vertex attributes of a solid (normals, texture coordinates), written whole by the mesh pass.
+using VertexFloats = std::vector<float, UninitialisedAllocator<float>>;
+
 // Edge overlays are black lines one pixel wide.
 inline constexpr Rgb EDGE_COLOR = 0x000000;
 
@@ -39,9 +54,9 @@ struct LayerObject {
     // Edges: line segments, six floats (two points) per segment.
     LayerData positions;
 
-    std::vector<float> normals; // solid only: the triangle's own normal at each of its vertices
-    std::vector<float> uvs;     // textured solids only: two floats per vertex
-    Material material;          // solid only
+    VertexFloats normals; // solid only: the triangle's own normal at each of its vertices
+    VertexFloats uvs;     // textured solids only: two floats per vertex
+    Material material;    // solid only
     Bounds bounds;
     bool visible = true;
 

@@ -12,10 +12,10 @@ namespace {
 
 // Corner bits: 1 = x1, 2 = y1, 4 = z1 (for sloped boxes, 4 = top); six faces of two triangles.
 using CornerOrder = std::array<std::uint8_t, 36>;
-constexpr CornerOrder BOX_CORNERS = {0, 3, 1, 0, 2, 3, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
-                                     2, 7, 3, 2, 6, 7, 0, 4, 6, 0, 6, 2, 1, 7, 5, 1, 3, 7};
-constexpr CornerOrder SLOPED_CORNERS = {4, 5, 7, 4, 7, 6, 0, 3, 1, 0, 2, 3, 0, 1, 5, 0, 5, 4,
+constexpr CornerOrder DOCUMENTED_BOX = {0, 3, 1, 0, 2, 3, 4, 5, 7, 4, 7, 6, 0, 1, 5, 0, 5, 4,
                                         2, 7, 3, 2, 6, 7, 0, 4, 6, 0, 6, 2, 1, 7, 5, 1, 3, 7};
+constexpr CornerOrder DOCUMENTED_SLOPED = {4, 5, 7, 4, 7, 6, 0, 3, 1, 0, 2, 3, 0, 1, 5, 0, 5, 4,
+                                           2, 7, 3, 2, 6, 7, 0, 4, 6, 0, 6, 2, 1, 7, 5, 1, 3, 7};
 
 // Eight distinct values: x0, x1, y0, y1, b0, t0, b1, t1 (a box takes z0 = b0 and z1 = t0).
 constexpr float X0 = 1.5f, X1 = 2.25f, Y0 = -3, Y1 = 4.125f, B0 = 5, T0 = 6.5f, B1 = 7.75f, T1 = 9;
@@ -44,17 +44,17 @@ TEST(Geometry, PiecesWriteTheirCornersInTheDocumentedOrder) {
         Corner (*corner)(int bits);
     };
     const Case cases[] = {
-        {"box", [](LayerBuffer& b) { addBox(b, X0, Y0, B0, X1, Y1, T0); }, BOX_CORNERS,
+        {"box", [](LayerBuffer& b) { addBox(b, X0, Y0, B0, X1, Y1, T0); }, DOCUMENTED_BOX,
          [](int c) {
              return Corner{c & 1 ? X1 : X0, c & 2 ? Y1 : Y0, c & 4 ? T0 : B0};
          }},
         {"sloped along x", [](LayerBuffer& b) { addSlopedBoxX(b, X0, X1, Y0, Y1, B0, T0, B1, T1); },
-         SLOPED_CORNERS,
+         DOCUMENTED_SLOPED,
          [](int c) {
              return Corner{c & 1 ? X1 : X0, c & 2 ? Y1 : Y0, c & 1 ? (c & 4 ? T1 : B1) : (c & 4 ? T0 : B0)};
          }},
         {"sloped along y", [](LayerBuffer& b) { addSlopedBoxY(b, X0, X1, Y0, Y1, B0, T0, B1, T1); },
-         SLOPED_CORNERS,
+         DOCUMENTED_SLOPED,
          [](int c) {
              return Corner{c & 1 ? X1 : X0, c & 2 ? Y1 : Y0, c & 2 ? (c & 4 ? T1 : B1) : (c & 4 ? T0 : B0)};
          }},
