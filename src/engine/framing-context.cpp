@@ -109,6 +109,7 @@ Shed readShed(const ShedConfig& config) {
         s.openings[static_cast<int>(*wall)].push_back(o);
         s.allOpenings.emplace_back(*wall, o);
     };
+    s.allOpenings.reserve(s.doors.size() + s.windows.size());
     for (int i = 0; i < static_cast<int>(s.doors.size()); ++i) {
         const DoorSpec& door = s.doors[i];
         double zBot = door.gable ? l.floor + door.sillHeight.value_or(s.H * 12 + 6) / 12 : l.floor;

@@ -12,6 +12,7 @@ namespace {
 
 SelectionMeta selectionMetaOf(const Shed& s) {
     SelectionMeta meta{{}, s.wallT, s.levels.floor};
+    meta.openings.reserve(s.allOpenings.size());
     for (const auto& [wall, o] : s.allOpenings)
         meta.openings.push_back(
             {o.isDoor ? "door" : "window", std::string(wallName(wall)), o.index, o.s, o.e, o.zBot, o.zTop});

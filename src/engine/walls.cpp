@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <vector>
 
 namespace tc {
@@ -46,6 +45,7 @@ WallFrame wallFrameOf(const Shed& s, Wall wall) {
     bool endWall = wall == Wall::west || wall == Wall::east;
     double inset = endWall ? s.wallT : s.skin;
     WallFrame frame{s, wall, endWall, inset, s.wallLength(wall) - inset, {}};
+    frame.openings.reserve(s.openingsOn(wall).size());
     for (const WallOpening& o : s.openingsOn(wall))
         if (endWall || !s.isGableOpening(o)) frame.openings.push_back(o);
     std::stable_sort(frame.openings.begin(), frame.openings.end(),
@@ -101,23 +101,24 @@ double snapToStud(double p, double origin, double sp) {
     return c0 + std::floor((p - c0) / sp + 0.5) * sp;
 }
 
-// A top plate run [a, b] cut into pieces no longer than maxPlate plus half a stud spacing, each
-// joint over a stud centre; the first joint is aimed at a + first. Without a limit, or when the
-// run fits, it is one piece. A negative limit means nothing and counts as none, rather than
-// chopping the plate into 1.5 in chips.
-std::vector<std::pair<double, double>> splitPlate(const Shed& s, double a, double b, double origin,
-                                                  double first) {
-    if (!s.maxPlate || *s.maxPlate <= 0 || b - a <= *s.maxPlate) return {{a, b}};
-    std::vector<std::pair<double, double>> pieces;
+// Calls place(a0, a1) for each piece of a top plate run [a, b] cut into pieces no longer than
+// maxPlate plus half a stud spacing, each joint over a stud centre; the first joint is aimed at
+// a + first. Without a limit, or when the run fits, it is one piece. A negative limit means
+// nothing and counts as none, rather than chopping the plate into 1.5 in chips.
+template <class Place>
+void forEachPlatePiece(const Shed& s, double a, double b, double origin, double first, Place place) {
+    if (!s.maxPlate || *s.maxPlate <= 0 || b - a <= *s.maxPlate) {
+        place(a, b);
+        return;
+    }
     double start = a, target = a + first;
     for (int n = 0; n < MAX_RUN_PIECES && target < b - STUD; ++n) {
         double joint = std::min(std::max(snapToStud(target, origin, s.sp), start + STUD), b - STUD);
-        pieces.emplace_back(start, joint);
+        place(start, joint);
         start = joint;
         target = start + *s.maxPlate;
     }
-    pieces.emplace_back(start, b);
-    return pieces;
+    place(start, b);
 }
 
 // The double top plate. The lower layer spans the framing run. The upper layer ties the corners:
@@ -129,11 +130,13 @@ void addTopPlates(const WallFrame& f, Layers& layers) {
     const Levels& l = s.levels;
     LayerBuffer& plates = layers[Layer::plates];
     double limit = s.maxPlate.value_or(0);
-    for (auto [a0, a1] : splitPlate(s, f.origin, f.end, f.origin, limit))
+    forEachPlatePiece(s, f.origin, f.end, f.origin, limit, [&](double a0, double a1) {
         f.framing(plates, a0, a1, l.top_plate1_bot, l.top_plate1_top);
+    });
     double lap = f.endWall ? s.skin : s.wallT, len = s.wallLength(f.wall);
-    for (auto [a0, a1] : splitPlate(s, lap, len - lap, f.origin, limit / 2))
+    forEachPlatePiece(s, lap, len - lap, f.origin, limit / 2, [&](double a0, double a1) {
         f.framing(plates, a0, a1, l.top_plate2_bot, l.top_plate2_top);
+    });
 }
 
 // Whether a stud at [p, p + 1.5 in] would stand where an opening's king and jack studs go.
