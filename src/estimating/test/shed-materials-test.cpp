@@ -309,7 +309,8 @@ TEST(EstimateMaterials, overhangsFallBackOnlyWhenMissing) {
         config.erase("OVERHANG_RAKE");
         if (!c.eave.is_null()) config["OVERHANG_EAVE"] = c.eave;
         if (!c.rake.is_null()) config["OVERHANG_RAKE"] = c.rake;
-        const EstimateLine* soffit = estimateMaterials({}, config).trim.find("Soffit 1x6x16");
+        MaterialsEstimate estimate = estimateMaterials({}, config);
+        const EstimateLine* soffit = estimate.trim.find("Soffit 1x6x16");
         if (c.soffitBoards == 0) {
             EXPECT_FALSE(soffit);
         } else {
