@@ -138,8 +138,8 @@ void WorkspaceUi::start() {
 void WorkspaceUi::showModel(const FramingResult& result, std::string_view view) {
     ViewMode mode = viewModeNamed(view);
     if (viewport_.view() != mode) viewport_.scene().setView(mode);
+    // The view re-applies the sidebar offset it was last given.
     viewport_.rebuild(result, app_.currentConfig());
-    viewport_.applySidebarViewOffset(coveredBySidebar());
     toggle_->setMode(viewModeName(mode));
     layers_->showSwitches(viewport_.scene().groupSwitches());
 }
@@ -239,9 +239,8 @@ PressRegion WorkspaceUi::regionOf(QWidget* target) const {
 
 void WorkspaceUi::apply(const PanelEffects& effects) {
     if (effects.closeColorPopover) colors_->dismiss();
-    showPanelState();
+    showPanelState(); // lays the overlays out again
     if (effects.sidebarChanged) {
-        layout();
         viewport_.resizeViewport();
         viewport_.applySidebarViewOffset(coveredBySidebar());
     }
