@@ -2,6 +2,7 @@
 // uses, so the picture is the one the window would show at that size.
 #pragma once
 
+#include "view-state.h"
 #include "viewport-scene.h"
 
 #include <QImage>
@@ -10,11 +11,6 @@
 #include <string>
 
 namespace tc {
-
-struct CameraPose {
-    Vec3 position;
-    Vec3 target;
-};
 
 struct OffscreenRequest {
     ShedConfig design;
