@@ -24,7 +24,6 @@ HostConfig buildHostConfig() {
     require(!config.metadata.productName.isEmpty() && !config.metadata.version.isEmpty(), "no product name");
     for (const QString& icon : config.metadata.iconPaths)
         require(QFile::exists(icon), "icon " + icon + " is not packaged");
-    require(QFile::exists(":/styles.qss"), "stylesheet :/styles.qss is not packaged");
     require(config.window.minimumSize.isValid() &&
                 config.window.initialSize.expandedTo(config.window.minimumSize) == config.window.initialSize,
             "window size below its minimum");

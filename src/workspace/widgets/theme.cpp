@@ -53,7 +53,7 @@ void repolish(QWidget* widget) {
 const QString& themeStyleSheet() {
     static const QString sheet = [] {
         registerThemeResource();
-        QFile file(":/workspace/theme.qss");
+        QFile file(":/workspace/styles.qss");
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }();
     return sheet;
