@@ -1,14 +1,13 @@
 #include "main-window.h"
 
 #include "viewport-widget.h"
-#include "workspace-ui.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 
 namespace tc {
 
-MainWindow::MainWindow(const WindowSettings& settings, KeyValueStore& store, QWidget* parent)
+MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
     : QMainWindow(parent), viewport_(new ViewportWidget(this)) {
     setObjectName(settings.label);
     setWindowTitle(settings.title);
@@ -16,11 +15,7 @@ MainWindow::MainWindow(const WindowSettings& settings, KeyValueStore& store, QWi
     resize(settings.initialSize);
     setCentralWidget(viewport_);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::notifyShutdown);
-    workspace_ = std::make_unique<WorkspaceUi>(*this, *viewport_, store);
-    workspace_->start();
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::notifyShutdown() {
     if (shutdownNotified_) return;

@@ -1,27 +1,22 @@
-// The one main window: the 3D view fills it; panels of later work float inside it.
+// The one main window: the 3D view fills it; the workspace's panels float inside it.
 #pragma once
 
 #include "host-config.h"
-#include "key-value-store.h"
 
 #include <QMainWindow>
-#include <memory>
 
 namespace tc {
 
 class ViewportWidget;
-class WorkspaceUi;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // The window with the workspace started in it; `store` keeps the user's records and must
-    // outlive the window.
-    MainWindow(const WindowSettings& settings, KeyValueStore& store, QWidget* parent = nullptr);
-    ~MainWindow() override;
+    // The window with its settings and the 3D view filling it; the composition root puts the
+    // workspace in it.
+    explicit MainWindow(const WindowSettings& settings, QWidget* parent = nullptr);
 
     ViewportWidget* viewport() const { return viewport_; }
-    WorkspaceUi& workspace() const { return *workspace_; }
 
     // Emits shutdownRequested once; called when the window closes and when the application quits
     // by any other road, before the interface is torn down.
@@ -36,7 +31,6 @@ class MainWindow : public QMainWindow {
 
   private:
     ViewportWidget* viewport_;
-    std::unique_ptr<WorkspaceUi> workspace_;
     bool shutdownNotified_ = false;
 };
 

@@ -1,4 +1,5 @@
 // The desktop host's window under a real X display (Xvfb with the xcb platform).
+#include "host-application.h"
 #include "host-config.h"
 #include "main-window.h"
 #include "surface-format.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,11 +42,13 @@ TEST_F(MainWindowTest, ConfigurationCarriesTheProductAndItsPackagedIcons) {
 }
 
 TEST_F(MainWindowTest, OpensAtItsSizeWithTitleAndObjectNameAndDrawsTheShed) {
-    HostConfig config = buildHostConfig();
-    MemoryKeyValueStore store;
-    MainWindow window(config.window, store);
+    QTemporaryDir dataDir;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    HostApplication host(buildHostConfig(), {dataDir.path()}, sinceStart);
+    MainWindow& window = host.window();
     QSignalSpy firstFrame(window.viewport(), &ViewportWidget::firstFrameDrawn);
-    window.show();
+    host.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_EQ(window.objectName(), "main");
     EXPECT_EQ(window.windowTitle(), "Tavish Corrow");
@@ -64,8 +68,7 @@ TEST_F(MainWindowTest, OpensAtItsSizeWithTitleAndObjectNameAndDrawsTheShed) {
 }
 
 TEST_F(MainWindowTest, ClosingNotifiesShutdownOnce) {
-    MemoryKeyValueStore store;
-    MainWindow window(buildHostConfig().window, store);
+    MainWindow window(buildHostConfig().window);
     QSignalSpy shutdown(&window, &MainWindow::shutdownRequested);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -1,0 +1,45 @@
+// The composition root of the desktop program: the one place that creates the platform services
+// (the design store, and the hooks the workspace reaches them through) and the main window with
+// the workspace in it, and starts the workspace. Nothing else in the program creates a service.
+#pragma once
+
+#include "host-config.h"
+#include "main-window.h"
+#include "sqlite-key-value-store.h"
+#include "workspace-ui.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <memory>
+
+namespace tc {
+
+struct HostOptions {
+    QString dataDir; // --data-dir; empty for the environment or the platform's default
+};
+
+class HostApplication {
+  public:
+    // Opens the store and builds the window and the workspace; nothing is shown or started yet.
+    // `sinceStart` runs from the start of the process, for the start-up phase log lines.
+    HostApplication(const HostConfig& config, const HostOptions& options, const QElapsedTimer& sinceStart);
+    ~HostApplication();
+
+    // Runs the workspace's start-up (the first rebuilds) and shows the window.
+    void start();
+
+    MainWindow& window() { return *window_; }
+    WorkspaceUi& workspace() { return *workspace_; }
+    KeyValueStore& store() { return *store_.store; }
+
+  private:
+    // Logs how long start-up has taken up to the end of `phase`.
+    void logPhase(const char* phase) const;
+
+    const QElapsedTimer& sinceStart_;
+    OpenedKeyValueStore store_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<WorkspaceUi> workspace_;
+};
+
+} // namespace tc
