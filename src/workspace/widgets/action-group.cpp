@@ -3,8 +3,8 @@
 #include "icons.h"
 #include "theme.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 
 namespace tc {
@@ -23,13 +23,24 @@ QPushButton* iconButton(Glyph glyph, const QString& tooltip, std::function<void(
     return button;
 }
 
-void setDimmed(QWidget* widget, bool dimmed) {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(widget);
-        widget->setGraphicsEffect(effect);
-    }
-    effect->setOpacity(dimmed ? UNAVAILABLE_OPACITY : 1.0);
+constexpr const char* OPACITY = "tcOpacity";
+
+// The icon itself is drawn faded: an opacity effect over the 3D view left the button undrawn
+// after a resize until the pointer passed over it.
+void showAvailable(QPushButton* button, Glyph glyph, bool available) {
+    const double opacity = available ? 1.0 : UNAVAILABLE_OPACITY;
+    if (button->property(OPACITY).toDouble() == opacity) return;
+    // Faded as a whole: strokes drawn in a translucent colour would darken where they overlap.
+    const QPixmap glyphImage = glyphPixmap(glyph, theme::TEXT, button->iconSize().width());
+    QPixmap faded(glyphImage.size());
+    faded.setDevicePixelRatio(glyphImage.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, glyphImage);
+    painter.end();
+    button->setIcon(QIcon(faded));
+    button->setProperty(OPACITY, opacity);
 }
 
 } // namespace
@@ -54,16 +65,16 @@ ActionGroup::ActionGroup(Actions actions, QWidget* parent) : QWidget(parent) {
 }
 
 void ActionGroup::setUndoAvailable(bool available) {
-    setDimmed(undo_, !available);
+    showAvailable(undo_, Glyph::Undo, available);
 }
 
 void ActionGroup::setRedoAvailable(bool available) {
-    setDimmed(redo_, !available);
+    showAvailable(redo_, Glyph::Redo, available);
 }
 
 double drawnOpacity(const QWidget* widget) {
-    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
-    return effect ? effect->opacity() : 1.0;
+    const QVariant opacity = widget->property(OPACITY);
+    return opacity.isValid() ? opacity.toDouble() : 1.0;
 }
 
 } // namespace tc

@@ -16,7 +16,7 @@ class ActionGroup : public QWidget {
         std::function<void()> undo{};     // doUndo
         std::function<void()> redo{};     // doRedo
         std::function<void()> layers{};   // toggleRailPanel("view")
-        std::function<void()> controls{}; // showHelp
+        std::function<void()> controls{}; // toggleHelp
         std::function<void()> buildPlan{};
     };
 
@@ -44,7 +44,7 @@ class ActionGroup : public QWidget {
 // The opacity an unavailable Undo or Redo is drawn at.
 inline constexpr double UNAVAILABLE_OPACITY = 0.4;
 
-// The opacity a widget is drawn at: 1 unless an opacity effect dims it.
+// The opacity a widget's icon is drawn at: 1 unless it is an unavailable Undo or Redo.
 double drawnOpacity(const QWidget* widget);
 
 } // namespace tc

@@ -38,6 +38,9 @@ ColorPopover::ColorPopover(Apply apply, QWidget* window)
 }
 
 void ColorPopover::open(const ShedConfig& config, ColorTarget target) {
+    // Children added to a shown panel stay hidden until the event loop shows them, so measured
+    // now they would not count and the popover would open collapsed: build it hidden.
+    hide();
     clearBody();
     const ColorPopoverModel model = colorPopoverModel(config, target);
     target_ = target;

@@ -42,6 +42,19 @@ TEST_F(ColourFixture, opensCentredWithTheShownColourMarked) {
     EXPECT_EQ(popover->chooser()->colour(), "#f5f5f0");
 }
 
+TEST_F(ColourFixture, anotherRowOpensAtFullSizeOverAnOpenPopover) {
+    popover->open(DEFAULTS, ColorTarget::Trim);
+    const int trimHeight = popover->height();
+    popover->open(DEFAULTS, ColorTarget::Shingle);
+    const int shingleHeight = popover->height();
+    popover->dismiss();
+    popover->open(DEFAULTS, ColorTarget::Shingle);
+    EXPECT_EQ(shingleHeight, popover->height());
+    EXPECT_GT(shingleHeight, 200);
+    popover->open(DEFAULTS, ColorTarget::Trim);
+    EXPECT_EQ(popover->height(), trimHeight);
+}
+
 TEST_F(ColourFixture, aPresetPressCallsTheSetterAndMarksInPlace) {
     popover->open(DEFAULTS, ColorTarget::Trim);
     const std::vector<QPushButton*> before = popover->presetButtons();
