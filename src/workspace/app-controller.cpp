@@ -35,11 +35,8 @@ void AppController::start() {
     track("app_opened", {{"first_open", firstOpen}});
     store_.set("_tc_seen", "1");
     live_ = mergeConfig(nullptr);
-    ui_.markTemplate(templateId_);
-    ui_.refreshSliderList();
-    ui_.refreshSidingPicker();
-    ui_.refreshRoofPicker();
-    render();
+    ui_.showViewState(view_);
+    showWholeDesign();
     // The selection attaches after the first rebuild and has missed its metadata.
     render();
     timers_.restart("units", 600, [this] { setUnits(units_); });
@@ -48,9 +45,10 @@ void AppController::start() {
 void AppController::render() {
     FramingResult result = generateShed(live_);
     ++rebuilds_;
-    ui_.showModel(result, view_);
+    ui_.showModel(result);
     ui_.setStatus(dimensionOverlayText(live_, "ft"));
-    ui_.refreshMaterials(result, live_);
+    materials_.designChanged(std::move(result.members), live_);
+    ui_.refreshMaterials();
     ui_.refreshWallLabels();
     zEave_ = result.zEave;
     zRidge_ = result.zRidge;
@@ -59,36 +57,68 @@ void AppController::render() {
     ui_.redrawSelectionOutline();
 }
 
+void AppController::editDesign(UndoStep step, const std::function<void(ShedConfig&)>& change) {
+    if (questionOpen_) return;
+    step == UndoStep::batch ? undo_.beginBatch(live_) : undo_.snapshot(live_);
+    markDirty();
+    change(live_);
+    render();
+}
+
 void AppController::updateParam(std::string_view key, std::string_view value) {
     std::optional<double> n = parseDecimal(value);
-    if (!n) return;
+    if (!n || questionOpen_) return;
     std::string name(key);
-    if (changesFootprintOrPitch(key) && !preResize_) preResize_ = live_;
-    markDirty();
-    undo_.beginBatch(live_);
-    lastOldValue_ = live_.contains(name) ? live_[name] : Json(nullptr);
-    lastNewValue_ = *n;
-    live_[name] = *n;
-    ui_.setValueLabel(key, editableValueText(key, *n));
-    render();
+    const bool resize = changesFootprintOrPitch(key);
+    if (resize && !preResize_) preResize_ = live_;
+    editDesign(UndoStep::batch, [&](ShedConfig& design) {
+        lastOldValue_ = design.contains(name) ? design[name] : Json(nullptr);
+        lastNewValue_ = *n;
+        design[name] = *n;
+        ui_.setValueLabel(key, editableValueText(key, *n));
+    });
     timers_.restart("parameter_changed", 500, [this, name] {
         track("parameter_changed", {{"param_name", name},
                                     {"old_value", lastOldValue_},
                                     {"new_value", lastNewValue_},
                                     {"input_method", "slider"}});
     });
-    if (changesFootprintOrPitch(key)) timers_.restart("openings_fit", 300, [this] { checkOpeningsFit(); });
+    if (resize)
+        timers_.restart("openings_fit", 300, [this] {
+            // A pause in a drag is not its end: the check waits for the release, so the copy from
+            // before the gesture is the one "Undo Change" returns to.
+            if (pointerDown_)
+                fitCheckDue_ = true;
+            else
+                checkOpeningsFit();
+        });
+}
+
+void AppController::pointerReleased() {
+    pointerDown_ = false;
+    undo_.endBatch();
+    if (fitCheckDue_) {
+        fitCheckDue_ = false;
+        checkOpeningsFit();
+    }
 }
 
 void AppController::markDirty() {
     if (hooks_.markDirty) hooks_.markDirty();
 }
 
+void AppController::showWholeDesign() {
+    ui_.markTemplate(templateId_);
+    ui_.refreshSliderList();
+    ui_.refreshSidingPicker();
+    ui_.refreshRoofPicker();
+    render();
+}
+
 void AppController::postRestore(const ShedConfig& record) {
     live_ = record;
     ui_.invalidateTextures();
-    ui_.refreshSliderList();
-    render();
+    showWholeDesign();
     ui_.clearSelection();
     ui_.updateUndoButtons(undo_.canUndo(), undo_.canRedo());
 }
@@ -117,48 +147,42 @@ void AppController::redoKey() {
 
 void AppController::selectTemplate(std::string_view id) {
     const DesignTemplate* t = findTemplate(id);
-    if (!t) return;
+    if (!t || questionOpen_) return;
     templateId_ = std::string(id);
     live_ = mergeConfig(t->defaults);
-    ui_.markTemplate(id);
     track("template_selected", {{"template_id", t->id}, {"template_name", t->name}});
-    ui_.refreshSliderList();
-    ui_.refreshSidingPicker();
-    ui_.refreshRoofPicker();
-    render();
+    showWholeDesign();
 }
 
 bool AppController::applyChoice(const char* key, const std::string& value, std::string_view event,
                                 const Json& extraProperties) {
     if (live_.contains(key) && live_[key] == value) return false;
-    undo_.snapshot(live_);
-    markDirty();
-    Json properties = {{"old_value", live_.contains(key) ? live_[key] : Json(nullptr)}, {"new_value", value}};
-    properties.update(extraProperties);
-    live_[key] = value;
-    track(event, properties);
+    editDesign(UndoStep::snapshot, [&](ShedConfig& design) {
+        Json properties = {{"old_value", design.contains(key) ? design[key] : Json(nullptr)},
+                           {"new_value", value}};
+        properties.update(extraProperties);
+        design[key] = value;
+        track(event, properties);
+        ui_.refreshSidingPicker();
+        ui_.refreshRoofPicker();
+    });
     return true;
 }
 
 void AppController::chooseSiding(const std::string& siding) {
-    if (!applyChoice("SIDING", siding, "siding_changed", {{"siding_name", siding}})) return;
-    ui_.refreshSidingPicker();
-    render();
+    applyChoice("SIDING", siding, "siding_changed", {{"siding_name", siding}});
 }
 
 void AppController::chooseRoofType(const std::string& roofType) {
-    if (!applyChoice("ROOF_TYPE", roofType, "roof_type_changed", Json::object())) return;
-    ui_.refreshRoofPicker();
-    render();
+    applyChoice("ROOF_TYPE", roofType, "roof_type_changed", Json::object());
 }
 
 void AppController::setColour(const char* key, const std::string& colour, bool textured) {
     if (live_.contains(key) && live_[key] == colour) return;
-    undo_.snapshot(live_);
-    markDirty();
-    live_[key] = colour;
-    if (textured) ui_.invalidateTextures();
-    render();
+    editDesign(UndoStep::snapshot, [&](ShedConfig& design) {
+        design[key] = colour;
+        if (textured) ui_.invalidateTextures();
+    });
 }
 
 void AppController::setSidingColor(const std::string& colour) {
@@ -174,10 +198,28 @@ void AppController::setTrimColor(const std::string& colour) {
 }
 
 void AppController::setView(std::string_view mode) {
-    view_ = std::string(mode);
-    track("view_toggled", {{"view_type", view_}});
-    if (view_ == "envelope") ui_.allLayerGroupsOn();
-    render();
+    ViewState next = withViewMode(view_, viewModeNamed(mode));
+    track("view_toggled", {{"view_type", viewModeName(next.mode)}});
+    const bool newLayers = next.mode != view_.mode;
+    view_ = next;
+    ui_.showViewState(view_);
+    if (newLayers) render();
+}
+
+void AppController::toggleLayerGroup(std::string_view group) {
+    std::optional<std::size_t> index = layerGroupIndex(group);
+    if (!index) return;
+    view_.groups[*index] = !view_.groups[*index];
+    ui_.showViewState(view_);
+    track("layer_toggled", {{"layer", group}, {"enabled", view_.groups[*index]}});
+}
+
+void AppController::restoreViewState(const ViewState& state) {
+    const bool newLayers = state.mode != view_.mode;
+    view_ = state;
+    ui_.showViewState(view_);
+    if (newLayers) render();
+    ui_.setCameraPose(view_.camera);
 }
 
 void AppController::checkOpeningsFit() {
@@ -186,8 +228,11 @@ void AppController::checkOpeningsFit() {
         preResize_.reset();
         return;
     }
+    questionOpen_ = true;
+    ui_.closeSliders();
     ui_.confirmDialog("Openings No Longer Fit", misfitDialogBody(misfits), "Delete Openings", "Undo Change",
                       [this, misfits](bool confirmed) {
+                          questionOpen_ = false;
                           if (confirmed) {
                               removeOpenings(live_, misfits);
                           } else {

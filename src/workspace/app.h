@@ -6,9 +6,11 @@
 #pragma once
 
 #include "key-value-store.h"
+#include "materials-summary.h"
 #include "openings-fit.h"
 #include "shed-engine.h"
 #include "undo-manager.h"
+#include "view-state.h"
 
 #include <functional>
 #include <optional>
@@ -22,22 +24,29 @@ namespace tc {
 class WorkspaceView {
   public:
     virtual ~WorkspaceView() = default;
-    // Replace the scene's layer objects with those of `result` for the view mode, then frame the
-    // model (dispose, build, visibility, frame).
-    virtual void showModel(const FramingResult&, std::string_view /*view*/) {}
+    // Replace the scene's layer objects with those of `result` for the view mode last shown, then
+    // frame the model (dispose, build, visibility, frame).
+    virtual void showModel(const FramingResult&) {}
+    // Puts the view mode, group switches and colour scheme in force and marks them in the view
+    // controls; the camera stays where it is.
+    virtual void showViewState(const ViewState&) {}
+    // Moves the camera and its orbit target at once.
+    virtual void setCameraPose(const CameraPose&) {}
     virtual void setStatus(const std::string&) {}
-    virtual void refreshMaterials(const FramingResult&, const ShedConfig&) {}
+    // The materials summary is out of date; a shown table reads it again.
+    virtual void refreshMaterials() {}
     virtual void refreshWallLabels() {}
     virtual void setSelectionMeta(const SelectionMeta&, double /*zEave*/, double /*zRidge*/) {}
     virtual void updateUndoButtons(bool /*canUndo*/, bool /*canRedo*/) {}
     virtual void redrawSelectionOutline() {}
     virtual void clearSelection() {}
     virtual void invalidateTextures() {}
-    virtual void allLayerGroupsOn() {}
     virtual void refreshSliderList() {}
     virtual void refreshSidingPicker() {}
     virtual void refreshRoofPicker() {}
     virtual void markTemplate(std::string_view /*id*/) {}
+    // A question about the design takes over: an open slider closes, so no drag goes on behind it.
+    virtual void closeSliders() {}
     // The unit system changed: mark its segment, re-format value labels and the dimension overlay.
     virtual void showUnits(std::string_view /*units*/) {}
     // Shows the value a slider just set, as the value and its unit ("12ft").
@@ -66,6 +75,10 @@ struct ControllerHooks {
     std::function<void()> markDirty;
 };
 
+// How an edit enters the undo history: one step of its own, or a step shared with the rest of a
+// drag gesture (the first edit of the gesture takes the snapshot).
+enum class UndoStep { snapshot, batch };
+
 class AppController {
   public:
     // Reads the stored unit system; the design is DEFAULTS until start().
@@ -78,9 +91,12 @@ class AppController {
 
     // The record in force, from the first moment on.
     ShedConfig& currentConfig() { return live_; }
-    const std::string& view() const { return view_; }
+    const ViewState& viewState() const { return view_; }
+    std::string_view view() const { return viewModeName(view_.mode); }
     const std::string& templateId() const { return templateId_; }
     UndoManager& undoManager() { return undo_; }
+    // The takeoff of the last rebuild, estimated when first read.
+    MaterialsSummary& materials() { return materials_; }
     double zEave() const { return zEave_; }
     double zRidge() const { return zRidge_; }
     int rebuildCount() const { return rebuilds_; }
@@ -90,11 +106,18 @@ class AppController {
     // undo buttons, selection outline. Synchronous.
     void render();
 
+    // The one road for every change of the live design: the undo step, markDirty, `change` applied
+    // to the record in place, the rebuild. Refused (nothing happens) while the openings question
+    // is open, since the design it asks about must not move under it.
+    void editDesign(UndoStep step, const std::function<void(ShedConfig&)>& change);
+
     // A slider step: `value` is the slider's text. Text that is not a number leaves the design
     // unchanged.
     void updateParam(std::string_view key, std::string_view value);
-    // Any pointer release in the window closes the open undo batch.
-    void pointerReleased() { undo_.endBatch(); }
+    // A pointer button went down or up anywhere in the window. A release closes the open undo
+    // batch and ends the gesture, so the openings-fit check held back during the drag runs.
+    void pointerPressed() { pointerDown_ = true; }
+    void pointerReleased();
     void markDirty();
     void postRestore(const ShedConfig& record);
     // The Undo and Redo buttons (with analytics); the keys call undoKey/redoKey (without).
@@ -109,8 +132,16 @@ class AppController {
     void setSidingColor(const std::string& colour);
     void setShingleColor(const std::string& colour);
     void setTrimColor(const std::string& colour);
+    // The view toggle: a new mode rebuilds (the layers differ); the envelope view turns every group on.
     void setView(std::string_view mode);
+    // Flips one layer group's switch (no rebuild); unknown groups change nothing.
+    void toggleLayerGroup(std::string_view group);
+    // Puts a whole view state in force (a link, a plan capture restoring the view), camera included.
+    void restoreViewState(const ViewState& state);
+    // The camera came to rest after the user moved it: the record follows the view.
+    void cameraSettled(const CameraPose& pose) { view_.camera = pose; }
     void checkOpeningsFit();
+    bool openingsQuestionOpen() const { return questionOpen_; }
     // Puts a unit system in force and stores it.
     void setUnits(std::string_view units);
 
@@ -119,6 +150,7 @@ class AppController {
 
   private:
     bool restoreFrom(std::optional<ShedConfig> record);
+    void showWholeDesign();
     void setColour(const char* key, const std::string& colour, bool textured);
     // A picker choice with its undo step and analytics event; false when already in force.
     bool applyChoice(const char* key, const std::string& value, std::string_view event,
@@ -130,10 +162,14 @@ class AppController {
     ControllerHooks hooks_;
     ShedConfig live_ = DEFAULTS;
     std::string units_;
-    std::string view_ = "envelope";
+    ViewState view_;
     std::string templateId_ = std::string(DEFAULT_TEMPLATE_ID);
     UndoManager undo_;
-    std::optional<ShedConfig> preResize_;
+    MaterialsSummary materials_;
+    std::optional<ShedConfig> preResize_; // the design before the first size or pitch step of a gesture
+    bool pointerDown_ = false;
+    bool fitCheckDue_ = false; // the fit check waits for the end of the gesture
+    bool questionOpen_ = false;
     double zEave_ = 0, zRidge_ = 0;
     int rebuilds_ = 0;
     Json lastOldValue_, lastNewValue_; // of the last slider step, for the debounced event

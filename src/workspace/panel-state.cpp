@@ -69,14 +69,14 @@ PanelEffects PanelState::setCustomizeExpanded(bool expanded) {
     return effects;
 }
 
-PanelEffects PanelState::_applyCustomizeOrientationDefault(int windowWidth, int windowHeight) {
+PanelEffects PanelState::applyCustomizeOrientationDefault(int windowWidth, int windowHeight) {
     landscape_ = windowWidth > windowHeight;
     return setCustomizeExpanded(*landscape_);
 }
 
 PanelEffects PanelState::windowResized(int windowWidth, int windowHeight) {
     if (!landscape_ || *landscape_ == (windowWidth > windowHeight)) return {};
-    return _applyCustomizeOrientationDefault(windowWidth, windowHeight);
+    return applyCustomizeOrientationDefault(windowWidth, windowHeight);
 }
 
 PanelEffects PanelState::pointerPressed(PressRegion region) {

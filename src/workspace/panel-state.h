@@ -82,13 +82,13 @@ class PanelState {
     PanelEffects toggleCustomize() { return setCustomizeExpanded(!expanded_); }
     // The orientation default, once the interface has loaded: expanded in a landscape window
     // (wider than tall), collapsed in a portrait one.
-    PanelEffects _applyCustomizeOrientationDefault(int windowWidth, int windowHeight);
+    PanelEffects applyCustomizeOrientationDefault(int windowWidth, int windowHeight);
     // Re-applies the orientation default when a resize turns the window between landscape and
     // portrait, so a sidebar collapsed by hand opens again on the way back to landscape.
     // Resizes before the interface has loaded are ignored.
     PanelEffects windowResized(int windowWidth, int windowHeight);
     // The Controls button: shows the help popover if hidden, hides it if shown.
-    void showHelp() { helpShown_ = !helpShown_; }
+    void toggleHelp() { helpShown_ = !helpShown_; }
     // A pointer press anywhere in the window.
     PanelEffects pointerPressed(PressRegion region);
     // Hides every floating panel that is not pinned (the selection panel always); the open-panel

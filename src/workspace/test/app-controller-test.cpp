@@ -128,23 +128,64 @@ TEST_F(Controller, colourSettersSnapshotOnlyRealChanges) {
     EXPECT_FALSE(app.currentConfig().contains("TRIM_COLOR"));
 }
 
-TEST_F(Controller, envelopeViewTurnsEveryLayerGroupOn) {
+TEST_F(Controller, theViewStateHasOneOwnerAndTheEnvelopeTurnsEveryGroupOn) {
     app.start();
     app.setView("framing");
-    EXPECT_EQ(view.groupsOn, 0);
+    app.toggleLayerGroup("roof");
+    app.toggleLayerGroup("no-such-group");
+    const std::size_t roof = *layerGroupIndex("roof");
+    EXPECT_FALSE(view.shownView.groups[roof]);
+    EXPECT_EQ(view.shownView.mode, ViewMode::framing);
+    EXPECT_EQ(events.list.back().first, "layer_toggled");
+    EXPECT_EQ(events.list.back().second["enabled"], false);
+    // A rebuild keeps what the view shows: the record is the controller's, not the viewport's.
+    app.updateParam("WIDTH", "14");
+    EXPECT_EQ(app.viewState().mode, ViewMode::framing);
+    EXPECT_FALSE(app.viewState().groups[roof]);
+    int rebuilds = app.rebuildCount();
     app.setView("envelope");
-    EXPECT_EQ(view.groupsOn, 1);
+    EXPECT_EQ(app.rebuildCount(), rebuilds + 1); // new layers
+    EXPECT_EQ(view.shownView.groups, ALL_GROUPS_ON);
     EXPECT_EQ(events.list.back().second["view_type"], "envelope");
 }
 
-// A centred 60 in double door on a 12 ft wall; shrinking the width makes it misfit.
+TEST_F(Controller, aRestoredViewStateBringsItsCameraAndASettledCameraIsRecorded) {
+    app.start();
+    ViewState restored = withViewMode(app.viewState(), ViewMode::framing);
+    restored.camera = {{30, -10, 12}, {6, 7, 3}};
+    app.restoreViewState(restored);
+    EXPECT_EQ(view.shownView, restored);
+    ASSERT_TRUE(view.cameraPose);
+    EXPECT_EQ(*view.cameraPose, restored.camera);
+    app.cameraSettled({{1, 2, 3}, {4, 5, 6}});
+    EXPECT_EQ(app.viewState().camera.position, (Vec3{1, 2, 3}));
+}
+
+TEST_F(Controller, aWholeDesignRestoreShowsItInEveryPicker) {
+    app.start();
+    app.selectTemplate("lean-to");
+    app.chooseRoofType("gable");
+    int siding = view.sidingPickerRefreshes, roof = view.roofPickerRefreshes;
+    app.doUndo();
+    EXPECT_EQ(app.currentConfig()["ROOF_TYPE"], "shed");
+    EXPECT_GT(view.sidingPickerRefreshes, siding);
+    EXPECT_GT(view.roofPickerRefreshes, roof);
+    EXPECT_EQ(view.markedTemplate, "lean-to");
+}
+
+// A centred 60 in double door on a 12 ft wall; shrinking the width makes it misfit. The drag
+// pauses long enough for the fit timer to fire before the pointer comes up.
 struct FitDialog : Controller {
     void SetUp() override {
         app.start();
         app.selectTemplate("workshop");
-        for (const char* w : {"8", "6", "5"}) app.updateParam("WIDTH", w);
-        app.pointerReleased();
+        app.pointerPressed();
+        for (const char* w : {"8", "6"}) app.updateParam("WIDTH", w);
         ASSERT_TRUE(timers.fire("openings_fit"));
+        EXPECT_TRUE(view.dialogTitle.empty()); // no question while the pointer is down
+        app.updateParam("WIDTH", "5");
+        app.pointerReleased();
+        EXPECT_EQ(view.slidersClosed, 1);
         ASSERT_EQ(view.dialogTitle, "Openings No Longer Fit");
         EXPECT_NE(view.dialogBody.find("• 60\" door on south wall"), std::string::npos);
     }
@@ -156,6 +197,18 @@ TEST_F(FitDialog, undoChangeRestoresTheWidthFromBeforeTheDrag) {
     EXPECT_EQ(app.currentConfig()["DOORS"].size(), 1u);
     // The history is untouched: one step back to the template's width.
     EXPECT_TRUE(app.undoManager().canUndo());
+}
+
+TEST_F(FitDialog, theDesignStaysPutWhileTheQuestionIsOpen) {
+    app.updateParam("WIDTH", "4");
+    app.setSidingColor("#123456");
+    app.selectTemplate("garden-shed");
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 5);
+    EXPECT_EQ(app.templateId(), "workshop");
+    view.answer(false);
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 12);
+    app.updateParam("WIDTH", "11");
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 11);
 }
 
 TEST_F(FitDialog, deleteOpeningsKeepsTheNewWidth) {

@@ -12,19 +12,28 @@ struct FakeView : WorkspaceView {
     int shown = 0;
     std::string status;
     bool canUndo = false, canRedo = false;
-    int selectionCleared = 0, texturesInvalidated = 0, groupsOn = 0;
+    int selectionCleared = 0, texturesInvalidated = 0, slidersClosed = 0;
+    ViewState shownView;
+    std::optional<CameraPose> cameraPose;
+    std::string markedTemplate;
+    int sidingPickerRefreshes = 0, roofPickerRefreshes = 0;
     std::string shownUnits;
     std::map<std::string, std::string> valueLabels;
     // The question last asked, and how to answer it.
     std::string dialogTitle, dialogBody;
     std::function<void(bool)> pendingAnswer;
 
-    void showModel(const FramingResult&, std::string_view) override { ++shown; }
+    void showModel(const FramingResult&) override { ++shown; }
+    void showViewState(const ViewState& state) override { shownView = state; }
+    void setCameraPose(const CameraPose& pose) override { cameraPose = pose; }
+    void markTemplate(std::string_view id) override { markedTemplate = id; }
+    void refreshSidingPicker() override { ++sidingPickerRefreshes; }
+    void refreshRoofPicker() override { ++roofPickerRefreshes; }
+    void closeSliders() override { ++slidersClosed; }
     void setStatus(const std::string& text) override { status = text; }
     void updateUndoButtons(bool u, bool r) override { canUndo = u, canRedo = r; }
     void clearSelection() override { ++selectionCleared; }
     void invalidateTextures() override { ++texturesInvalidated; }
-    void allLayerGroupsOn() override { ++groupsOn; }
     void showUnits(std::string_view units) override { shownUnits = units; }
     void setValueLabel(std::string_view key, const std::string& text) override {
         valueLabels[std::string(key)] = text;

@@ -62,7 +62,7 @@ TEST(PanelState, aPressOnThe3dViewClosesUnpinnedPanelsButNeverTheSidebar) {
         (void)panels.setCustomizeExpanded(true);
         if (c.pin) panels.togglePin(c.panel);
         panels.toggleRailPanel(c.panel);
-        panels.showHelp();
+        panels.toggleHelp();
 
         PanelEffects effects = panels.pointerPressed(PressRegion::View3D);
         EXPECT_EQ(panels.isShown(c.panel), c.staysOpen);
@@ -108,7 +108,7 @@ TEST(PanelState, pressesOutsideThe3dViewCloseNothing) {
         PanelState panels;
         (void)panels.setCustomizeExpanded(true);
         panels.toggleRailPanel("devtools");
-        panels.showHelp();
+        panels.toggleHelp();
         PanelEffects effects = panels.pointerPressed(region);
         EXPECT_TRUE(panels.isShown("devtools"));
         EXPECT_EQ(panels.activePanel(), "devtools");
@@ -124,9 +124,9 @@ TEST(PanelState, pressesOutsideThe3dViewCloseNothing) {
 TEST(PanelState, controlsHelpToggles) {
     PanelState panels;
     EXPECT_FALSE(panels.helpShown());
-    panels.showHelp();
+    panels.toggleHelp();
     EXPECT_TRUE(panels.helpShown());
-    panels.showHelp();
+    panels.toggleHelp();
     EXPECT_FALSE(panels.helpShown());
 }
 
@@ -136,7 +136,7 @@ TEST(PanelState, theSidebarFollowsTheWindowsOrientation) {
     EXPECT_EQ(panels.windowResized(1400, 900), PanelEffects{});
     EXPECT_FALSE(panels.customizeExpanded());
 
-    EXPECT_TRUE(panels._applyCustomizeOrientationDefault(1400, 900).sidebarChanged);
+    EXPECT_TRUE(panels.applyCustomizeOrientationDefault(1400, 900).sidebarChanged);
     EXPECT_TRUE(panels.customizeExpanded());
     // Collapsed by hand, it stays collapsed while the window stays landscape...
     (void)panels.toggleCustomize();
@@ -154,7 +154,7 @@ TEST(PanelState, theSidebarFollowsTheWindowsOrientation) {
 
 TEST(PanelState, portraitStartCollapses) {
     PanelState panels;
-    (void)panels._applyCustomizeOrientationDefault(600, 900);
+    (void)panels.applyCustomizeOrientationDefault(600, 900);
     EXPECT_FALSE(panels.customizeExpanded());
 }
 

@@ -14,7 +14,7 @@
 #include "widgets/dimension-overlay.h"
 #include "widgets/help-popover.h"
 #include "widgets/layers-panel.h"
-#include "widgets/materials-summary.h"
+#include "widgets/materials-table.h"
 #include "widgets/panel-rail.h"
 #include "widgets/roof-picker.h"
 #include "widgets/settings-panel.h"
@@ -83,26 +83,23 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     actions_ = new ActionGroup({[this] { app_.doUndo(); }, [this] { app_.doRedo(); },
                                 [togglePanel] { togglePanel("view"); },
                                 [this] {
-                                    panels_.showHelp();
+                                    panels_.toggleHelp();
                                     showPanelState();
                                 },
                                 nullptr},
                                host);
     toggle_ = new ViewModeToggle([this](std::string_view mode) { app_.setView(mode); }, host);
     dimensions_ = new DimensionOverlay(host);
-    layers_ = new LayersPanel(
-        [this](std::string_view group) {
-            viewport_.toggleLayer(group);
-            std::optional<std::size_t> index = layerGroupIndex(group);
-            if (index)
-                app_.track("layer_toggled",
-                           {{"layer", group}, {"enabled", viewport_.scene().groupSwitches()[*index]}});
-        },
-        host);
+    layers_ = new LayersPanel([this](std::string_view group) { app_.toggleLayerGroup(group); }, host);
     settings_ = new SettingsPanel({[this](std::string_view units) { app_.setUnits(units); },
-                                   [this] { apply(panels_.togglePin("devtools")); }, nullptr},
+                                   [this] { apply(panels_.togglePin("devtools")); }, nullptr,
+                                   [this]() -> std::optional<std::vector<MaterialsRow>> {
+                                       MaterialsSummary& materials = app_.materials();
+                                       if (!materials.hasDesign()) return std::nullopt;
+                                       return materials.rows();
+                                   }},
                                   host);
-    help_ = new HelpPopover([this] { panels_.showHelp(); }, host);
+    help_ = new HelpPopover([this] { panels_.toggleHelp(); }, host);
     slider_ = new SliderPopover(host);
     colors_ = new ColorPopover(
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
@@ -132,20 +129,25 @@ void WorkspaceUi::start() {
     refreshDisplays();
     // The interface has loaded: the sidebar follows the window's orientation from now on.
     started_ = true;
-    apply(panels_._applyCustomizeOrientationDefault(window_.width(), window_.height()));
+    apply(panels_.applyCustomizeOrientationDefault(window_.width(), window_.height()));
 }
 
-void WorkspaceUi::showModel(const FramingResult& result, std::string_view view) {
-    ViewMode mode = viewModeNamed(view);
-    if (viewport_.view() != mode) viewport_.scene().setView(mode);
+void WorkspaceUi::showModel(const FramingResult& result) {
     // The view re-applies the sidebar offset it was last given.
     viewport_.rebuild(result, app_.currentConfig());
-    toggle_->setMode(viewModeName(mode));
-    layers_->showSwitches(viewport_.scene().groupSwitches());
 }
 
-void WorkspaceUi::refreshMaterials(const FramingResult& result, const ShedConfig& config) {
-    settings_->materials()->showEstimate(estimateMaterials(result.members, config));
+void WorkspaceUi::showViewState(const ViewState& state) {
+    ViewportScene& scene = viewport_.scene();
+    scene.setView(state.mode);
+    for (std::size_t i = 0; i < LAYER_GROUP_COUNT; ++i) scene.setGroupSwitch(LAYER_GROUPS[i].group, state.groups[i]);
+    scene.setColorScheme(state.scheme);
+    toggle_->setMode(viewModeName(state.mode));
+    layers_->showSwitches(state.groups);
+}
+
+void WorkspaceUi::refreshMaterials() {
+    settings_->materials()->refresh();
 }
 
 void WorkspaceUi::updateUndoButtons(bool canUndo, bool canRedo) {
@@ -155,11 +157,6 @@ void WorkspaceUi::updateUndoButtons(bool canUndo, bool canRedo) {
 
 void WorkspaceUi::invalidateTextures() {
     viewport_.invalidateTextures();
-}
-
-void WorkspaceUi::allLayerGroupsOn() {
-    viewport_.scene().setView(ViewMode::envelope); // the envelope view turns every group on
-    layers_->showSwitches(viewport_.scene().groupSwitches());
 }
 
 void WorkspaceUi::refreshSidingPicker() {

@@ -53,11 +53,11 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     QWidget* settingsPanel() const;
 
     // What the controller asks of the interface.
-    void showModel(const FramingResult& result, std::string_view view) override;
-    void refreshMaterials(const FramingResult& result, const ShedConfig& config) override;
+    void showModel(const FramingResult& result) override;
+    void showViewState(const ViewState& state) override;
+    void refreshMaterials() override;
     void updateUndoButtons(bool canUndo, bool canRedo) override;
     void invalidateTextures() override;
-    void allLayerGroupsOn() override;
     void refreshSidingPicker() override;
     void refreshRoofPicker() override;
     void markTemplate(std::string_view id) override;

@@ -1,6 +1,6 @@
 #include "settings-panel.h"
 
-#include "materials-summary.h"
+#include "materials-table.h"
 #include "panel-state.h"
 #include "theme.h"
 
@@ -42,7 +42,7 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Materials & Export", "section", this));
-    materials_ = new MaterialsSummary(std::move(actions.buildPlan), this);
+    materials_ = new MaterialsTable(std::move(actions.materialsRows), std::move(actions.buildPlan), this);
     bodyLayout()->addWidget(materials_);
     bodyLayout()->addStretch();
 }

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "floating-panel.h"
+#include "materials-summary.h"
 
 #include <array>
 #include <string_view>
 
 namespace tc {
 
-class MaterialsSummary;
+class MaterialsTable;
 
 class SettingsPanel : public FloatingPanel {
   public:
@@ -17,6 +18,8 @@ class SettingsPanel : public FloatingPanel {
         std::function<void(std::string_view units)> setUnits{}; // "ft", "in" or "m"
         std::function<void()> togglePin{};
         std::function<void()> buildPlan{};
+        // The rows of the materials table; nothing before the first rebuild.
+        std::function<std::optional<std::vector<MaterialsRow>>()> materialsRows{};
     };
 
     explicit SettingsPanel(Actions actions, QWidget* parent = nullptr);
@@ -24,13 +27,13 @@ class SettingsPanel : public FloatingPanel {
     // Marks the segment of the unit system in force; an unknown one marks none.
     void showUnits(std::string_view units);
 
-    MaterialsSummary* materials() const { return materials_; }
+    MaterialsTable* materials() const { return materials_; }
     // The segment of "ft", "in" or "m"; nullptr for any other text.
     QPushButton* unitButton(std::string_view units) const;
 
   private:
     std::array<QPushButton*, 3> segments_{};
-    MaterialsSummary* materials_;
+    MaterialsTable* materials_;
 };
 
 } // namespace tc

@@ -2,7 +2,7 @@
 #include "widgets/card-picker.h"
 #include "widgets/help-popover.h"
 #include "widgets/layers-panel.h"
-#include "widgets/materials-summary.h"
+#include "widgets/materials-table.h"
 #include "widgets/panel-rail.h"
 #include "widgets/ref-menu.h"
 #include "widgets/roof-picker.h"
@@ -12,6 +12,7 @@
 
 #include "panel-state.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,14 @@ TEST(ActionGroup, unavailableUndoAndRedoAreDimmedButStillClickable) {
     group.show();
     EXPECT_DOUBLE_EQ(drawnOpacity(group.undoButton()), 0.4);
     EXPECT_DOUBLE_EQ(drawnOpacity(group.redoButton()), 0.4);
+    // The fade is in the icon, not an opacity effect, which left the button undrawn over the 3D
+    // view after a resize.
+    EXPECT_EQ(group.undoButton()->graphicsEffect(), nullptr);
+    const QImage icon = group.undoButton()->icon().pixmap(20, 20).toImage();
+    int strongest = 0;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) strongest = std::max(strongest, icon.pixelColor(x, y).alpha());
+    EXPECT_NEAR(strongest, 0.4 * 255, 2);
     QTest::mouseClick(group.undoButton(), Qt::LeftButton);
     EXPECT_EQ(undos, 1);
     group.setUndoAvailable(true);
@@ -119,33 +128,43 @@ TEST(SettingsPanel, marksTheUnitSegmentAndReportsAChoice) {
     EXPECT_EQ(panel.pinButton()->toolTip(), "Pin open");
 }
 
-TEST(MaterialsSummary, readsAsWaitingUntilTheFirstEstimateThenListsIt) {
-    int buildPlans = 0;
-    MaterialsSummary summary([&] { ++buildPlans; });
+TEST(MaterialsTable, readsRowsOnlyWhileShownAndKeepsTheButtonAcrossRefreshes) {
+    std::optional<std::vector<MaterialsRow>> rows;
+    int reads = 0, buildPlans = 0;
+    MaterialsTable table(
+        [&] {
+            ++reads;
+            return rows;
+        },
+        [&] {
+            ++buildPlans;
+            rows->push_back({"Joist hangers", "12"});
+        });
     auto texts = [&] {
+        QApplication::processEvents(); // rows added to a shown table appear once events run
         QStringList out;
-        for (QLabel* label : summary.findChildren<QLabel*>()) out << label->text();
+        for (QLabel* label : table.findChildren<QLabel*>())
+            if (label->isVisibleTo(&table)) out << label->text();
         return out;
     };
+    table.refresh(); // hidden: nothing is read
+    EXPECT_EQ(reads, 0);
+    table.show();
     EXPECT_EQ(texts(), QStringList{"Adjust design to see materials..."});
-    MaterialsEstimate estimate;
-    estimate.lumber["2x4"].count = 38;
-    estimate.sheets["Siding (T1-11)"].count = 13;
-    estimate.roofing["Shingles (bundles)"].count = 6;
-    estimate.hardware["Joist hangers"].count = 12;
-    EXPECT_EQ(materialsSummaryRows(estimate), (std::vector<MaterialsRow>{{"2x4 lumber", "38 pcs"},
-                                                                         {"Siding (T1-11)", "13 sheets"},
-                                                                         {"Shingles (bundles)", "6"},
-                                                                         {"Joist hangers", "12"}}));
-    summary.showEstimate(estimate);
-    const QStringList shown = texts();
+    rows = std::vector<MaterialsRow>{{"2x4 lumber", "38 pcs"}, {"Siding (T1-11)", "13 sheets"}};
+    table.refresh();
+    QStringList shown = texts();
     EXPECT_FALSE(shown.contains("Adjust design to see materials..."));
     EXPECT_TRUE(shown.contains("Item") && shown.contains("Qty") && shown.contains("13 sheets"));
-    QPushButton* button = summary.findChild<QPushButton*>();
+    QPushButton* button = table.findChild<QPushButton*>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Get Build Plan");
+    // The click leads to a refresh, as a rebuild would; the button it runs in must survive it.
+    QObject::connect(button, &QPushButton::clicked, &table, [&] { table.refresh(); });
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(buildPlans, 1);
+    EXPECT_EQ(table.findChild<QPushButton*>(), button);
+    EXPECT_TRUE(texts().contains("Joist hangers"));
 }
 
 TEST(Pickers, marksTheChoiceInPlaceAndReportsPresses) {

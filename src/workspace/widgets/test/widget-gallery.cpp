@@ -9,7 +9,7 @@
 #include "widgets/dimension-overlay.h"
 #include "widgets/help-popover.h"
 #include "widgets/layers-panel.h"
-#include "widgets/materials-summary.h"
+#include "widgets/materials-table.h"
 #include "widgets/panel-rail.h"
 #include "widgets/ref-menu.h"
 #include "widgets/settings-panel.h"
@@ -87,10 +87,12 @@ void otherPanels(const QString& folder) {
     state.setSelectionPresent(true);
     state.toggleRailPanel("devtools");
     rail->showState(state);
-    auto* settings = new SettingsPanel({}, window);
+    static MaterialsSummary materials;
+    materials.designChanged(generateShed(DEFAULTS).members, DEFAULTS);
+    SettingsPanel::Actions settingsActions;
+    settingsActions.materialsRows = [] { return std::optional(materials.rows()); };
+    auto* settings = new SettingsPanel(settingsActions, window);
     settings->showUnits("ft");
-    const FramingResult result = generateShed(DEFAULTS);
-    settings->materials()->showEstimate(estimateMaterials(result.members, DEFAULTS));
     settings->place("devtools", size, false);
     settings->move(90, settings->y());
     auto* button = new CustomizeButton({}, window);
