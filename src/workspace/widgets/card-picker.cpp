@@ -20,13 +20,19 @@ QPushButton* makeCard(const PickerCard& card, QWidget* parent) {
     if (!card.swatch.empty()) button->face()->addWidget(makeSwatch(card.swatch, 18, button), 0, Qt::AlignTop);
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
-    text->addWidget(makeLabel(qs(card.title), "value", button));
+    QLabel* title = makeLabel(qs(card.title), "value", button);
+    text->addWidget(title);
     if (!card.detail.empty()) {
         QLabel* detail = makeLabel(qs(card.detail), "dimmed", button);
         detail->setWordWrap(true);
         text->addWidget(detail);
+        text->addStretch();
+    } else if (card.swatch.empty()) {
+        // A title alone on its card (the roof types) stands in the middle of it.
+        title->setAlignment(Qt::AlignCenter);
+    } else {
+        text->addStretch();
     }
-    text->addStretch();
     button->face()->addLayout(text, 1);
     button->finishFace();
     return button;
@@ -63,7 +69,10 @@ void CardPicker::showCards(const std::vector<PickerCard>& cards) {
                 if (onPick_) onPick_(id);
             });
             const int index = static_cast<int>(cards_.size());
-            grid_->addWidget(button, index / columns_, index % columns_);
+            // The last card fills what is left of its row, so an odd card out is not left orphaned.
+            const bool last = cards_.size() + 1 == cards.size();
+            const int span = last ? columns_ - index % columns_ : 1;
+            grid_->addWidget(button, index / columns_, index % columns_, 1, span);
             cards_.emplace_back(card.id, button);
         }
     }

@@ -20,7 +20,7 @@ HelpPopover::HelpPopover(std::function<void()> onHidden, QWidget* parent)
     grid->setVerticalSpacing(6);
     grid->addWidget(makeLabel(qs(CONTROLS_HELP_TITLE), "heading", this), 0, 0, 1, 2);
     int row = 1;
-    for (const HelpRow& help : CONTROLS_HELP_ROWS) {
+    for (const HelpRow& help : controlsHelpRows(PLATFORM_KEY_NAMES)) {
         grid->addWidget(makeLabel(qs(help.keys), "value", this), row, 0);
         grid->addWidget(makeLabel(qs(help.meaning), "dimmed", this), row, 1);
         ++row;

@@ -45,6 +45,33 @@ TEST(LayersPanel, aPressOnTheRowFlipsTheBox) {
     EXPECT_FALSE(panel.checkBox(0)->isChecked());
 }
 
+// Dark pixels inside the accent-filled square of a switch's indicator: its tick.
+int tickPixels(QCheckBox* box) {
+    const QImage image = box->grab().toImage();
+    QRect fill;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 200 && c.red() < 100) fill |= QRect(x, y, 1, 1);
+        }
+    fill.adjust(3, 3, -3, -3); // the rounded corners blend into the dark background
+    int dark = 0;
+    for (int y = fill.top(); y <= fill.bottom(); ++y)
+        for (int x = fill.left(); x <= fill.right(); ++x) dark += image.pixelColor(x, y).lightness() < 60;
+    return dark;
+}
+
+TEST(LayersPanel, anOnSwitchShowsATickNotOnlyAFill) {
+    LayersPanel panel({});
+    panel.resize(260, 400);
+    panel.show();
+    GroupSwitches switches = ALL_GROUPS_ON;
+    switches[1] = false;
+    panel.showSwitches(switches);
+    EXPECT_GT(tickPixels(panel.checkBox(0)), 8);
+    EXPECT_EQ(tickPixels(panel.checkBox(1)), 0);
+}
+
 TEST(ActionGroup, unavailableUndoAndRedoAreDimmedButStillClickable) {
     int undos = 0, redos = 0;
     ActionGroup group({.undo = [&] { ++undos; }, .redo = [&] { ++redos; }});
@@ -190,14 +217,35 @@ TEST(Pickers, marksTheChoiceInPlaceAndReportsPresses) {
     EXPECT_FALSE(templates.card("garden-shed")->property("marked").toBool());
 }
 
+TEST(Pickers, titlesAloneAreCentredAndTheLastCardFillsItsRow) {
+    RoofPicker roof({});
+    roof.resize(300, 100);
+    roof.show();
+    QLabel* title = roof.card("gable")->findChild<QLabel*>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
+
+    TemplateGrid templates({});
+    templates.resize(300, 600);
+    templates.show();
+    QApplication::processEvents();
+    const QPushButton* first = templates.card(TEMPLATES.front().id);
+    const QPushButton* last = templates.card(TEMPLATES.back().id);
+    static_assert(TEMPLATES.size() % 2 == 1, "the grid has two columns");
+    EXPECT_GT(last->width(), first->width() * 3 / 2) << "the fifth card spans both columns";
+}
+
 TEST(HelpPopover, aPressHidesIt) {
     int hidden = 0;
     HelpPopover help([&] { ++hidden; });
     help.show();
     QStringList texts;
     for (QLabel* label : help.findChildren<QLabel*>()) texts << label->text();
-    EXPECT_EQ(texts.size(), 13);
+    EXPECT_EQ(texts.size(), 15);
     EXPECT_EQ(texts.front(), "CONTROLS");
+    // Linux names the undo keys as its keyboards do.
+    EXPECT_TRUE(texts.contains("Ctrl+Z") && texts.contains("Ctrl+Shift+Z"));
+    EXPECT_FALSE(texts.filter("⌘").size() || texts.filter("⇧").size());
     QTest::mouseClick(&help, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(help.isVisible());
     EXPECT_EQ(hidden, 1);
