@@ -1,6 +1,10 @@
 #include "host-application.h"
 
 #include "host-store.h"
+#include "json-text.h"
+#include "log.h"
+#include "qt-message-routing.h"
+#include "queued-post.h"
 #include "viewport-widget.h"
 
 #include <QCoreApplication>
@@ -11,26 +15,42 @@ namespace {
 
 // A failure after start-up: say where in the host it happened and end the event loop.
 void reportCouldNotRun(const QString& why) {
-    qCritical("[host] Tavish Corrow could not run: %s", qPrintable(why));
+    logMessage("host", "Tavish Corrow could not run: " + why.toStdString(), LogLevel::Error);
     QMetaObject::invokeMethod(
         qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+}
+
+// Until usage analytics exists, its events go to the program's log.
+ControllerHooks analyticsToLog() {
+    ControllerHooks hooks;
+    hooks.track = [](std::string_view event, const Json& properties) {
+        logMessage("analytics", std::string(event) + " " + toJsonText(properties));
+    };
+    return hooks;
+}
+
+// Qt's own messages join the program's log before anything can print one.
+OpenedKeyValueStore routeLogThenOpenStore(const QString& dataDir) {
+    installQtMessageRouting();
+    return openHostStore(dataDir);
 }
 
 } // namespace
 
 HostApplication::HostApplication(const HostConfig& config, const HostOptions& options,
                                  const QElapsedTimer& sinceStart)
-    : sinceStart_(sinceStart), store_(openHostStore(options.dataDir)) {
+    : sinceStart_(sinceStart), store_(routeLogThenOpenStore(options.dataDir)),
+      router_(http_, queuedPost(qApp)) {
     logPhase("store opened");
     window_ = std::make_unique<MainWindow>(config.window);
-    workspace_ = std::make_unique<WorkspaceUi>(*window_, *window_->viewport(), *store_.store);
+    workspace_ = std::make_unique<WorkspaceUi>(*window_, *window_->viewport(), *store_.store, analyticsToLog());
     logPhase("window built");
 
     ViewportWidget* viewport = window_->viewport();
     QObject::connect(viewport, &ViewportWidget::renderingFailed, window_.get(), &reportCouldNotRun);
     QObject::connect(viewport, &ViewportWidget::firstFrameDrawn, window_.get(), [this] {
         // Tools read this line; keep its wording.
-        qInfo("[host] first frame drawn %lld ms after start", static_cast<long long>(sinceStart_.elapsed()));
+        logMessage("host", "first frame drawn " + std::to_string(sinceStart_.elapsed()) + " ms after start");
     });
 }
 
@@ -48,7 +68,7 @@ void HostApplication::start() {
 }
 
 void HostApplication::logPhase(const char* phase) const {
-    qInfo("[host] %s %lld ms after start", phase, static_cast<long long>(sinceStart_.elapsed()));
+    logMessage("host", std::string(phase) + " " + std::to_string(sinceStart_.elapsed()) + " ms after start");
 }
 
 } // namespace tc

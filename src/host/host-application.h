@@ -1,10 +1,13 @@
 // The composition root of the desktop program: the one place that creates the platform services
-// (the design store, and the hooks the workspace reaches them through) and the main window with
-// the workspace in it, and starts the workspace. Nothing else in the program creates a service.
+// (the log routing, the design store, the network client with its route to the in-process design
+// service, the analytics hook) and the main window with the workspace in it, and starts the
+// workspace. Nothing else in the program creates a service.
 #pragma once
 
 #include "host-config.h"
 #include "main-window.h"
+#include "qt-http-client.h"
+#include "service-router.h"
 #include "sqlite-key-value-store.h"
 #include "workspace-ui.h"
 
@@ -31,6 +34,8 @@ class HostApplication {
     MainWindow& window() { return *window_; }
     WorkspaceUi& workspace() { return *workspace_; }
     KeyValueStore& store() { return *store_.store; }
+    // Hosted services: requests with an empty base address are served in-process.
+    HttpClient& network() { return router_; }
 
   private:
     // Logs how long start-up has taken up to the end of `phase`.
@@ -38,6 +43,8 @@ class HostApplication {
 
     const QElapsedTimer& sinceStart_;
     OpenedKeyValueStore store_;
+    QtHttpClient http_;
+    ServiceRouter router_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<WorkspaceUi> workspace_;
 };

@@ -1,6 +1,7 @@
 #include "host-store.h"
 
 #include "data-location.h"
+#include "log.h"
 
 #include <QStandardPaths>
 #include <QtGlobal>
@@ -13,7 +14,7 @@ OpenedKeyValueStore openHostStore(const QString& commandLineDataDir) {
     const std::string dir = resolveDataDir(commandLineDataDir.toStdString(), environmentDir.toStdString(),
                                            platformDir.toStdString());
     OpenedKeyValueStore opened = openKeyValueStore(databasePathIn(dir));
-    if (!opened.warning.empty()) qWarning("[storage] %s", opened.warning.c_str());
+    if (!opened.warning.empty()) logMessage("storage", opened.warning, LogLevel::Warn);
     return opened;
 }
 

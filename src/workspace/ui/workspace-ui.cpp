@@ -41,21 +41,11 @@ bool within(const QWidget* widget, const QWidget* ancestor) {
     return widget && ancestor && (widget == ancestor || ancestor->isAncestorOf(widget));
 }
 
-// Until usage analytics exists, its events go to the program's log.
-ControllerHooks withAnalyticsLog(ControllerHooks hooks) {
-    if (!hooks.track)
-        hooks.track = [](std::string_view event, const Json& properties) {
-            qInfo("[analytics] %.*s %s", static_cast<int>(event.size()), event.data(),
-                  toJsonText(properties).c_str());
-        };
-    return hooks;
-}
-
 } // namespace
 
 WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
                          ControllerHooks hooks)
-    : window_(window), viewport_(viewport), app_(*this, timers_, store, withAnalyticsLog(std::move(hooks))) {
+    : window_(window), viewport_(viewport), app_(*this, timers_, store, std::move(hooks)) {
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
 
