@@ -149,6 +149,16 @@ void WorkspaceUi::invalidateTextures() {
     viewport_.invalidateTextures();
 }
 
+void WorkspaceUi::refreshSliderList() {
+    // At once, not at the next refresher tick: a press waiting behind the rebuild must find the
+    // boxes of the design now shown.
+    sidebar_->specs()->refresh(app_.currentConfig(), app_.units(), slider_->isOpen());
+}
+
+void WorkspaceUi::closeSliders() {
+    slider_->dismiss();
+}
+
 void WorkspaceUi::refreshSidingPicker() {
     sidebar_->sidingPicker()->refresh(app_.currentConfig());
 }

@@ -58,6 +58,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     void refreshMaterials() override;
     void updateUndoButtons(bool canUndo, bool canRedo) override;
     void invalidateTextures() override;
+    void refreshSliderList() override;
+    void closeSliders() override;
     void refreshSidingPicker() override;
     void refreshRoofPicker() override;
     void markTemplate(std::string_view id) override;

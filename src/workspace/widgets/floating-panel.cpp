@@ -45,7 +45,12 @@ FloatingPanel::FloatingPanel(const QString& title, QWidget* parent) : QWidget(pa
     bodyLayout_ = new QVBoxLayout(body_);
     bodyLayout_->setContentsMargins(MARGIN, 0, MARGIN, 0);
     bodyLayout_->setSpacing(8);
-    frame->addWidget(makeScrollArea(body_, this), 1);
+    scroll_ = makeScrollArea(body_, this);
+    frame->addWidget(scroll_, 1);
+}
+
+void FloatingPanel::hideScrollBar() {
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void FloatingPanel::setTitle(const QString& title) {

@@ -11,6 +11,7 @@
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace tc {
@@ -29,6 +30,9 @@ class FloatingPanel : public QWidget {
 
     // Where the body's content goes.
     QVBoxLayout* bodyLayout() const { return bodyLayout_; }
+    // For panels sized to their content at every opening: the body never shows a scroll bar,
+    // not even for the moment before the layout settles.
+    void hideScrollBar();
 
     // Draws the pin pressed or released, for pins changed by the panel state.
     void setPinned(bool pinned);
@@ -59,6 +63,7 @@ class FloatingPanel : public QWidget {
     QPushButton* close_ = nullptr;
     QWidget* header_;
     QWidget* body_;
+    QScrollArea* scroll_;
 };
 
 } // namespace tc

@@ -52,6 +52,7 @@ SliderPopover::SliderPopover(QWidget* window) : FloatingPanel({}, window) {
     hide();
     watch_ = new OutsidePressWatch(this, VALUE_BOX, [this] { dismiss(); });
     addCloseButton([this] { dismiss(); });
+    hideScrollBar();
     QVBoxLayout* column = bodyLayout();
     column->setSpacing(6);
 

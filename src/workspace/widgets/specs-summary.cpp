@@ -83,6 +83,10 @@ void SpecsSummary::redraw(const std::vector<SpecsRow>& rows) {
         shown_.emplace_back(QString::fromStdString(row.label), QString::fromStdString(row.valueText()));
     }
     layout_->addWidget(rows_);
+    // Shown now rather than when the event loop gets to it, so a press that waited behind the
+    // rebuild lands on a box and is not lost.
+    rows_->show();
+    layout_->activate();
 }
 
 bool SpecsSummary::eventFilter(QObject* watched, QEvent* event) {

@@ -51,6 +51,17 @@ TEST_F(SummaryFixture, theDefaultDesignReads) {
     EXPECT_EQ(summary->valueBox("STUD_SPACING"), nullptr);
 }
 
+TEST_F(SummaryFixture, redrawnBoxesTakePressesAtOnce) {
+    // A new design redraws the rows; a press queued behind the rebuild must find live boxes,
+    // not rows waiting for the event loop to show them.
+    design["WIDTH"] = 12;
+    ASSERT_TRUE(summary->refresh(design, "ft", popover->isOpen()));
+    QPushButton* width = summary->valueBox("WIDTH");
+    ASSERT_NE(width, nullptr);
+    EXPECT_TRUE(width->isVisible());
+    EXPECT_EQ(window.childAt(width->mapTo(&window, QPoint(3, 3))), width);
+}
+
 TEST_F(SummaryFixture, theSameBoxTwiceOpensThenClosesAndAnotherSwaps) {
     press("WIDTH");
     ASSERT_TRUE(popover->isOpen());
