@@ -171,7 +171,8 @@ TEST(LayerObjects, MaterialsByKind) {
     };
     const Case cases[] = {
         {"studs", MaterialKind::lumber, 0xFFFFFF, 0.85f, 0},
-        {"corner_studs", MaterialKind::lumber, 0xFFFFFF, 0.85f, 0},
+        {"gable_studs", MaterialKind::lumber, 0xFFFFFF, 0.85f, 0},
+        {"corner_studs", MaterialKind::plain, UNLISTED_LAYER_COLOR, 0.7f, 0.05f}, // no engine layer
         {"dormer_siding", MaterialKind::siding, 0xFFFFFF, 0.85f, 0},
         {"shingles", MaterialKind::shingles, 0xFFFFFF, 0.9f, 0},
         {"window_glass", MaterialKind::glass, 0xCCEEFF, 0, 0.5f},
