@@ -262,12 +262,12 @@ std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme s
         solid.positions = data;
         solid.material = materialForLayer(name, scheme, config);
         SolidMeshData mesh = solidMeshData(*data, solid.material.kind);
-        solid.normals = std::move(mesh.normals);
         solid.uvs = std::move(mesh.uvs);
         solid.bounds = mesh.bounds;
         if (solid.material.kind == MaterialKind::glass) continue; // glass has no edge overlay
 
-        auto segments = std::make_shared<const std::vector<float>>(featureEdges(*data, solid.normals));
+        // The normals serve the crease test and go: the renderer needs none.
+        auto segments = std::make_shared<const std::vector<float>>(featureEdges(*data, mesh.normals));
         LayerObject& edges = objects.emplace_back();
         edges.kind = ObjectKind::edges;
         edges.partName = name;

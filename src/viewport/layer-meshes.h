@@ -37,7 +37,8 @@ struct SolidMeshData {
 SolidMeshData solidMeshData(const std::vector<float>& positions, MaterialKind kind);
 
 // The object list of a rebuild, in the table's order: each layer with a non-empty array gives its
-// solid, followed by its edge overlay unless it is `window_glass`. All objects start visible;
+// solid (with its texture coordinates, no normals), followed by its edge overlay unless it is
+// `window_glass`. All objects start visible;
 // apply layer visibility afterwards.
 std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme scheme,
                                            const ShedConfig& config);
