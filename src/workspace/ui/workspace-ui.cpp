@@ -92,11 +92,12 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     dimensions_ = new DimensionOverlay(host);
     layers_ = new LayersPanel(
         [this](std::string_view group) {
-            viewport_.toggleLayer(group);
             std::optional<std::size_t> index = layerGroupIndex(group);
-            if (index)
-                app_.track("layer_toggled",
-                           {{"layer", group}, {"enabled", viewport_.scene().groupSwitches()[*index]}});
+            if (!index) return;
+            ViewState state = viewport_.scene().viewState();
+            state.groups[*index] = !state.groups[*index];
+            viewport_.showViewState(state);
+            app_.track("layer_toggled", {{"layer", group}, {"enabled", state.groups[*index]}});
         },
         host);
     settings_ = new SettingsPanel({[this](std::string_view units) { app_.setUnits(units); },
@@ -108,8 +109,6 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
 
-    // The view asks for a rebuild when its view mode changes by itself.
-    connect(&viewport_, &ViewportWidget::rebuildRequested, this, [this] { app_.render(); });
     window_.installEventFilter(this);
     qApp->installEventFilter(this);
     showPanelState();
@@ -137,11 +136,12 @@ void WorkspaceUi::start() {
 
 void WorkspaceUi::showModel(const FramingResult& result, std::string_view view) {
     ViewMode mode = viewModeNamed(view);
-    if (viewport_.view() != mode) viewport_.scene().setView(mode);
+    if (viewport_.scene().viewState().mode != mode)
+        viewport_.showViewState(withViewMode(viewport_.scene().viewState(), mode));
     // The view re-applies the sidebar offset it was last given.
     viewport_.rebuild(result, app_.currentConfig());
     toggle_->setMode(viewModeName(mode));
-    layers_->showSwitches(viewport_.scene().groupSwitches());
+    layers_->showSwitches(viewport_.scene().viewState().groups);
 }
 
 void WorkspaceUi::refreshMaterials(const FramingResult& result, const ShedConfig& config) {
@@ -158,8 +158,9 @@ void WorkspaceUi::invalidateTextures() {
 }
 
 void WorkspaceUi::allLayerGroupsOn() {
-    viewport_.scene().setView(ViewMode::envelope); // the envelope view turns every group on
-    layers_->showSwitches(viewport_.scene().groupSwitches());
+    // The envelope view turns every group on.
+    viewport_.showViewState(withViewMode(viewport_.scene().viewState(), ViewMode::envelope));
+    layers_->showSwitches(viewport_.scene().viewState().groups);
 }
 
 void WorkspaceUi::refreshSidingPicker() {
