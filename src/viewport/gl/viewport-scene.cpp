@@ -3,13 +3,31 @@
 #include "layer-meshes.h"
 
 #include <QOpenGLContext>
+#include <chrono>
 
 namespace tc {
 
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
 ViewportScene::ViewportScene() : design_(ShedConfig::object()) {}
 
+ViewportScene::~ViewportScene() {
+    if (groundImage_.valid()) groundImage_.wait(); // the drawing thread must not outlive the scene
+}
+
 std::string ViewportScene::initialize() {
-    return renderer_.initialize(drawGroundTexture(freshRandom()));
+    // Tens of milliseconds of painting that the first frame need not wait for: drawn beside it.
+    if (!groundImage_.valid())
+        groundImage_ =
+            std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); }).share();
+    uploadPending_ = true;
+    return renderer_.initialize();
 }
 
 void ViewportScene::release() {
@@ -17,18 +35,33 @@ void ViewportScene::release() {
     uploadPending_ = true;
 }
 
+void ViewportScene::showViewState(const ViewState& state) {
+    const bool recolour = state.scheme != shown_.scheme;
+    shown_ = state;
+    applyLayerVisibility(objects_, shown_.groups, design_);
+    if (recolour) recolorLayerObjects(objects_, shown_.scheme, design_);
+}
+
+ViewState ViewportScene::viewState() const {
+    ViewState state = shown_;
+    state.camera = camera_.pose();
+    return state;
+}
+
 void ViewportScene::rebuild(const FramingResult& result, const ShedConfig& design) {
     disposeLayerMeshes();
-    buildLayerMeshes(layersOfView(result, view_), design);
+    buildLayerMeshes(layersOfView(result, shown_.mode), design);
     frameModel();
 }
 
 void ViewportScene::buildLayerMeshes(const LayerMap& layers, const ShedConfig& design) {
+    const auto start = std::chrono::steady_clock::now();
     design_ = design;
     renderer_.releaseObjects();
-    objects_ = buildLayerObjects(layers, scheme_, design_);
+    objects_ = buildLayerObjects(layers, shown_.scheme, design_);
+    applyLayerVisibility(objects_, shown_.groups, design_);
     uploadPending_ = true;
-    applyLayerVisibility();
+    meshMs_ = millisecondsSince(start);
 }
 
 void ViewportScene::disposeLayerMeshes() {
@@ -40,38 +73,26 @@ void ViewportScene::frameModel() {
     camera_.frameModel(modelBounds(objects_));
 }
 
-void ViewportScene::setView(ViewMode mode) {
-    view_ = mode;
-    if (mode == ViewMode::envelope) switches_ = ALL_GROUPS_ON;
-}
-
-void ViewportScene::setGroupSwitch(std::string_view group, bool on) {
-    std::optional<std::size_t> index = layerGroupIndex(group);
-    if (!index) return;
-    switches_[*index] = on;
-    applyLayerVisibility();
-}
-
-void ViewportScene::applyLayerVisibility() {
-    tc::applyLayerVisibility(objects_, switches_, design_);
-}
-
-void ViewportScene::setColorScheme(ColorScheme scheme) {
-    scheme_ = scheme;
-    recolorLayerObjects(objects_, scheme_, design_);
-}
-
 void ViewportScene::invalidateTextures() {
     textures_.invalidateTextures();
     renderer_.releaseLayerTextures();
 }
 
-void ViewportScene::renderFrame(QSize size) {
-    if (uploadPending_ && renderer_.isReady()) {
+ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing drawing) {
+    FrameReport report;
+    if (!renderer_.isReady()) return report;
+    if (uploadPending_) {
+        const auto start = std::chrono::steady_clock::now();
         renderer_.uploadObjects(objects_);
         uploadPending_ = false;
+        report.uploadMs = millisecondsSince(start);
     }
-    renderer_.render({camera_, objects_, gridVisible_, textures_, design_}, size);
+    if (!renderer_.hasGroundTexture() &&
+        (drawing == TextureDrawing::now ||
+         groundImage_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+        renderer_.setGroundTexture(groundImage_.get());
+    report.complete = renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing}, size);
+    return report;
 }
 
 QImage ViewportScene::readBack() {
