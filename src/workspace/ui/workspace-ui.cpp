@@ -201,9 +201,11 @@ void WorkspaceUi::confirmDialog(const std::string& title, const std::string& bod
 
 void WorkspaceUi::refreshDisplays() {
     const ShedConfig& config = app_.currentConfig();
-    dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
-    sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
-    layout();
+    // Only a change is laid out: an idle window must not redraw its overlays, since each redraw
+    // over the 3D view composes the whole window again.
+    bool changed = dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
+    changed |= sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
+    if (changed) layout();
 }
 
 bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
