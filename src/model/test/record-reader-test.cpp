@@ -1,0 +1,88 @@
+// Outside text is read within bounds or refused whole with a one-line reason: the cases found by
+// fuzzing the command-line tool, and the edges of every bound.
+#include "record-reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tc {
+namespace {
+
+// `levels` arrays nested under one key: {"X":[[...]]} is levels + 1 deep.
+std::string nestedArrays(std::size_t levels) {
+    return "{\"X\":" + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
+std::string nestedObjects(std::size_t levels) {
+    std::string text;
+    for (std::size_t i = 0; i < levels; ++i) text += "{\"a\":";
+    text += "1";
+    text.append(levels, '}');
+    return text;
+}
+
+// An object with `count` distinct keys.
+std::string manyKeys(std::size_t count) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    return text + "}";
+}
+
+std::string manyValues(std::size_t count) {
+    std::string text = "{\"L\":[";
+    for (std::size_t i = 0; i < count; ++i) text += i ? ",0" : "0";
+    return text + "]}";
+}
+
+TEST(RecordReader, refusesHostileTextWithOneLineReason) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* error; // empty: the text is read
+    };
+    const Case cases[] = {
+        {"60,000 nested arrays", nestedArrays(60'000), "nested deeper than 64 levels"},
+        {"25,000 nested objects", nestedObjects(25'000), "nested deeper than 64 levels"},
+        {"64 levels", nestedArrays(63), ""},
+        {"65 levels", nestedArrays(64), "nested deeper than 64 levels"},
+        {"NUL and garbage after the record", std::string("{\"WIDTH\":12}\0garbage", 20),
+         "not valid JSON at byte 12"},
+        {"trailing text", "{\"WIDTH\":12} {}", "not valid JSON at byte 13"},
+        {"trailing whitespace", "{\"WIDTH\":12} \r\n\t", ""},
+        {"empty", "", "empty"},
+        {"only whitespace", "  \n", "not valid JSON at byte 3"},
+        {"cut short", "{\"WIDTH\":", "not valid JSON at byte 9"},
+        {"16 MiB", "{\"S\":\"" + std::string(MAX_RECORD_BYTES - 8, 'x') + "\"}", ""},
+        {"one byte over 16 MiB", "{\"S\":\"" + std::string(MAX_RECORD_BYTES - 7, 'x') + "\"}",
+         "larger than 16 MiB"},
+        {"100,000 distinct keys", manyKeys(100'000), "more than 10000 keys"},
+        {"10,000 distinct keys", manyKeys(10'000), ""},
+        {"1,000,000 values", manyValues(999'998), ""},
+        {"1,000,001 values", manyValues(999'999), "more than 1000000 values"},
+        {"invalid UTF-8 in a string", "{\"NAME\":\"\xff\"}", "not valid JSON at byte 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonRead read = readDesignRecord(c.text);
+        EXPECT_EQ(read.error, c.error);
+        EXPECT_EQ(read.value.is_object(), read.ok());
+    }
+}
+
+TEST(RecordReader, keepsKeyOrderAndTakesTheLastOfTwinKeys) {
+    JsonRead read = readDesignRecord(R"({"WIDTH":12,"DEPTH":8,"WIDTH":14,"DOORS":[{"wall":"east"}]})");
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.value.dump(), R"({"WIDTH":14,"DEPTH":8,"DOORS":[{"wall":"east"}]})");
+}
+
+TEST(RecordReader, aDesignRecordMustBeAnObject) {
+    for (const char* text : {"[1, 2]", "12", "\"text\"", "null", "true"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(readJsonText(text).ok());
+        EXPECT_EQ(readDesignRecord(text).error, "not a JSON object");
+    }
+}
+
+} // namespace
+} // namespace tc
