@@ -1,9 +1,9 @@
+#include "cli-output.h"
 #include "commands.h"
 #include "json-text.h"
 #include "shed-engine.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 
 namespace tc::cli {
@@ -53,26 +53,35 @@ Json levelsJson(const Levels& l) {
 }
 
 // Wavefront OBJ, one group per layer, in feet. Envelope layers first, then the framing layers
-// that are not already written (skids are in both maps).
+// that are not already written (skids are in both maps). Written in pieces of about a megabyte.
 void writeObj(const std::string& path, const FramingResult& result) {
-    std::ofstream out(path);
-    if (!out) throw UsageError("cannot write file " + path);
-    out << "# Tavish Corrow shed, units: feet, z up\n";
+    OutputFile out(path);
+    std::string text = "# Tavish Corrow shed, units: feet, z up\n";
+    auto line = [&](std::initializer_list<std::string_view> words) {
+        for (std::string_view word : words) text.append(word);
+        text += '\n';
+        if (text.size() > (1u << 20)) {
+            out.write(text);
+            text.clear();
+        }
+    };
     std::size_t vertex = 1;
     std::vector<std::string_view> written;
     for (const LayerMap* map : {&result.envelope, &result.framing}) {
         for (const auto& [name, data] : *map) {
             if (std::find(written.begin(), written.end(), name) != written.end()) continue;
             written.push_back(name);
-            out << "g " << name << "\n";
+            line({"g ", name});
             for (std::size_t i = 0; i < data->size(); i += 3)
-                out << "v " << jsNumberText((*data)[i]) << ' ' << jsNumberText((*data)[i + 1]) << ' '
-                    << jsNumberText((*data)[i + 2]) << "\n";
+                line({"v ", jsNumberText((*data)[i]), " ", jsNumberText((*data)[i + 1]), " ",
+                      jsNumberText((*data)[i + 2])});
             for (std::size_t t = 0; t < data->size() / 9; ++t, vertex += 3)
-                out << "f " << vertex << ' ' << vertex + 1 << ' ' << vertex + 2 << "\n";
+                line({"f ", std::to_string(vertex), " ", std::to_string(vertex + 1), " ",
+                      std::to_string(vertex + 2)});
         }
     }
-    if (!out) throw UsageError("cannot write file " + path);
+    out.write(text);
+    out.close();
 }
 
 } // namespace
