@@ -30,6 +30,8 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
 
     bool key(string_t& name) override {
         if (++keys_ > MAX_RECORD_KEYS) return fail("more than " + std::to_string(MAX_RECORD_KEYS) + " keys");
+        if (++open_.back().keys > MAX_OBJECT_KEYS)
+            return fail("more than " + std::to_string(MAX_OBJECT_KEYS) + " keys in one object");
         key_ = std::move(name);
         return true;
     }
@@ -41,9 +43,13 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
     }
 
   private:
-    // The containers still open, outermost first. Each points into its parent, which gains no
-    // element while a child is open, so the pointers stay valid.
-    std::vector<Json*> open_;
+    // The containers still open, outermost first, with the keys each has had. Each points into its
+    // parent, which gains no element while a child is open, so the pointers stay valid.
+    struct Open {
+        Json* container;
+        std::size_t keys;
+    };
+    std::vector<Open> open_;
     std::string key_;
     std::size_t keys_ = 0, values_ = 0;
 
@@ -63,7 +69,7 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
             root = std::move(value);
             return &root;
         }
-        Json& parent = *open_.back();
+        Json& parent = *open_.back().container;
         if (parent.is_array()) {
             parent.push_back(std::move(value));
             return &parent.back();
@@ -80,7 +86,7 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
             return fail("nested deeper than " + std::to_string(MAX_RECORD_DEPTH) + " levels");
         Json* at = place(std::move(container));
         if (at == nullptr) return false;
-        open_.push_back(at);
+        open_.push_back({at, 0});
         return true;
     }
 

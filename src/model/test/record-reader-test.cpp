@@ -29,6 +29,16 @@ std::string manyKeys(std::size_t count) {
     return text + "}";
 }
 
+// {"L":[...]} holding `total` keys in all, in objects of up to five keys.
+std::string keysInAll(std::size_t total) {
+    std::string text = "{\"L\":[{";
+    for (std::size_t i = 1; i < total; ++i) {
+        if (i > 1) text += i % 5 == 1 ? "},{" : ",";
+        text += "\"k" + std::to_string(i % 5) + "\":0";
+    }
+    return text + "}]}";
+}
+
 std::string manyValues(std::size_t count) {
     std::string text = "{\"L\":[";
     for (std::size_t i = 0; i < count; ++i) text += i ? ",0" : "0";
@@ -56,8 +66,11 @@ TEST(RecordReader, refusesHostileTextWithOneLineReason) {
         {"16 MiB", "{\"S\":\"" + std::string(MAX_RECORD_BYTES - 8, 'x') + "\"}", ""},
         {"one byte over 16 MiB", "{\"S\":\"" + std::string(MAX_RECORD_BYTES - 7, 'x') + "\"}",
          "larger than 16 MiB"},
-        {"100,000 distinct keys", manyKeys(100'000), "more than 10000 keys"},
-        {"10,000 distinct keys", manyKeys(10'000), ""},
+        {"100,000 distinct keys", manyKeys(100'000), "more than 1000 keys in one object"},
+        {"1,000 distinct keys", manyKeys(1'000), ""},
+        {"1,001 distinct keys", manyKeys(1'001), "more than 1000 keys in one object"},
+        {"100,000 keys in all", keysInAll(100'000), ""},
+        {"100,001 keys in all", keysInAll(100'001), "more than 100000 keys"},
         {"1,000,000 values", manyValues(999'998), ""},
         {"1,000,001 values", manyValues(999'999), "more than 1000000 values"},
         {"invalid UTF-8 in a string", "{\"NAME\":\"\xff\"}", "not valid JSON at byte 9"},
