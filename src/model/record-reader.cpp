@@ -1,11 +1,21 @@
 #include "record-reader.h"
 
+#include "shed-templates.h"
+
 #include <utility>
 #include <vector>
 
 namespace tc {
 
 namespace {
+
+// Keys and values in a trusted value such as DEFAULTS.
+void tally(const Json& value, std::size_t& keys, std::size_t& values) {
+    ++values;
+    if (value.is_object()) keys += value.size();
+    if (value.is_structured())
+        for (const Json& item : value) tally(item, keys, values);
+}
 
 // Builds the value from the parser's events, keeping count as it goes and stopping at the first
 // bound broken, so an over-deep or over-large text never becomes a value at all. The parser
@@ -14,6 +24,7 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
   public:
     Json root;
     std::string error;
+    std::size_t keys = 0, values = 0;
 
     bool null() override { return put(nullptr); }
     bool boolean(bool value) override { return put(value); }
@@ -29,7 +40,7 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
     bool end_array() override { return close(); }
 
     bool key(string_t& name) override {
-        if (++keys_ > MAX_RECORD_KEYS) return fail("more than " + std::to_string(MAX_RECORD_KEYS) + " keys");
+        if (++keys > MAX_RECORD_KEYS) return fail("more than " + std::to_string(MAX_RECORD_KEYS) + " keys");
         if (++open_.back().keys > MAX_OBJECT_KEYS)
             return fail("more than " + std::to_string(MAX_OBJECT_KEYS) + " keys in one object");
         key_ = std::move(name);
@@ -51,7 +62,6 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
     };
     std::vector<Open> open_;
     std::string key_;
-    std::size_t keys_ = 0, values_ = 0;
 
     bool fail(std::string reason) {
         if (error.empty()) error = std::move(reason);
@@ -61,7 +71,7 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
     // Puts a value in the innermost open container (under the last key read) or makes it the root;
     // returns where it now lives, or nullptr when the value is one too many.
     Json* place(Json&& value) {
-        if (++values_ > MAX_RECORD_VALUES) {
+        if (++values > MAX_RECORD_VALUES) {
             fail("more than " + std::to_string(MAX_RECORD_VALUES) + " values");
             return nullptr;
         }
@@ -96,9 +106,8 @@ class BoundedBuilder final : public nlohmann::json_sax<Json> {
     }
 };
 
-} // namespace
-
-JsonRead readJsonText(std::string_view text) {
+// Reads text within the bounds; the builder that read it keeps the tally of keys and values.
+JsonRead readBounded(std::string_view text, BoundedBuilder& builder) {
     if (text.size() > MAX_RECORD_BYTES)
         return {nullptr, "larger than " + std::to_string(MAX_RECORD_BYTES >> 20) + " MiB"};
     if (text.empty()) return {nullptr, "empty"};
@@ -106,16 +115,40 @@ JsonRead readJsonText(std::string_view text) {
     if (auto nul = text.find('\0'); nul != std::string_view::npos)
         return {nullptr, "not valid JSON at byte " + std::to_string(nul)};
 
-    BoundedBuilder builder;
     bool parsed = Json::sax_parse(text.begin(), text.end(), &builder);
     if (!parsed || !builder.error.empty())
         return {nullptr, builder.error.empty() ? "not valid JSON" : std::move(builder.error)};
     return {std::move(builder.root), {}};
 }
 
+} // namespace
+
+JsonRead readJsonText(std::string_view text) {
+    BoundedBuilder builder;
+    return readBounded(text, builder);
+}
+
 JsonRead readDesignRecord(std::string_view text) {
-    JsonRead read = readJsonText(text);
-    if (read.ok() && !read.value.is_object()) return {nullptr, "not a JSON object"};
+    BoundedBuilder builder;
+    JsonRead read = readBounded(text, builder);
+    if (!read.ok()) return read;
+    if (!read.value.is_object()) return {nullptr, "not a JSON object"};
+
+    // Merging over DEFAULTS adds the keys the record lacks, with their values; the merged record
+    // must keep within the bounds too, or the program could store what it cannot read again.
+    std::size_t rootKeys = read.value.size(), keys = builder.keys, values = builder.values;
+    for (const auto& [key, value] : DEFAULTS.items())
+        if (!read.value.contains(key)) {
+            ++rootKeys, ++keys;
+            tally(value, keys, values);
+        }
+    const char* merged = " once merged over the defaults";
+    if (rootKeys > MAX_OBJECT_KEYS)
+        return {nullptr, "more than " + std::to_string(MAX_OBJECT_KEYS) + " keys in one object" + merged};
+    if (keys > MAX_RECORD_KEYS)
+        return {nullptr, "more than " + std::to_string(MAX_RECORD_KEYS) + " keys" + merged};
+    if (values > MAX_RECORD_VALUES)
+        return {nullptr, "more than " + std::to_string(MAX_RECORD_VALUES) + " values" + merged};
     return read;
 }
 

@@ -37,7 +37,9 @@ struct JsonRead {
 // first place and its last value, as JavaScript's JSON.parse does.
 JsonRead readJsonText(std::string_view text);
 
-// readJsonText of a (partial) design record: the value must also be an object.
+// readJsonText of a (partial) design record: the value must also be an object, and stay within the
+// key and value bounds once merged over DEFAULTS, so whatever the program stores from it reads
+// again.
 JsonRead readDesignRecord(std::string_view text);
 
 } // namespace tc

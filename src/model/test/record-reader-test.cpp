@@ -2,6 +2,9 @@
 // fuzzing the command-line tool, and the edges of every bound.
 #include "record-reader.h"
 
+#include "json-text.h"
+#include "shed-templates.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,10 +80,30 @@ TEST(RecordReader, refusesHostileTextWithOneLineReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        JsonRead read = readDesignRecord(c.text);
+        JsonRead read = readJsonText(c.text);
         EXPECT_EQ(read.error, c.error);
         EXPECT_EQ(read.value.is_object(), read.ok());
     }
+}
+
+// Whatever design record is read, merged over the defaults and written back reads again.
+TEST(RecordReader, aDesignRecordMustStayWithinTheBoundsOnceMerged) {
+    const std::size_t roomForDefaults = MAX_OBJECT_KEYS - DEFAULTS.size();
+    for (const std::string& text : {manyKeys(roomForDefaults), keysInAll(MAX_RECORD_KEYS - 22)}) {
+        JsonRead read = readDesignRecord(text); // DEFAULTS holds 17 keys, 22 with the door's
+        ASSERT_TRUE(read.ok()) << read.error;
+        JsonRead again = readDesignRecord(toJsonText(mergeConfig(read.value)));
+        EXPECT_TRUE(again.ok()) << again.error;
+    }
+    EXPECT_EQ(readDesignRecord(manyKeys(roomForDefaults + 1)).error,
+              "more than 1000 keys in one object once merged over the defaults");
+    EXPECT_TRUE(readJsonText(manyKeys(roomForDefaults + 1)).ok());
+    EXPECT_EQ(readDesignRecord(keysInAll(MAX_RECORD_KEYS - 21)).error,
+              "more than 100000 keys once merged over the defaults");
+    // {"L":[...]} holds two values besides its list; merging adds 23.
+    EXPECT_TRUE(readDesignRecord(manyValues(MAX_RECORD_VALUES - 2 - 23)).ok());
+    EXPECT_EQ(readDesignRecord(manyValues(MAX_RECORD_VALUES - 2 - 22)).error,
+              "more than 1000000 values once merged over the defaults");
 }
 
 TEST(RecordReader, keepsKeyOrderAndTakesTheLastOfTwinKeys) {
