@@ -81,9 +81,13 @@ std::optional<double> cameraNumber(std::string_view piece) {
     return value;
 }
 
-// The query part of a link or bare query: the fragment from "#" on is dropped, then what follows
-// the first "?", if there is one, is the query.
+// The query part of a link or bare query: spaces and control characters around the link (a line
+// break pasted with it) are dropped, then the fragment from "#" on, then what follows the first
+// "?", if there is one, is the query.
 std::string_view queryOf(std::string_view link) {
+    auto isSpaceOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!link.empty() && isSpaceOrControl(link.front())) link.remove_prefix(1);
+    while (!link.empty() && isSpaceOrControl(link.back())) link.remove_suffix(1);
     link = link.substr(0, link.find('#'));
     if (auto question = link.find('?'); question != std::string_view::npos) link.remove_prefix(question + 1);
     return link;

@@ -55,8 +55,8 @@ struct StateLinkContents {
     std::optional<LinkCamera> camera; // only when `cam` holds exactly six finite numbers
 };
 
-// Reads a link, whatever its base address, or a bare query (with or without its "?"); a "#" ends
-// the query. The first of repeated keys counts, unknown keys are ignored. The config goes through
+// Reads a link, whatever its base address, or a bare query (with or without its "?"); spaces and
+// line breaks around it are ignored and a "#" ends the query. The first of repeated keys counts, unknown keys are ignored. The config goes through
 // the bounded record reader, so a hostile link cannot exhaust the program at start; a link longer
 // than MAX_RECORD_BYTES is refused whole: the defaults, and configFailed.
 StateLinkContents readStateLink(std::string_view link);

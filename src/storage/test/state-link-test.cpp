@@ -86,6 +86,7 @@ TEST(StateLink, readsAnyBaseAddressAndTheFirstOfRepeatedKeys) {
         {"x:y?view=a+b%2Bc", "a b+c"},
         {"x:y?view", ""},
         {"x:y?view=framing#view=envelope", "framing"},
+        {"  x:y?view=framing\r\n", "framing"}, // pasted with the line break
         {"x:y#?view=framing", std::nullopt},
         {"tavish-corrow://open", std::nullopt},
         {"", std::nullopt},
