@@ -52,9 +52,9 @@ void OutputFile::close() {
 int runCommand(const std::function<std::string()>& command) {
     std::string failure;
     try {
-        std::string out = command();
-        out += '\n';
+        const std::string out = command();
         writeAll(stdout, out, "standard output");
+        writeAll(stdout, "\n", "standard output");
         errno = 0;
         if (std::fflush(stdout) != 0) throw UsageError(failureText("write", "standard output"));
         return 0;

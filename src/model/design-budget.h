@@ -29,8 +29,9 @@ inline constexpr std::size_t MAX_OPENINGS_PER_WALL = 64;
 inline constexpr int MAX_GRID_SIDE = 16;
 // Positions any one run of pieces (studs along a wall, joists, rafters, cripples ...) tries.
 inline constexpr int MAX_RUN_PIECES = 10'000;
-// Triangles in one design, all layers together (72 MB of coordinates); pieces beyond it are left
-// out whole, so every layer still holds whole triangles.
-inline constexpr std::size_t MAX_DESIGN_TRIANGLES = 2'000'000;
+// Triangles in one design, all layers together (36 MB of coordinates, a few times that once the 3D
+// view has built its meshes); pieces beyond it are left out whole, so every layer still holds
+// whole triangles.
+inline constexpr std::size_t MAX_DESIGN_TRIANGLES = 1'000'000;
 
 } // namespace tc

@@ -261,11 +261,13 @@ TEST(GableFraming, GableWindowGetsKingsJacksHeaderAndOnlyARaisedOneASill) {
     }
 }
 
-// The closest spacing over the longest shed would place 12,000 interior pairs; the run stops at
-// MAX_RUN_PIECES of them.
+// The closest spacing over the longest shed would place 12,000 interior pairs, each with its
+// gussets and ties; the design budget stops them well before.
 TEST(GableFraming, AbsurdRafterSpacingStaysBounded) {
     FramingResult r = generateShed(design({{"RAFTER_SPACING", MIN_SPACING_IN}, {"DEPTH", MAX_LENGTH_FT}}));
-    EXPECT_EQ(boxesIn(r, "rafters").size(), 12u + 2u * MAX_RUN_PIECES);
+    const std::size_t rafters = boxesIn(r, "rafters").size();
+    EXPECT_GT(rafters, 2 * 5'000u);
+    EXPECT_LT(rafters, 12u + 2u * MAX_RUN_PIECES);
 }
 
 TEST(GableSkins, SheathingShinglesAndFasciaReachTheRoofEdges) {

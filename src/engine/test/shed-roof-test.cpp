@@ -260,13 +260,17 @@ TEST(ShedRoof, rafterDepthFollowsTheShedDepthNotTheRafterSize) {
 }
 
 TEST(ShedRoof, absurdRecordsStayBounded) {
-    // The largest shed at the closest spacings would place 12,000 rafters, and as many studs along
-    // each wall above the eave; every run stops at MAX_RUN_PIECES.
-    FramingResult rafters = leanTo({{"WIDTH", MAX_LENGTH_FT}, {"RAFTER_SPACING", MIN_SPACING_IN}});
-    EXPECT_EQ(boxesIn(rafters, "rafters").size(), static_cast<std::size_t>(MAX_RUN_PIECES));
-    FramingResult studs =
-        leanTo({{"WIDTH", MAX_LENGTH_FT}, {"DEPTH", MAX_LENGTH_FT}, {"STUD_SPACING", MIN_SPACING_IN}});
+    // The largest shed at the closest spacing would place 12,000 studs along each wall above the
+    // eave; every run stops at MAX_RUN_PIECES.
+    FramingResult studs = leanTo({{"WIDTH", MAX_LENGTH_FT},
+                                  {"DEPTH", MAX_LENGTH_FT},
+                                  {"STUD_SPACING", MIN_SPACING_IN},
+                                  {"RAFTER_SPACING", MAX_LENGTH_IN}});
     EXPECT_EQ(tallStuds(studs).size(), static_cast<std::size_t>(3 * MAX_RUN_PIECES));
+    // 12,000 rafters with their hurricane ties would pass the design budget, which stops them.
+    FramingResult rafters = leanTo({{"WIDTH", MAX_LENGTH_FT}, {"RAFTER_SPACING", MIN_SPACING_IN}});
+    EXPECT_GT(boxesIn(rafters, "rafters").size(), 5'000u);
+    EXPECT_LT(boxesIn(rafters, "rafters").size(), static_cast<std::size_t>(MAX_RUN_PIECES));
 
     // A roof falling to the north: no end-wall stud clears the eave, the rest is still built.
     FramingResult falling = leanTo({{"ROOF_PITCH", -2}});
