@@ -73,7 +73,7 @@ std::string validUtf8(std::string_view bytes) {
 std::optional<double> cameraNumber(std::string_view piece) {
     while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) piece.remove_prefix(1);
     while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t')) piece.remove_suffix(1);
-    if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
+    if (piece.size() > 1 && piece[0] == '+' && piece[1] != '-') piece.remove_prefix(1);
     double value = 0;
     const char* end = piece.data() + piece.size();
     auto [stop, error] = std::from_chars(piece.data(), end, value);

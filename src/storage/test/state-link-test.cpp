@@ -112,7 +112,9 @@ TEST(StateLink, cameraNeedsExactlySixFiniteNumbers) {
         {"25,-20,15,5,6,4,7", std::nullopt},   {"25,-20,15,5,six,4", std::nullopt},
         {"25,-20,15,5,,4", std::nullopt},      {"25,-20,15,5,6,Infinity", std::nullopt},
         {"25,-20,15,5,6,1e400", std::nullopt}, {"25,-20,15,5,6,nan", std::nullopt},
-        {"0x19,-20,15,5,6,4", std::nullopt},   {"", std::nullopt},
+        {"0x19,-20,15,5,6,4", std::nullopt},
+        {"+-25,-20,15,5,6,4", std::nullopt},
+        {"+,-20,15,5,6,4", std::nullopt},   {"", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
