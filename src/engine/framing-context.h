@@ -44,6 +44,7 @@ struct WallOpening {
     int spec;  // its entry in Shed::doors or Shed::windows
 };
 
+// The roof ROOF_TYPE asks for: two slopes, a single slope, or none at all.
 enum class RoofType { gable, shed, none };
 
 // Sizing rules: actual depths in inches.
