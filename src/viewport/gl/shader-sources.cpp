@@ -112,4 +112,9 @@ out vec4 fragColor;
 void main() { fragColor = vec4(lineColor, 1.0); }
 )";
 
+// The depth pass writes depth only: no colour, nothing to compute per fragment.
+const char* const DEPTH_FRAGMENT_SHADER = R"(#version 330 core
+void main() {}
+)";
+
 } // namespace tc

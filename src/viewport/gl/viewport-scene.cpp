@@ -3,7 +3,9 @@
 #include "layer-meshes.h"
 
 #include <QOpenGLContext>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace tc {
 
@@ -78,7 +80,7 @@ void ViewportScene::invalidateTextures() {
     renderer_.releaseLayerTextures();
 }
 
-ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing drawing) {
+ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing drawing, double scale) {
     FrameReport report;
     if (!renderer_.isReady()) return report;
     if (uploadPending_) {
@@ -91,7 +93,10 @@ ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing
         (drawing == TextureDrawing::now ||
          groundImage_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
         renderer_.setGroundTexture(groundImage_.get());
-    report.complete = renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing}, size);
+    const QSize drawn(std::max(1, int(std::lround(size.width() * scale))),
+                      std::max(1, int(std::lround(size.height() * scale))));
+    report.complete =
+        renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing}, size, drawn);
     return report;
 }
 

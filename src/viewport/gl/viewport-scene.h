@@ -65,8 +65,11 @@ class ViewportScene {
     };
     // Draws one frame of `size` pixels with the camera as it is (the caller advances the orbit
     // damping), keeping it for readBack. With TextureDrawing::deferred, textures not drawn yet
-    // (the ground's included) show their base colour instead of holding the frame up.
-    FrameReport renderFrame(QSize size, TextureDrawing drawing = TextureDrawing::now);
+    // (the ground's included) show their base colour instead of holding the frame up. `scale`
+    // below 1 draws fewer pixels (each side times scale), shown scaled up: a quick frame.
+    FrameReport renderFrame(QSize size, TextureDrawing drawing = TextureDrawing::now, double scale = 1);
+    // True when the driver draws on the CPU, where quick frames pay off.
+    bool isSoftware() const { return renderer_.isSoftware(); }
     // The last frame drawn, row 0 at the top; null before the first frame.
     QImage readBack();
     FrameTarget& frameTarget() { return renderer_.target(); }
