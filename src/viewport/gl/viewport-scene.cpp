@@ -26,8 +26,7 @@ ViewportScene::~ViewportScene() {
 std::string ViewportScene::initialize() {
     // Tens of milliseconds of painting that the first frame need not wait for: drawn beside it.
     if (!groundImage_.valid())
-        groundImage_ =
-            std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); }).share();
+        groundImage_ = std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); });
     uploadPending_ = true;
     return renderer_.initialize();
 }
@@ -89,10 +88,12 @@ ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing
         uploadPending_ = false;
         report.uploadMs = millisecondsSince(start);
     }
-    if (!renderer_.hasGroundTexture() &&
+    if (!renderer_.hasGroundTexture() && groundImage_.valid() &&
         (drawing == TextureDrawing::now ||
-         groundImage_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+         groundImage_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         renderer_.setGroundTexture(groundImage_.get());
+        groundImage_ = {}; // the GPU copy is all that is needed: 4 MB less
+    }
     const QSize drawn(std::max(1, int(std::lround(size.width() * scale))),
                       std::max(1, int(std::lround(size.height() * scale))));
     report.complete =

@@ -79,9 +79,9 @@ class ViewportScene {
     TextureCache textures_;
     OrbitCamera camera_;
     std::vector<LayerObject> objects_;
-    ShedConfig design_; // the design of the last build: colours, siding kind, texture keys
-    ViewState shown_;   // mode, switches and scheme; its camera is unused (camera_ holds it)
-    std::shared_future<QImage> groundImage_;
+    ShedConfig design_;               // the design of the last build: colours, siding kind, texture keys
+    ViewState shown_;                 // mode, switches and scheme; its camera is unused (camera_ holds it)
+    std::future<QImage> groundImage_; // until the ground texture is uploaded
     double meshMs_ = 0;
     bool gridVisible_ = false;
     bool uploadPending_ = false;
