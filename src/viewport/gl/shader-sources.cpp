@@ -8,6 +8,8 @@ layout(location = 2) in vec2 uv;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec2 texCoord;
+// The depth pass and the lit pass share this shader; their depths must match to the last bit.
+invariant gl_Position;
 void main() {
     worldPosition = position;
     texCoord = uv;
