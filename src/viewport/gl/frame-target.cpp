@@ -54,12 +54,13 @@ bool FrameTarget::allocate(QOpenGLExtraFunctions& gl, QSize size, int samples) {
     return true;
 }
 
-bool FrameTarget::begin(QOpenGLExtraFunctions& gl, QSize size, int samples) {
-    if (size.isEmpty()) return false;
+bool FrameTarget::begin(QOpenGLExtraFunctions& gl, QSize size, QSize drawn, int samples) {
+    if (size.isEmpty() || drawn.isEmpty()) return false;
     const bool sameSamples = (samples > 0) == (multisampled_ != 0);
     if ((size != size_ || kept_ == 0 || !sameSamples) && !allocate(gl, size, samples)) return false;
+    drawn_ = drawn.boundedTo(size);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_ : kept_);
-    gl.glViewport(0, 0, size.width(), size.height());
+    gl.glViewport(0, 0, drawn_.width(), drawn_.height());
     return true;
 }
 
@@ -67,7 +68,7 @@ void FrameTarget::resolve(QOpenGLExtraFunctions& gl) {
     if (multisampled_) {
         gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
         gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept_);
-        gl.glBlitFramebuffer(0, 0, size_.width(), size_.height(), 0, 0, size_.width(), size_.height(),
+        gl.glBlitFramebuffer(0, 0, drawn_.width(), drawn_.height(), 0, 0, drawn_.width(), drawn_.height(),
                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     hasFrame_ = true;
@@ -77,17 +78,17 @@ void FrameTarget::present(QOpenGLExtraFunctions& gl, GLuint target, QSize target
     if (!hasFrame_ || targetSize.isEmpty()) return;
     gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_);
     gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    gl.glBlitFramebuffer(0, 0, size_.width(), size_.height(), 0, 0, targetSize.width(), targetSize.height(),
-                         GL_COLOR_BUFFER_BIT, targetSize == size_ ? GL_NEAREST : GL_LINEAR);
+    gl.glBlitFramebuffer(0, 0, drawn_.width(), drawn_.height(), 0, 0, targetSize.width(), targetSize.height(),
+                         GL_COLOR_BUFFER_BIT, targetSize == drawn_ ? GL_NEAREST : GL_LINEAR);
     gl.glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 QImage FrameTarget::readBack(QOpenGLExtraFunctions& gl) const {
     if (!hasFrame_) return {};
-    QImage image(size_, QImage::Format_RGBA8888);
+    QImage image(drawn_, QImage::Format_RGBA8888);
     gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_);
     gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl.glReadPixels(0, 0, size_.width(), size_.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    gl.glReadPixels(0, 0, drawn_.width(), drawn_.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
     // GL rows run bottom-up. Alpha stays as drawn: the renderer keeps it at 1 everywhere.
     return image.mirrored();
 }
@@ -98,7 +99,7 @@ void FrameTarget::release(QOpenGLExtraFunctions& gl) {
     for (GLuint* renderbuffer : {&multisampledColor_, &multisampledDepth_, &keptColor_, &keptDepth_})
         if (*renderbuffer) gl.glDeleteRenderbuffers(1, renderbuffer);
     multisampled_ = multisampledColor_ = multisampledDepth_ = kept_ = keptColor_ = keptDepth_ = 0;
-    size_ = {};
+    size_ = drawn_ = {};
     hasFrame_ = false;
 }
 

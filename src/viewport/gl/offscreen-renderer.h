@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSize>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QOffscreenSurface;

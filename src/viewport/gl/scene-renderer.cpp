@@ -79,7 +79,8 @@ std::string SceneRenderer::initialize() {
     gl_ = context->extraFunctions();
     std::string error;
     lit_ = buildProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER, error);
-    if (lit_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
+    if (lit_) depth_ = buildProgram(LIT_VERTEX_SHADER, DEPTH_FRAGMENT_SHADER, error);
+    if (depth_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
     if (!lines_) return error;
     setConstantUniforms(*lit_);
     litUniforms_ = {lit_->uniformLocation("viewProjection"), lit_->uniformLocation("cameraPosition"),
@@ -87,11 +88,13 @@ std::string SceneRenderer::initialize() {
                     lit_->uniformLocation("metalness"),      lit_->uniformLocation("opacity"),
                     lit_->uniformLocation("useColorMap"),    lit_->uniformLocation("skyFade")};
     linesViewProjection_ = lines_->uniformLocation("viewProjection");
+    depthViewProjection_ = depth_->uniformLocation("viewProjection");
     linesCameraPosition_ = lines_->uniformLocation("cameraPosition");
     lines_->bind();
     lines_->setUniformValue("towardsEye", float(LINES_TOWARDS_EYE));
     lines_->release();
-    samples_ = isSoftwareRasterizer(*gl_) ? 0 : HARDWARE_SAMPLES;
+    software_ = isSoftwareRasterizer(*gl_);
+    samples_ = software_ ? 0 : HARDWARE_SAMPLES;
 
     GroundMesh ground = groundMesh();
     ground_ = GpuGeometry(*gl_, GL_TRIANGLES,
@@ -182,8 +185,8 @@ void SceneRenderer::drawGround(bool& complete) {
     gl_->glUniform2f(litUniforms_.skyFade, 0, 0);
 }
 
-bool SceneRenderer::render(const SceneFrame& frame, QSize size) {
-    if (!isReady() || !target_.begin(*gl_, size, samples_)) return true;
+bool SceneRenderer::render(const SceneFrame& frame, QSize size, QSize drawn) {
+    if (!isReady() || !target_.begin(*gl_, size, drawn, samples_)) return true;
     QOpenGLExtraFunctions& gl = *gl_;
     gl.glClearColor(channel(SKY_COLOR, 16), channel(SKY_COLOR, 8), channel(SKY_COLOR, 0), 1.0f);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -196,16 +199,26 @@ bool SceneRenderer::render(const SceneFrame& frame, QSize size) {
     const Vec3 eye = frame.camera.position();
     bool complete = true;
 
+    const std::size_t count = std::min(objects_.size(), frame.objects.size());
+    auto opaque = [&](std::size_t i) {
+        const LayerObject& object = frame.objects[i];
+        return object.visible && object.kind == ObjectKind::solid && !object.material.drawLast;
+    };
+    // Depth first: the skins hide most of the framing and each other, and shading is what costs,
+    // so the lit pass below shades each pixel once instead of once per surface behind it.
+    depth_->bind();
+    gl.glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, viewProjection.data());
+    gl.glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (std::size_t i = 0; i < count; ++i)
+        if (opaque(i)) objects_[i].draw(gl);
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
     lit_->bind();
     gl.glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
     gl.glUniform3f(litUniforms_.cameraPosition, float(eye.x), float(eye.y), float(eye.z));
     gl.glActiveTexture(GL_TEXTURE0);
-    const std::size_t count = std::min(objects_.size(), frame.objects.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const LayerObject& object = frame.objects[i];
-        if (object.visible && object.kind == ObjectKind::solid && !object.material.drawLast)
-            drawSolid(object, objects_[i], frame, complete);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (opaque(i)) drawSolid(frame.objects[i], objects_[i], frame, complete);
     // The ground after the model: where the shed stands, its pixels fail the depth test unshaded.
     drawGround(complete);
 
@@ -245,6 +258,7 @@ void SceneRenderer::release() {
     target_.release(*gl_);
     lit_.reset();
     lines_.reset();
+    depth_.reset();
     gl_ = nullptr;
 }
 

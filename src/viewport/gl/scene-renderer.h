@@ -74,10 +74,13 @@ class SceneRenderer {
     void setGroundTexture(const QImage& image);
     bool hasGroundTexture() const { return groundTexture_ != 0; }
 
-    // Draws one frame of `size` pixels into the frame target (nothing for an empty size or before
-    // initialize()). Objects without an uploaded copy are skipped. Returns false when a deferred
-    // texture was shown in its base colour, so another frame is due.
-    bool render(const SceneFrame& frame, QSize size);
+    // Draws one frame into the frame target, `size` pixels large, drawn at `drawn` pixels (the
+    // same, or smaller for a quick frame); nothing for an empty size or before initialize().
+    // Objects without an uploaded copy are skipped. Returns false when a deferred texture was
+    // shown in its base colour, so another frame is due.
+    bool render(const SceneFrame& frame, QSize size, QSize drawn);
+    // True when the driver draws on the CPU (then frames in motion are drawn smaller).
+    bool isSoftware() const { return software_; }
     FrameTarget& target() { return target_; }
 
     // Frees every GPU resource; the context must be current.
@@ -92,10 +95,11 @@ class SceneRenderer {
     void drawGround(bool& complete);
 
     QOpenGLExtraFunctions* gl_ = nullptr;
-    std::unique_ptr<QOpenGLShaderProgram> lit_, lines_;
+    std::unique_ptr<QOpenGLShaderProgram> lit_, lines_, depth_;
     LitUniforms litUniforms_{};
-    GLint linesViewProjection_ = -1, linesCameraPosition_ = -1;
+    GLint linesViewProjection_ = -1, linesCameraPosition_ = -1, depthViewProjection_ = -1;
     int samples_ = 0;
+    bool software_ = false;
     GpuGeometry ground_, grid_;
     GLuint groundTexture_ = 0;
     GpuTexture siding_, shingles_, wood_;

@@ -8,6 +8,8 @@ layout(location = 2) in vec2 uv;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec2 texCoord;
+// The depth pass and the lit pass share this shader; their depths must match to the last bit.
+invariant gl_Position;
 void main() {
     worldPosition = position;
     texCoord = uv;
@@ -110,6 +112,11 @@ const char* const LINE_FRAGMENT_SHADER = R"(#version 330 core
 in vec3 lineColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(lineColor, 1.0); }
+)";
+
+// The depth pass writes depth only: no colour, nothing to compute per fragment.
+const char* const DEPTH_FRAGMENT_SHADER = R"(#version 330 core
+void main() {}
 )";
 
 } // namespace tc

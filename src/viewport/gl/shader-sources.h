@@ -16,4 +16,7 @@ extern const char* const LIT_FRAGMENT_SHADER;
 extern const char* const LINE_VERTEX_SHADER;
 extern const char* const LINE_FRAGMENT_SHADER;
 
+// With LIT_VERTEX_SHADER: depth only, for the pass that lets every pixel be shaded once.
+extern const char* const DEPTH_FRAGMENT_SHADER;
+
 } // namespace tc

@@ -3,7 +3,9 @@
 #include "layer-meshes.h"
 
 #include <QOpenGLContext>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace tc {
 
@@ -24,8 +26,7 @@ ViewportScene::~ViewportScene() {
 std::string ViewportScene::initialize() {
     // Tens of milliseconds of painting that the first frame need not wait for: drawn beside it.
     if (!groundImage_.valid())
-        groundImage_ =
-            std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); }).share();
+        groundImage_ = std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); });
     uploadPending_ = true;
     return renderer_.initialize();
 }
@@ -78,7 +79,7 @@ void ViewportScene::invalidateTextures() {
     renderer_.releaseLayerTextures();
 }
 
-ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing drawing) {
+ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing drawing, double scale) {
     FrameReport report;
     if (!renderer_.isReady()) return report;
     if (uploadPending_) {
@@ -87,11 +88,16 @@ ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing
         uploadPending_ = false;
         report.uploadMs = millisecondsSince(start);
     }
-    if (!renderer_.hasGroundTexture() &&
+    if (!renderer_.hasGroundTexture() && groundImage_.valid() &&
         (drawing == TextureDrawing::now ||
-         groundImage_.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+         groundImage_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
         renderer_.setGroundTexture(groundImage_.get());
-    report.complete = renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing}, size);
+        groundImage_ = {}; // the GPU copy is all that is needed: 4 MB less
+    }
+    const QSize drawn(std::max(1, int(std::lround(size.width() * scale))),
+                      std::max(1, int(std::lround(size.height() * scale))));
+    report.complete =
+        renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing}, size, drawn);
     return report;
 }
 

@@ -65,8 +65,11 @@ class ViewportScene {
     };
     // Draws one frame of `size` pixels with the camera as it is (the caller advances the orbit
     // damping), keeping it for readBack. With TextureDrawing::deferred, textures not drawn yet
-    // (the ground's included) show their base colour instead of holding the frame up.
-    FrameReport renderFrame(QSize size, TextureDrawing drawing = TextureDrawing::now);
+    // (the ground's included) show their base colour instead of holding the frame up. `scale`
+    // below 1 draws fewer pixels (each side times scale), shown scaled up: a quick frame.
+    FrameReport renderFrame(QSize size, TextureDrawing drawing = TextureDrawing::now, double scale = 1);
+    // True when the driver draws on the CPU, where quick frames pay off.
+    bool isSoftware() const { return renderer_.isSoftware(); }
     // The last frame drawn, row 0 at the top; null before the first frame.
     QImage readBack();
     FrameTarget& frameTarget() { return renderer_.target(); }
@@ -76,9 +79,9 @@ class ViewportScene {
     TextureCache textures_;
     OrbitCamera camera_;
     std::vector<LayerObject> objects_;
-    ShedConfig design_; // the design of the last build: colours, siding kind, texture keys
-    ViewState shown_;   // mode, switches and scheme; its camera is unused (camera_ holds it)
-    std::shared_future<QImage> groundImage_;
+    ShedConfig design_;               // the design of the last build: colours, siding kind, texture keys
+    ViewState shown_;                 // mode, switches and scheme; its camera is unused (camera_ holds it)
+    std::future<QImage> groundImage_; // until the ground texture is uploaded
     double meshMs_ = 0;
     bool gridVisible_ = false;
     bool uploadPending_ = false;

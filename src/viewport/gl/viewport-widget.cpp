@@ -26,6 +26,12 @@ ViewportWidget::ViewportWidget(QWidget* parent) : QOpenGLWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
     connect(this, &QOpenGLWidget::frameSwapped, this, &ViewportWidget::frameOnScreen);
+    refine_.setSingleShot(true);
+    refine_.setInterval(REFINE_AFTER_MS);
+    connect(&refine_, &QTimer::timeout, this, [this] {
+        quick_ = false;
+        update();
+    });
     watchOrientation();
 }
 
@@ -64,6 +70,7 @@ void ViewportWidget::showViewState(const ViewState& state) {
 void ViewportWidget::rebuild(const FramingResult& result, const ShedConfig& design) {
     withContext([&] { scene_.rebuild(result, design); });
     timings_.meshesMs = scene_.meshMs();
+    inMotion(); // a slider drag rebuilds on every step
     applySidebarViewOffset(sidebar_);
 }
 
@@ -149,7 +156,13 @@ void ViewportWidget::resizeGL(int, int) {
 
 void ViewportWidget::cameraMotionQueued() {
     if (!motionClock_.isValid()) motionClock_.start();
+    inMotion();
     update();
+}
+
+void ViewportWidget::inMotion() {
+    // The first frame is drawn in full, whatever happens before it.
+    quick_ = drewFirstFrame_ && scene_.isSoftware();
 }
 
 void ViewportWidget::advanceCamera() {
@@ -167,7 +180,9 @@ void ViewportWidget::paintGL() {
     // The first frame shows textures that are not drawn yet in their base colours; the next one,
     // asked for at once, draws them.
     const ViewportScene::FrameReport report =
-        scene_.renderFrame(drawingSize_, drewFirstFrame_ ? TextureDrawing::now : TextureDrawing::deferred);
+        scene_.renderFrame(drawingSize_, drewFirstFrame_ ? TextureDrawing::now : TextureDrawing::deferred,
+                           quick_ ? QUICK_FRAME_SCALE : 1);
+    if (quick_) refine_.start();
     const QSize shown(int(std::lround(width() * devicePixelRatioF())),
                       int(std::lround(height() * devicePixelRatioF())));
     scene_.frameTarget().present(*context()->extraFunctions(), defaultFramebufferObject(), shown);

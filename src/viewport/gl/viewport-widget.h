@@ -17,6 +17,7 @@
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <QRect>
+#include <QTimer>
 #include <optional>
 
 namespace tc {
@@ -26,6 +27,12 @@ inline constexpr double MAX_PIXEL_RATIO = 2.0;
 
 // Delay of the extra resize after a display orientation change (some platforms report late).
 inline constexpr int ORIENTATION_RESIZE_DELAY_MS = 100;
+
+// Under software GL a frame drawn while something moves (the camera easing, a drag, a slider's
+// rebuilds) draws QUICK_FRAME_SCALE of the pixels each way, a quarter of the shading, scaled up on
+// screen; REFINE_AFTER_MS after the last such frame the view is drawn again in full.
+inline constexpr double QUICK_FRAME_SCALE = 0.5;
+inline constexpr int REFINE_AFTER_MS = 150;
 
 // Where a frame's time went, in milliseconds, for the step log of the workspace.
 struct FrameTimings {
@@ -74,7 +81,8 @@ class ViewportWidget : public QOpenGLWidget {
     const std::vector<LayerObject>& layerObjects() const { return scene_.layerObjects(); }
     // The drawing size in device pixels (the widget size times the capped pixel ratio).
     QSize drawingSize() const { return drawingSize_; }
-    // The last frame drawn, as shown; null before the first frame.
+    // The last frame drawn, at the size it was drawn (smaller for a quick frame); null before the
+    // first frame.
     QImage grabFrame();
 
   signals:
@@ -103,6 +111,8 @@ class ViewportWidget : public QOpenGLWidget {
     void watchOrientation();
     // Input queued camera motion: the damping's clock starts with it, and a frame is due.
     void cameraMotionQueued();
+    // Something moves: frames may be quick until REFINE_AFTER_MS after the last one.
+    void inMotion();
     void advanceCamera();
     void frameOnScreen();
 
@@ -118,6 +128,8 @@ class ViewportWidget : public QOpenGLWidget {
     bool painted_ = false;      // paintGL ran since the last swap
     bool anotherFrame_ = false; // the frame just drawn asks for the next one
     bool drewFirstFrame_ = false;
+    bool quick_ = false; // something moves: the next frames may be quick ones
+    QTimer refine_;      // the full frame after the quick ones
 };
 
 } // namespace tc

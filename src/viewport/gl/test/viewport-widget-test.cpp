@@ -1,5 +1,6 @@
-// The window's 3D view: frames only on demand, mouse orbiting eased by wall time, immediate wheel
-// zoom, resizing, the sidebar view offset, the view state shown by its owner and framing the shed.
+// The window's 3D view: frames only on demand (quick ones while moving under software GL), mouse
+// orbiting eased by wall time, immediate wheel zoom, resizing, the sidebar view offset, the view
+// state shown by its owner and framing the shed.
 #include "gl-test-application.h"
 #include "viewport-widget.h"
 
@@ -65,12 +66,16 @@ TEST_F(ViewportWidgetTest, LeftDragRotatesAndEasesOutThenRestsAndReportsThePose)
     // After the release the camera keeps moving over the following frames, on the sphere round
     // the target, until the motion is used up.
     nextFrame();
+    if (widget->scene().isSoftware()) {
+        EXPECT_EQ(widget->grabFrame().size(), widget->drawingSize() * QUICK_FRAME_SCALE) << "a quick frame";
+    }
     Vec3 previous = camera.position();
     nextFrame();
     EXPECT_GT(length(camera.position() - previous), 0);
     EXPECT_NEAR(length(camera.position() - target), radius, 1e-6 * radius);
     settle();
     EXPECT_FALSE(camera.isMoving());
+    EXPECT_EQ(widget->grabFrame().size(), widget->drawingSize()) << "at rest the view is drawn in full";
     EXPECT_GT(length(camera.position() - start), 0.1);
     ASSERT_EQ(settled.count(), 1);
     EXPECT_EQ(settled.at(0).at(0).value<CameraPose>(), widget->cameraPose());
@@ -86,6 +91,7 @@ TEST_F(ViewportWidgetTest, WheelZoomIsAppliedAtTheNextFrameWithoutEasing) {
     nextFrame();
     EXPECT_NEAR(length(camera.position() - camera.target()), before * 0.95, 1e-9);
     EXPECT_FALSE(camera.isMoving());
+    settle(); // at most the full frame after a quick one
     EXPECT_EQ(framesWithin(600), 0);
 }
 
