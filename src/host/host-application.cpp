@@ -8,6 +8,7 @@
 #include "viewport-widget.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 namespace tc {
 
@@ -39,7 +40,7 @@ OpenedKeyValueStore routeLogThenOpenStore(const QString& dataDir) {
 
 HostApplication::HostApplication(const HostConfig& config, const HostOptions& options,
                                  const QElapsedTimer& sinceStart)
-    : sinceStart_(sinceStart), store_(routeLogThenOpenStore(options.dataDir)),
+    : sinceStart_(sinceStart), startLink_(options.startLink), store_(routeLogThenOpenStore(options.dataDir)),
       router_(http_, queuedPost(qApp)) {
     logPhase("store opened");
     window_ = std::make_unique<MainWindow>(config.window);
@@ -61,10 +62,18 @@ HostApplication::~HostApplication() {
 }
 
 void HostApplication::start() {
-    workspace_->start();
+    std::optional<StateLinkContents> link;
+    if (!startLink_.isEmpty()) link = readStateLink(startLink_.toStdString());
+    workspace_->start(link ? &*link : nullptr);
     logPhase("workspace started");
     window_->show();
     logPhase("window shown");
+    if (!store_.notice.empty()) {
+        auto* notice = new QMessageBox(QMessageBox::Warning, window_->windowTitle(),
+                                       QString::fromStdString(store_.notice), QMessageBox::Ok, window_.get());
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        notice->open(); // the program goes on behind it
+    }
 }
 
 void HostApplication::logPhase(const char* phase) const {

@@ -18,7 +18,8 @@
 namespace tc {
 
 struct HostOptions {
-    QString dataDir; // --data-dir; empty for the environment or the platform's default
+    QString dataDir;   // --data-dir; empty for the environment or the platform's default
+    QString startLink; // a state link the program was started with; empty for none
 };
 
 class HostApplication {
@@ -28,7 +29,9 @@ class HostApplication {
     HostApplication(const HostConfig& config, const HostOptions& options, const QElapsedTimer& sinceStart);
     ~HostApplication();
 
-    // Runs the workspace's start-up (the first rebuilds) and shows the window.
+    // Runs the workspace's start-up (the start link, the first rebuilds) and shows the window;
+    // when the store could not be opened, says so in the window, since nothing changed in this
+    // run will be kept.
     void start();
 
     MainWindow& window() { return *window_; }
@@ -42,6 +45,7 @@ class HostApplication {
     void logPhase(const char* phase) const;
 
     const QElapsedTimer& sinceStart_;
+    QString startLink_;
     OpenedKeyValueStore store_;
     QtHttpClient http_;
     ServiceRouter router_;

@@ -33,13 +33,16 @@ int main(int argc, char** argv) {
     const QCommandLineOption dataDir(
         "data-dir", "Keep the design store in DIR (default: the user's data folder).", "DIR");
     parser.addOption(dataDir);
+    parser.addPositionalArgument("link", "A shared state link to open (tavish-corrow://open?config=...).", "[link]");
     parser.process(application);
+    const QStringList links = parser.positionalArguments();
 
     QIcon icon;
     for (const QString& path : config.metadata.iconPaths) icon.addFile(path);
     QApplication::setWindowIcon(icon);
 
-    tc::HostApplication host(config, {parser.value(dataDir)}, sinceStart);
+    tc::HostApplication host(config, {parser.value(dataDir), links.isEmpty() ? QString() : links.front()},
+                             sinceStart);
     host.window().setWindowIcon(icon);
     host.start();
     return application.exec();

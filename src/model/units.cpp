@@ -27,7 +27,7 @@ double planDepth(const ShedConfig& c) {
 
 } // namespace
 
-std::string _formatVal(std::string_view key, double value, std::string_view units) {
+std::string formatVal(std::string_view key, double value, std::string_view units) {
     if (isFeetLength(key)) {
         if (units == "in") {
             double inches = value * 12;

@@ -17,7 +17,7 @@ inline constexpr std::string_view DEFAULT_UNITS = "ft";
 // The value label of a slider parameter in the given unit system. Lengths in feet become feet
 // ("7.5'"), inches ("90\"", "3.6\"") or metres ("2.29m"); pitch is "5/12" everywhere; any other
 // key is the bare number. An unknown unit system writes feet.
-std::string _formatVal(std::string_view key, double value, std::string_view units);
+std::string formatVal(std::string_view key, double value, std::string_view units);
 
 // The dimension overlay text for a design: "10' × 16'", "120\" × 192\"" or "3.05m × 4.88m".
 std::string dimensionOverlayText(const ShedConfig& config, std::string_view units);

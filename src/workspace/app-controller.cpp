@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "json-text.h"
+#include "log.h"
 #include "units.h"
 
 #include <charconv>
@@ -31,16 +32,30 @@ AppController::AppController(WorkspaceView& ui, Timers& timers, KeyValueStore& s
     : ui_(ui), timers_(timers), store_(store), hooks_(std::move(hooks)),
       units_(store.get(UNITS_STORE_KEY).value_or(std::string(DEFAULT_UNITS))) {}
 
-void AppController::start() {
+void AppController::start(const StateLinkContents* startLink) {
     bool firstOpen = !store_.get("_tc_seen").has_value();
     track("app_opened", {{"first_open", firstOpen}});
     store_.set("_tc_seen", "1");
     live_ = mergeConfig(nullptr);
+    if (startLink) restoreFromLink(*startLink);
     ui_.showViewState(view_);
     showWholeDesign();
     // The selection attaches after the first rebuild and has missed its metadata.
     render();
     timers_.restart("units", 600, [this] { setUnits(units_); });
+}
+
+void AppController::restoreFromLink(const StateLinkContents& link) {
+    if (link.configFailed) logMessage("link", LINK_CONFIG_WARNING, LogLevel::Warn);
+    live_ = link.design;
+    if (link.view) view_ = withViewMode(view_, viewModeNamed(*link.view));
+    if (link.templateId) templateId_ = *link.templateId;
+    if (link.camera) {
+        // The first rebuild re-aims the orbit at the model, so the position is what lasts.
+        const auto [p, t] = *link.camera;
+        view_.camera = {{p[0], p[1], p[2]}, {t[0], t[1], t[2]}};
+        ui_.setCameraPose(view_.camera);
+    }
 }
 
 void AppController::render() {

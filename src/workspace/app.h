@@ -9,6 +9,7 @@
 #include "materials-summary.h"
 #include "openings-fit.h"
 #include "shed-engine.h"
+#include "state-link.h"
 #include "undo-manager.h"
 #include "view-state.h"
 
@@ -84,10 +85,11 @@ class AppController {
     // Reads the stored unit system; the design is DEFAULTS until start().
     AppController(WorkspaceView& view, Timers& timers, KeyValueStore& store, ControllerHooks hooks = {});
 
-    // The start of a session: app_opened, a fresh copy of DEFAULTS, pickers, the first rebuild,
-    // then one more for the selection, which attaches only after the first; the stored unit
-    // system is applied 600 ms later.
-    void start();
+    // The start of a session: app_opened, a fresh copy of DEFAULTS, what the start link carries
+    // (design, view mode, template id, camera; a config it cannot read leaves the defaults and logs
+    // the warning), pickers, the first rebuild, then one more for the selection, which attaches
+    // only after the first; the stored unit system is applied 600 ms later.
+    void start(const StateLinkContents* startLink = nullptr);
 
     // The record in force, from the first moment on.
     ShedConfig& currentConfig() { return live_; }
@@ -151,6 +153,7 @@ class AppController {
     void track(std::string_view event, const Json& properties);
 
   private:
+    void restoreFromLink(const StateLinkContents& link);
     bool restoreFrom(std::optional<ShedConfig> record);
     void showWholeDesign();
     void setColour(const char* key, const std::string& colour, bool textured);

@@ -16,7 +16,7 @@ class FormatVal : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatVal, writesTheValueLabel) {
     const auto& c = GetParam();
-    EXPECT_EQ(_formatVal(c.key, c.value, c.units), c.text);
+    EXPECT_EQ(formatVal(c.key, c.value, c.units), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FormatVal,

@@ -36,6 +36,31 @@ TEST_F(Controller, startRebuildsTwiceThenOncePerEdit) {
     EXPECT_EQ(view.valueLabels["WIDTH"], "12ft");
 }
 
+TEST_F(Controller, aStartLinkBringsItsDesignViewTemplateAndCamera) {
+    const StateLinkContents link =
+        readStateLink("tavish-corrow://open?config=%7B%22WIDTH%22%3A12%7D&view=framing&template=workshop"
+                      "&cam=30%2C-10%2C12%2C1%2C2%2C3");
+    app.start(&link);
+    EXPECT_EQ(app.currentConfig()["WIDTH"], 12);
+    EXPECT_EQ(app.currentConfig()["DOORS"], DEFAULTS["DOORS"]);
+    EXPECT_EQ(app.viewState().mode, ViewMode::framing);
+    EXPECT_EQ(view.shownView.mode, ViewMode::framing);
+    EXPECT_EQ(app.templateId(), "workshop");
+    EXPECT_EQ(view.markedTemplate, "workshop");
+    ASSERT_TRUE(view.cameraPose);
+    EXPECT_EQ(view.cameraPose->position, (Vec3{30, -10, 12}));
+    EXPECT_EQ(app.rebuildCount(), 2);
+}
+
+TEST_F(Controller, aStartLinkWithAnUnreadableConfigKeepsTheDefaults) {
+    const std::string deep = "config=%7B%22X%22%3A" + std::string(100, '[') + "&view=framing";
+    const StateLinkContents link = readStateLink(deep);
+    ASSERT_TRUE(link.configFailed);
+    app.start(&link);
+    EXPECT_EQ(app.currentConfig(), DEFAULTS);
+    EXPECT_EQ(app.viewState().mode, ViewMode::framing); // the other keys still apply
+}
+
 TEST_F(Controller, firstStartIsRecordedInTheStore) {
     app.start();
     ASSERT_EQ(events.list.front().first, "app_opened");

@@ -125,8 +125,8 @@ QWidget* WorkspaceUi::settingsPanel() const {
     return settings_;
 }
 
-void WorkspaceUi::start() {
-    app_.start();
+void WorkspaceUi::start(const StateLinkContents* startLink) {
+    app_.start(startLink);
     auto* refresher = new QTimer(this);
     connect(refresher, &QTimer::timeout, this, &WorkspaceUi::refreshDisplays);
     refresher->start(DISPLAY_REFRESH_MS);

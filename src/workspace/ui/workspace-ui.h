@@ -43,8 +43,9 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
                 ControllerHooks hooks = {});
     ~WorkspaceUi() override;
 
-    // The start-up sequence: first rebuilds, refreshers, the sidebar's orientation default.
-    void start();
+    // The start-up sequence: what the start link carries (if any), first rebuilds, refreshers,
+    // the sidebar's orientation default.
+    void start(const StateLinkContents* startLink = nullptr);
 
     AppController& controller() { return app_; }
     const PanelState& panels() const { return panels_; }
