@@ -2,6 +2,7 @@
 // Bad input prints one line on stderr and exits with status 2, with nothing on stdout.
 #include "cli-input.h"
 #include "commands.h"
+#include "editing-commands.h"
 #include "json-text.h"
 
 #include <iostream>
@@ -13,9 +14,10 @@ using namespace tc;
 using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
-constexpr const char* COMMANDS = "config, templates, generate, estimate, render";
+constexpr const char* COMMANDS =
+    "config, templates, generate, estimate, pick, place, add-opening, limits, render";
 #else
-constexpr const char* COMMANDS = "config, templates, generate, estimate";
+constexpr const char* COMMANDS = "config, templates, generate, estimate, pick, place, add-opening, limits";
 #endif
 
 std::string configCommand(Arguments& args) { return toJsonText(readDesign(args), 2); }
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
         {"templates", templatesCommand},
         {"generate", generateCommand},
         {"estimate", estimateCommand},
+        {"pick", pickCommand},
+        {"place", placeCommand},
+        {"add-opening", addOpeningCommand},
+        {"limits", limitsCommand},
 #ifdef TC_WITH_RENDER
         {"render", renderCommand},
 #endif
