@@ -1,5 +1,6 @@
 #include "position-references.h"
 
+#include "math-round.h"
 #include "opening-limits.h"
 #include "shed-walls.h"
 
@@ -9,11 +10,6 @@
 namespace tc {
 
 namespace {
-
-// JavaScript's Math.round: halves go up, also below zero.
-double roundHalfUp(double value) {
-    return std::floor(value + 0.5);
-}
 
 // The lowest-indexed door on the opening's wall with its gable flag.
 std::optional<int> firstDoorBeside(const ShedConfig& config, const PlacedOpening& opening) {
@@ -120,7 +116,7 @@ std::optional<double> positionValue(const ShedConfig& config, OpeningRef ref,
                                     const PositionReferences& references) {
     std::optional<Frame> frame = frameOf(config, ref, references);
     if (!frame) return std::nullopt;
-    return roundHalfUp(frame->valueOf(frame->length * frame->opening.pct / 100));
+    return mathRound(frame->valueOf(frame->length * frame->opening.pct / 100));
 }
 
 std::optional<PositionRange> positionRange(const ShedConfig& config, OpeningRef ref,
@@ -130,9 +126,9 @@ std::optional<PositionRange> positionRange(const ShedConfig& config, OpeningRef 
     if (!frame || !limits) return std::nullopt;
     const double a = frame->valueOf(limits->posMinPct * frame->length / 100);
     const double b = frame->valueOf(limits->posMaxPct * frame->length / 100);
-    const double min = roundHalfUp(std::min(a, b));
-    return PositionRange{min, std::max(min, roundHalfUp(std::max(a, b))),
-                         roundHalfUp(frame->valueOf(frame->length * frame->opening.pct / 100))};
+    const double min = mathRound(std::min(a, b));
+    return PositionRange{min, std::max(min, mathRound(std::max(a, b))),
+                         mathRound(frame->valueOf(frame->length * frame->opening.pct / 100))};
 }
 
 std::optional<double> pctOfPosition(const ShedConfig& config, OpeningRef ref,
@@ -147,7 +143,7 @@ std::optional<double> snappedPct(const ShedConfig& config, OpeningRef ref) {
     if (!limits) return std::nullopt;
     const double L = wallLengthIn(config, placedOpening(config, ref)->wall);
     const double middle = (limits->posMinPct + limits->posMaxPct) / 2 * L / 100;
-    return roundHalfUp(middle) / L * 100;
+    return mathRound(middle) / L * 100;
 }
 
 std::vector<ReferenceMenuItem> referenceMenu(const ShedConfig& config, OpeningRef ref,
