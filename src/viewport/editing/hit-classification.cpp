@@ -41,9 +41,9 @@ std::optional<SelectionRecord> classifyHit(std::string_view layer, Vec3 point, c
     const double along = runsAlongWidth(wall) ? point.x : point.y;
     for (const OpeningMeta& o : facts.meta.openings) {
         if (o.wall != wall || along < o.s || along > o.e || point.z < o.zBot || point.z > o.zTop) continue;
-        std::optional<OpeningType> type = openingTypeNamed(o.type);
-        const OpeningRef ref{type.value_or(OpeningType::door), o.index};
-        if (type && placedOpening(design, ref)) return openingRecord(design, ref, wall, WallWording::display);
+        if (std::optional<OpeningType> type = openingTypeNamed(o.type);
+            type && placedOpening(design, {*type, o.index}))
+            return openingRecord(design, {*type, o.index}, wall, WallWording::display);
     }
     // Only a gable roof has gables; the wall a single-slope roof carries up is still the wall.
     if (runsAlongWidth(wall) && aboveEave && textOr(design, "ROOF_TYPE", "gable") == "gable")

@@ -112,8 +112,10 @@ Json gableOpening(const ShedConfig& config, OpeningKind kind, std::string_view w
     for (double sill = H + 6; sill < H + 80; sill += nominal + OPENING_CLEARANCE_IN) {
         std::optional<double> pct = findBestPosition(config, wall, width, true, HeightBand{sill, nominal});
         if (!pct) continue;
-        const double available = std::floor(gableHeadroom(config, *pct, width) * 12 - (sill - H) - 6);
+        const double available =
+            std::floor(gableHeadroom(config, *pct, width) * 12 - (sill - H) - GABLE_ROOF_CLEARANCE_IN);
         if (available < least) continue;
+        // A window keeps a further 6 in. under the roof line.
         if (door)
             return {{"wall", wall},         {"type", "single"},
                     {"width", width},       {"height", std::min(60.0, available)},
@@ -226,10 +228,10 @@ bool setWindowPreset(ShedConfig& config, int index, double width, double height)
 }
 
 std::optional<std::string> removeOpening(ShedConfig& config, OpeningRef ref) {
-    std::optional<PlacedOpening> opening = placedOpening(config, ref);
-    if (!opening || !entryAt(config, ref)) return std::nullopt;
+    if (!entryAt(config, ref)) return std::nullopt;
+    std::string wall = placedOpening(config, ref)->wall;
     config[listKey(ref.type)].erase(static_cast<std::size_t>(ref.index));
-    return opening->wall;
+    return wall;
 }
 
 } // namespace tc

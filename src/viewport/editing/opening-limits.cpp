@@ -11,7 +11,7 @@ namespace tc {
 namespace {
 
 constexpr double C = OPENING_CLEARANCE_IN;
-constexpr double ROOF_CLEARANCE_IN = 6; // kept free under the roof line above a gable opening
+constexpr double WALL_TOP_CLEARANCE_IN = 6; // kept free between a wall window and the top plates
 constexpr double SCAN_STEP_PCT = 0.5;
 
 // The widest of maxWidth, maxWidth − 2, maxWidth − 4 ... (never under minWidth) whose span at the
@@ -72,13 +72,14 @@ std::optional<OpeningLimits> openingLimits(const ShedConfig& config, OpeningRef 
 
     if (!o->gable) {
         limits.minHeightIn = door ? 60 : 12;
-        limits.maxHeightIn = door ? H - 12 : std::min(60.0, H - o->sill - ROOF_CLEARANCE_IN);
+        limits.maxHeightIn = door ? H - 12 : std::min(60.0, H - o->sill - WALL_TOP_CLEARANCE_IN);
     } else {
         const double aboveWallTop = std::max(0.0, o->sill - H);
         const double headroom = gableHeadroom(config, o->pct, o->width);
-        const double needed = (o->height + aboveWallTop + ROOF_CLEARANCE_IN) / 12; // ft
+        const double needed = (o->height + aboveWallTop + GABLE_ROOF_CLEARANCE_IN) / 12; // ft
         limits.minHeightIn = door ? 36 : 12;
-        limits.maxHeightIn = std::max(12.0, std::floor(headroom * 12 - aboveWallTop - ROOF_CLEARANCE_IN));
+        limits.maxHeightIn =
+            std::max(12.0, std::floor(headroom * 12 - aboveWallTop - GABLE_ROOF_CLEARANCE_IN));
         limits.maxWidthIn = widestUnderRoof(config, o->pct, limits.minWidthIn, limits.maxWidthIn, needed);
         auto fits = [&](double pct) { return gableHeadroom(config, pct, o->width) >= needed; };
         const double from = limits.posMinPct, to = limits.posMaxPct;
@@ -86,7 +87,7 @@ std::optional<OpeningLimits> openingLimits(const ShedConfig& config, OpeningRef 
         if (auto last = firstFitting(to, from, fits)) limits.posMaxPct = *last;
         limits.sillMinIn = H + 2;
         limits.sillMaxIn =
-            std::max(*limits.sillMinIn, H + std::floor(headroom * 12) - o->height - ROOF_CLEARANCE_IN);
+            std::max(*limits.sillMinIn, H + std::floor(headroom * 12) - o->height - GABLE_ROOF_CLEARANCE_IN);
     }
     limits.posMaxPct = std::max(limits.posMaxPct, limits.posMinPct);
     limits.maxWidthIn = std::max(limits.maxWidthIn, limits.minWidthIn);

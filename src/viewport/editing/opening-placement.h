@@ -14,6 +14,9 @@ namespace tc {
 std::optional<double> findBestPosition(const ShedConfig& config, std::string_view wall, double widthIn,
                                        std::optional<bool> gable = {}, std::optional<HeightBand> band = {});
 
+// Inches kept free between the top of a gable opening and the roof line above it.
+inline constexpr double GABLE_ROOF_CLEARANCE_IN = 6;
+
 // The height in feet of the gable roof line above the eave over a span `widthIn` wide centred at
 // `pct` of a south or north wall: the lower of the roof line at the span's two ends (clamped to
 // the wall). The ridge stands where the engine frames it (RIDGE_POSITION clamped to 0.1 to 0.9).

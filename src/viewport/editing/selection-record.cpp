@@ -29,30 +29,22 @@ RebuildFacts rebuildFactsOf(const FramingResult& result) {
 }
 
 SelectionRecord roofRecord() {
-    return {SelectionType::roof, {}, {}, "Roof", {}, {}, false};
+    return {.type = SelectionType::roof, .label = "Roof"};
 }
 
 SelectionRecord floorRecord(const ShedConfig& config) {
     const double width = numberOr(config, "WIDTH", 10), depth = numberOr(config, "DEPTH", 16);
-    return {SelectionType::floor,
-            {},
-            {},
-            "Floor",
-            {{"Width", jsNumberText(width) + " ft"},
-             {"Depth", jsNumberText(depth) + " ft"},
-             {"Area", jsNumberText(width * depth) + " sq ft"}},
-            {},
-            false};
+    return {.type = SelectionType::floor,
+            .label = "Floor",
+            .props = {{"Width", jsNumberText(width) + " ft"},
+                      {"Depth", jsNumberText(depth) + " ft"},
+                      {"Area", jsNumberText(width * depth) + " sq ft"}}};
 }
 
 SelectionRecord wallRecord(const ShedConfig& config, std::string_view wall) {
-    SelectionRecord record{SelectionType::wall,
-                           std::string(wall),
-                           {},
-                           std::string(wallDisplayWord(wall)) + " Wall",
-                           {},
-                           {},
-                           false};
+    SelectionRecord record{.type = SelectionType::wall,
+                           .wall = std::string(wall),
+                           .label = std::string(wallDisplayWord(wall)) + " Wall"};
     const struct {
         const char* label;
         double width;
@@ -67,13 +59,9 @@ SelectionRecord wallRecord(const ShedConfig& config, std::string_view wall) {
 }
 
 SelectionRecord gableRecord(const ShedConfig& config, std::string_view wall, bool whereRoom) {
-    SelectionRecord record{SelectionType::gable_wall,
-                           std::string(wall),
-                           {},
-                           std::string(wallDisplayWord(wall)) + " Gable",
-                           {},
-                           {},
-                           false};
+    SelectionRecord record{.type = SelectionType::gable_wall,
+                           .wall = std::string(wall),
+                           .label = std::string(wallDisplayWord(wall)) + " Gable"};
     if (!whereRoom || findBestPosition(config, wall, 30, true))
         record.actions.push_back({"+ Add Door", OpeningKind::door, true});
     if (!whereRoom || findBestPosition(config, wall, 14, true))

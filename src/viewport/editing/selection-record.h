@@ -27,13 +27,13 @@ struct SelectionAction {
 };
 
 struct SelectionRecord {
-    SelectionType type;
-    std::string wall;                                       // empty for roof and floor
-    std::optional<int> index;                               // door and window: place in DOORS or WINDOWS
-    std::string label;                                      // the panel title
-    std::vector<std::pair<std::string, std::string>> props; // floor: label and text
-    std::vector<SelectionAction> actions;                   // wall and gable, in button order
-    bool deletable = false;                                 // door and window
+    SelectionType type = SelectionType::wall;
+    std::string wall{};                                       // empty for roof and floor
+    std::optional<int> index{};                               // door and window: place in DOORS or WINDOWS
+    std::string label{};                                      // the panel title
+    std::vector<std::pair<std::string, std::string>> props{}; // floor: label and text
+    std::vector<SelectionAction> actions{};                   // wall and gable, in button order
+    bool deletable = false;                                   // door and window
     friend bool operator==(const SelectionRecord&, const SelectionRecord&) = default;
 };
 
