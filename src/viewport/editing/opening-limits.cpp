@@ -33,6 +33,7 @@ double widestUnderRoof(const ShedConfig& config, double pct, double minWidth, do
 }
 
 // The first of from, from ± 0.5, ... towards `to` (inclusive) at which `fits` holds, or nothing.
+// Both ends lie within 1 to 99 %, so the scan takes at most 197 steps.
 template <class Fits> std::optional<double> firstFitting(double from, double to, Fits&& fits) {
     const double direction = to >= from ? 1 : -1;
     const double steps = std::floor(std::abs(to - from) / SCAN_STEP_PCT);
@@ -82,9 +83,12 @@ std::optional<OpeningLimits> openingLimits(const ShedConfig& config, OpeningRef 
             std::max(12.0, std::floor(headroom * 12 - aboveWallTop - GABLE_ROOF_CLEARANCE_IN));
         limits.maxWidthIn = widestUnderRoof(config, o->pct, limits.minWidthIn, limits.maxWidthIn, needed);
         auto fits = [&](double pct) { return gableHeadroom(config, pct, o->width) >= needed; };
-        const double from = limits.posMinPct, to = limits.posMaxPct;
-        if (auto first = firstFitting(from, to, fits)) limits.posMinPct = *first;
-        if (auto last = firstFitting(to, from, fits)) limits.posMaxPct = *last;
+        // Only a range that exists is scanned: an opening wider than its room has none, and
+        // its ends may lie anywhere.
+        if (const double from = limits.posMinPct, to = limits.posMaxPct; from <= to) {
+            if (auto first = firstFitting(from, to, fits)) limits.posMinPct = *first;
+            if (auto last = firstFitting(to, from, fits)) limits.posMaxPct = *last;
+        }
         limits.sillMinIn = H + 2;
         limits.sillMaxIn =
             std::max(*limits.sillMinIn, H + std::floor(headroom * 12) - o->height - GABLE_ROOF_CLEARANCE_IN);

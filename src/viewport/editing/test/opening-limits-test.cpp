@@ -123,14 +123,22 @@ TEST(OpeningLimits, MissingOrHomelessOpeningsHaveNone) {
 }
 
 TEST(OpeningLimits, AnyWallSizeGivesLimitsAtOnce) {
-    // A window far taller than the roof on a gable a billion feet wide: no span keeps its room, so
-    // the width falls to its minimum. The width search bisects, so it takes no longer than on a shed.
+    // Searches that step through widths or positions stay short whatever the numbers. A window far
+    // taller than the roof on a gable a billion feet wide: no span keeps its room, so the width
+    // falls to its minimum; the width search bisects, so it takes no longer than on a shed.
     ShedConfig design = shed(
         1e9, 16, Json::array(),
         Json::array({window("south", 14, 50, {{"height", 1e11}, {"sill_height", 200}, {"gable", true}})}));
     std::optional<OpeningLimits> limits = openingLimits(design, {OpeningType::window, 0});
     ASSERT_TRUE(limits);
     EXPECT_EQ(limits->maxWidthIn, 12);
+
+    // A gable window as wide as the largest number: it has no position range to scan.
+    design = shed(10, 16, Json::array(),
+                  Json::array({window("north", 1e308, 50, {{"sill_height", 96}, {"gable", true}})}));
+    limits = openingLimits(design, {OpeningType::window, 0});
+    ASSERT_TRUE(limits);
+    EXPECT_GE(limits->posMaxPct, limits->posMinPct);
 }
 
 // The 10 ft south wall with the centred 36 in. door (42 to 78 in.), and a 20 in. window to place.
