@@ -27,4 +27,19 @@ inline ShedConfig shed(double widthFt, double depthFt, Json doors = Json::array(
     return c;
 }
 
+// The south wall of a 12 ft shed, 144 in. long, on a 7.5 ft wall of pitch 5, with door 1 between
+// windows 2 and 0 (door 0 stands on the east wall, window 1 in the south gable):
+//
+//   0    9 win 2 27     54   door 1   90   99 win 0 117               144
+//   |    [ 18 in. ]      [   36 in.    ]    [ 18 in. ]                   |
+//                              c = 72         c = 108
+//
+// Door 1 may centre from 53 to 73 in., window 0 from 107 to 127 in.
+inline ShedConfig doorBetweenTwoWindows() {
+    return shed(
+        12, 16, Json::array({door("east", 36, 50), door("south", 36, 50)}),
+        Json::array({window("south", 18, 75), window("south", 14, 50, {{"gable", true}, {"sill_height", 96}}),
+                     window("south", 18, 12.5)}));
+}
+
 } // namespace tc::test

@@ -11,15 +11,8 @@ using test::door;
 using test::shed;
 using test::window;
 
-// The south wall of a 12 ft shed (144 in.) on a 7.5 ft wall, pitch 5: door 1 (54 to 90 in.)
-// between window 2 (9 to 27 in.) and window 0 (99 to 117 in.); window 1 sits in the south gable,
-// door 0 on the east wall.
-ShedConfig southWall() {
-    return shed(
-        12, 16, Json::array({door("east", 36, 50), door("south", 36, 50)}),
-        Json::array({window("south", 18, 75), window("south", 14, 50, {{"gable", true}, {"sill_height", 96}}),
-                     window("south", 18, 12.5)}));
-}
+// Most cases look at test::doorBetweenTwoWindows: door 1 (54 to 90 in.) between windows 2 and 0
+// on the 144 in. south wall, window 1 in the south gable, door 0 on the east wall.
 
 struct PickerCase {
     EditOpeningField target;
@@ -48,7 +41,7 @@ TEST(OpeningPicker, RangesComeFromTheLimitsWhenItOpens) {
         {{door1, OpeningField::position}, {}, {"DOOR-1-pos", "Position (Left)", "\"", 53, 73, 1, 72}},
         {{door1, OpeningField::sill}, {}, {"DOOR-1-sill", "Bottom Edge", "\"", 90, 120, 1, 96}},
     };
-    const ShedConfig design = southWall();
+    const ShedConfig design = test::doorBetweenTwoWindows();
     for (const auto& c : cases) {
         std::optional<PickerOptions> got = openingPicker(design, c.target, c.references);
         ASSERT_TRUE(got) << c.want.id;
@@ -91,7 +84,7 @@ TEST(ShedParamPicker, UsesTheSliderMetadata) {
 }
 
 TEST(PickerEdit, RoundsWhereThePickerRoundsAndMeasuresFromTheReference) {
-    const ShedConfig design = southWall();
+    const ShedConfig design = test::doorBetweenTwoWindows();
     const struct {
         EditOpeningField target;
         PositionReferences references;

@@ -11,20 +11,8 @@ using test::door;
 using test::shed;
 using test::window;
 
-// The south wall of a 12 ft shed, 144 in. long, with door 1 between windows 2 and 0 (door 0
-// stands on the east wall, window 1 in the south gable):
-//
-//   0    9 win 2 27     54   door 1   90   99 win 0 117               144
-//   |    [ 18 in. ]      [   36 in.    ]    [ 18 in. ]                   |
-//                              c = 72         c = 108
-//
-// Door 1 may centre from 53 to 73 in., window 0 from 107 to 127 in.
-ShedConfig southWall() {
-    return shed(
-        12, 16, Json::array({door("east", 36, 50), door("south", 36, 50)}),
-        Json::array({window("south", 18, 75), window("south", 14, 50, {{"gable", true}, {"sill_height", 96}}),
-                     window("south", 18, 12.5)}));
-}
+// Most cases look at test::doorBetweenTwoWindows: door 1 (54 to 90 in.) between windows 2 and 0
+// on the 144 in. south wall, window 1 in the south gable, door 0 on the east wall.
 
 constexpr OpeningRef WINDOW_0{OpeningType::window, 0};
 constexpr OpeningRef DOOR_1{OpeningType::door, 1};
@@ -56,7 +44,7 @@ struct ReferenceCase {
 };
 
 TEST(PositionReferences, ValuesRangesAndPickerValuesShareOneReference) {
-    const ShedConfig design = southWall();
+    const ShedConfig design = test::doorBetweenTwoWindows();
     const ReferenceCase cases[] = {
         {"window from the left", WINDOW_0, {}, "Left", 108, {107, 127, 108}, 120, 120},
         {"window from the right",
@@ -135,7 +123,7 @@ TEST(PositionReferences, HalvesRoundUpAsTheyDoInTheBrowser) {
 }
 
 TEST(PositionReferences, SnapCentresInTheSpaceTheNeighboursLeave) {
-    const ShedConfig design = southWall();
+    const ShedConfig design = test::doorBetweenTwoWindows();
     EXPECT_NEAR(*snappedPct(design, DOOR_1), 63 / 1.44, 1e-9) << "between 53 and 73 in., not the wall's 72";
     EXPECT_NEAR(*snappedPct(design, WINDOW_0), 117 / 1.44, 1e-9);
     EXPECT_FALSE(snappedPct(design, {OpeningType::door, 4}));
@@ -149,7 +137,7 @@ std::vector<std::string> labels(const std::vector<ReferenceMenuItem>& items) {
 }
 
 TEST(ReferenceMenu, OffersTheReferencesOfItsKind) {
-    const ShedConfig design = southWall();
+    const ShedConfig design = test::doorBetweenTwoWindows();
     using Labels = std::vector<std::string>;
     EXPECT_EQ(labels(referenceMenu(design, WINDOW_0, fromDoor(DoorSide::before))),
               (Labels{"Center in wall (snap)", "From Left", "From Right", "After Door", "Before Door *"}));
@@ -162,7 +150,7 @@ TEST(ReferenceMenu, OffersTheReferencesOfItsKind) {
 }
 
 TEST(ReferenceMenu, ChoicesSetTheReferenceOfTheSelectedKind) {
-    const ShedConfig design = southWall();
+    const ShedConfig design = test::doorBetweenTwoWindows();
     const PositionReferences start;
     EXPECT_EQ(chooseReference(design, WINDOW_0, start, ReferenceChoice::beforeDoor),
               fromDoor(DoorSide::before))
