@@ -2,24 +2,14 @@
 // coordinates, edge overlays, visibility, framing box) as a ratio to the engine alone, both
 // measured in the same run.
 #include "bench-designs.h"
-#include "layer-groups.h"
-#include "layer-meshes.h"
-#include "shed-engine.h"
-#include "view-layers.h"
+#include "rebuild-cpu.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace tc;
-
-Bounds rebuildCpu(const ShedConfig& config) {
-    FramingResult result = generateShed(config);
-    std::vector<LayerObject> objects =
-        buildLayerObjects(layersOfView(result, ViewMode::envelope), ColorScheme::type, config);
-    applyLayerVisibility(objects, ALL_GROUPS_ON, config);
-    return modelBounds(objects);
-}
+using bench::rebuildCpu;
 
 void runRebuild(benchmark::State& state, const ShedConfig& config) {
     for (auto _ : state) benchmark::DoNotOptimize(rebuildCpu(config));

@@ -1,8 +1,9 @@
 # Helpers shared by every module's CMakeLists.
 
-# Our own code builds with warnings as errors.
+# Our own code builds with -Wall -Wextra; TC_WERROR (on in the test script and CI) makes the
+# warnings errors, so a user's build with another compiler or build type still compiles.
 function(tc_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${TC_WERROR}>:-Werror>)
 endfunction()
 
 # tc_pure_library(name SOURCES ... DEPS ...): a library of the pure core. It may link only other

@@ -1,16 +1,20 @@
 #include "cli-input.h"
 
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include "record-reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 
 namespace tc::cli {
 
 std::string Arguments::takeOption(const std::string& name) {
     for (auto it = args.begin(); it != args.end(); ++it) {
         if (*it != name) continue;
-        if (std::next(it) == args.end()) throw UsageError("option " + name + " needs a value");
+        if (std::next(it) == args.end() || std::next(it)->empty())
+            throw UsageError("option " + name + " needs a value");
         std::string value = *std::next(it);
         args.erase(it, it + 2);
         return value;
@@ -30,6 +34,7 @@ bool Arguments::takeFlag(const std::string& name) {
 std::string Arguments::takeFileOrNothing() {
     std::string file;
     for (const std::string& arg : args) {
+        if (arg.empty()) throw UsageError("the FILE argument is empty");
         if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + arg);
         if (!file.empty()) throw UsageError("unexpected argument " + arg);
         file = arg;
@@ -40,17 +45,37 @@ std::string Arguments::takeFileOrNothing() {
 
 namespace {
 
-std::string readAll(const std::string& file) {
-    if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw UsageError("cannot read file " + file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw UsageError("cannot read file " + file);
-    return text.str();
+std::string sourceName(const std::string& file) {
+    return file == "-" ? "standard input" : file;
 }
 
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 } // namespace
+
+std::string readInputText(const std::string& file) {
+    std::unique_ptr<std::FILE, CloseFile> opened;
+    std::FILE* in = stdin;
+    if (file != "-") {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(file, ignored)) throw UsageError(file + " is a directory");
+        opened.reset(std::fopen(file.c_str(), "rb"));
+        if (!opened) throw UsageError("cannot read " + file + ": " + std::strerror(errno));
+        in = opened.get();
+    }
+    std::string text;
+    char chunk[65536];
+    while (std::size_t got = std::fread(chunk, 1, sizeof chunk, in)) {
+        if (text.size() + got > MAX_RECORD_BYTES)
+            throw UsageError(sourceName(file) + ": larger than " + std::to_string(MAX_RECORD_BYTES >> 20) +
+                             " MiB");
+        text.append(chunk, got);
+    }
+    if (std::ferror(in)) throw UsageError("cannot read " + sourceName(file) + ": " + std::strerror(errno));
+    return text;
+}
 
 ShedConfig readDesign(Arguments& arguments) {
     ShedConfig base = nullptr;
@@ -62,11 +87,9 @@ ShedConfig readDesign(Arguments& arguments) {
     std::string file = arguments.takeFileOrNothing();
     ShedConfig record = nullptr;
     if (!file.empty()) {
-        std::string text = readAll(file);
-        record = ShedConfig::parse(text, nullptr, false);
-        if (record.is_discarded())
-            throw UsageError("invalid JSON in " + (file == "-" ? "standard input" : file));
-        if (!record.is_object()) throw UsageError("the design record is not a JSON object");
+        JsonRead read = readDesignRecord(readInputText(file));
+        if (!read.ok()) throw UsageError(sourceName(file) + ": " + read.error);
+        record = std::move(read.value);
     }
     return mergeConfig(base, record);
 }

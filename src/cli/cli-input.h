@@ -18,7 +18,8 @@ struct UsageError : std::runtime_error {
 struct Arguments {
     std::vector<std::string> args;
 
-    // Removes "--name VALUE" and returns VALUE, or "" when absent.
+    // Removes "--name VALUE" and returns VALUE, or "" when the option is absent. An option given
+    // without a value, or with an empty one, is an error.
     std::string takeOption(const std::string& name);
     // Removes "--name" and returns whether it was there.
     bool takeFlag(const std::string& name);
@@ -26,8 +27,14 @@ struct Arguments {
     std::string takeFileOrNothing();
 };
 
+// The whole text of FILE, or of standard input for "-". At most MAX_RECORD_BYTES are read, so an
+// endless source (/dev/zero, a pipe that never closes its end early) ends in an error rather than
+// filling memory; a folder, a missing or unreadable file and a failed read are errors too.
+std::string readInputText(const std::string& file);
+
 // The design a command works on: mergeConfig(template defaults or nothing, record from FILE or
-// standard input ("-"), or nothing when no FILE is given).
+// standard input ("-"), or nothing when no FILE is given). The record goes through the bounded
+// record reader; any problem with it is a UsageError naming the source.
 ShedConfig readDesign(Arguments& arguments);
 
 } // namespace tc::cli

@@ -8,6 +8,11 @@ namespace tc::cli {
 
 std::string generateCommand(Arguments& args);
 std::string estimateCommand(Arguments& args);
+// The state link of the design, view and camera given (start camera when none).
+std::string linkCommand(Arguments& args);
+// `config --link LINK`: the record LINK restores, as two-space JSON. A config the link carries
+// but that cannot be read gives the defaults and the warning on standard error, not a failure.
+std::string restoredConfigText(const std::string& link, Arguments& args);
 // Only in full builds: it draws with OpenGL and needs an X display.
 std::string renderCommand(Arguments& args);
 

@@ -1,9 +1,9 @@
+#include "cli-output.h"
 #include "commands.h"
 #include "json-text.h"
 #include "shed-engine.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 
 namespace tc::cli {
@@ -21,14 +21,44 @@ Json bboxOf(const std::vector<float>& data) {
     return Json::array({lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]});
 }
 
+// Stands in a --full summary for each layer's float array until the text is written: a JSON value
+// of millions of numbers would take several times the floats' own memory, so the arrays are
+// written straight from the engine's into the text. No other text of the summary starts with U+0001.
+constexpr const char* DATA_MARK = "\x01";
+constexpr std::string_view DATA_MARK_TEXT = "\"\\u0001\""; // the mark as toJsonText writes it
+
 Json layersJson(const LayerMap& map, bool full) {
     Json out = Json::object();
     for (const auto& [name, data] : map) {
         Json layer = {{"triangles", data->size() / 9}, {"bbox", bboxOf(*data)}};
-        if (full) layer["data"] = *data;
+        if (full) layer["data"] = DATA_MARK;
         out[std::string(name)] = std::move(layer);
     }
     return out;
+}
+
+// The summary's text with each data mark, in layer order, replaced by that layer's floats.
+std::string withLayerData(const std::string& summary, const FramingResult& result) {
+    std::size_t floats = 0;
+    for (const LayerMap* map : {&result.envelope, &result.framing})
+        for (const auto& layer : *map) floats += layer.second->size();
+    std::string text;
+    text.reserve(summary.size() + 20 * floats); // a float and its comma take up to about 20 characters
+    std::size_t from = 0;
+    for (const LayerMap* map : {&result.envelope, &result.framing})
+        for (const auto& [name, data] : *map) {
+            const std::size_t mark = summary.find(DATA_MARK_TEXT, from);
+            text.append(summary, from, mark - from);
+            text += '[';
+            for (std::size_t i = 0; i < data->size(); ++i) {
+                if (i > 0) text += ',';
+                text += jsNumberText((*data)[i]);
+            }
+            text += ']';
+            from = mark + DATA_MARK_TEXT.size();
+        }
+    text.append(summary, from);
+    return text;
 }
 
 Json levelsJson(const Levels& l) {
@@ -53,26 +83,35 @@ Json levelsJson(const Levels& l) {
 }
 
 // Wavefront OBJ, one group per layer, in feet. Envelope layers first, then the framing layers
-// that are not already written (skids are in both maps).
+// that are not already written (skids are in both maps). Written in pieces of about a megabyte.
 void writeObj(const std::string& path, const FramingResult& result) {
-    std::ofstream out(path);
-    if (!out) throw UsageError("cannot write file " + path);
-    out << "# Tavish Corrow shed, units: feet, z up\n";
+    OutputFile out(path);
+    std::string text = "# Tavish Corrow shed, units: feet, z up\n";
+    auto line = [&](std::initializer_list<std::string_view> words) {
+        for (std::string_view word : words) text.append(word);
+        text += '\n';
+        if (text.size() > (1u << 20)) {
+            out.write(text);
+            text.clear();
+        }
+    };
     std::size_t vertex = 1;
     std::vector<std::string_view> written;
     for (const LayerMap* map : {&result.envelope, &result.framing}) {
         for (const auto& [name, data] : *map) {
             if (std::find(written.begin(), written.end(), name) != written.end()) continue;
             written.push_back(name);
-            out << "g " << name << "\n";
+            line({"g ", name});
             for (std::size_t i = 0; i < data->size(); i += 3)
-                out << "v " << jsNumberText((*data)[i]) << ' ' << jsNumberText((*data)[i + 1]) << ' '
-                    << jsNumberText((*data)[i + 2]) << "\n";
+                line({"v ", jsNumberText((*data)[i]), " ", jsNumberText((*data)[i + 1]), " ",
+                      jsNumberText((*data)[i + 2])});
             for (std::size_t t = 0; t < data->size() / 9; ++t, vertex += 3)
-                out << "f " << vertex << ' ' << vertex + 1 << ' ' << vertex + 2 << "\n";
+                line({"f ", std::to_string(vertex), " ", std::to_string(vertex + 1), " ",
+                      std::to_string(vertex + 2)});
         }
     }
-    if (!out) throw UsageError("cannot write file " + path);
+    out.write(text);
+    out.close();
 }
 
 } // namespace
@@ -106,7 +145,7 @@ std::string generateCommand(Arguments& args) {
                  {{"openings", openings},
                   {"wallT", result.selectionMeta.wallT},
                   {"zFloor", result.selectionMeta.zFloor}}}};
-    return toJsonText(out, full ? 0 : 2);
+    return full ? withLayerData(toJsonText(out), result) : toJsonText(out, 2);
 }
 
 } // namespace tc::cli

@@ -1,6 +1,7 @@
 // tavish-corrow-cli: the headless tool for tests, benchmarks, scripting and batch plans.
 // Bad input prints one line on stderr and exits with status 2, with nothing on stdout.
 #include "cli-input.h"
+#include "cli-output.h"
 #include "commands.h"
 #include "editing-commands.h"
 #include "json-text.h"
@@ -15,18 +16,23 @@ using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, pick, place, add-opening, limits, render";
+    "config, templates, generate, estimate, link, pick, place, add-opening, limits, render";
 #else
-constexpr const char* COMMANDS = "config, templates, generate, estimate, pick, place, add-opening, limits";
+constexpr const char* COMMANDS =
+    "config, templates, generate, estimate, link, pick, place, add-opening, limits";
 #endif
 
-std::string configCommand(Arguments& args) { return toJsonText(readDesign(args), 2); }
+std::string configCommand(Arguments& args) {
+    if (std::string link = args.takeOption("--link"); !link.empty()) return restoredConfigText(link, args);
+    return toJsonText(readDesign(args), 2);
+}
 
 std::string templatesCommand(Arguments& args) {
     args.takeFileOrNothing();
     Json list = Json::array();
     for (const auto& t : TEMPLATES)
-        list.push_back({{"id", t.id}, {"name", t.name}, {"description", t.description}, {"defaults", t.defaults}});
+        list.push_back(
+            {{"id", t.id}, {"name", t.name}, {"description", t.description}, {"defaults", t.defaults}});
     return toJsonText(list, 2);
 }
 
@@ -34,13 +40,10 @@ std::string templatesCommand(Arguments& args) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, std::string (*)(Arguments&)> commands = {
-        {"config", configCommand},
-        {"templates", templatesCommand},
-        {"generate", generateCommand},
-        {"estimate", estimateCommand},
-        {"pick", pickCommand},
-        {"place", placeCommand},
-        {"add-opening", addOpeningCommand},
+        {"config", configCommand},     {"templates", templatesCommand},
+        {"generate", generateCommand}, {"estimate", estimateCommand},
+        {"link", linkCommand},         {"pick", pickCommand},
+        {"place", placeCommand},       {"add-opening", addOpeningCommand},
         {"limits", limitsCommand},
 #ifdef TC_WITH_RENDER
         {"render", renderCommand},
@@ -52,12 +55,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     Arguments args{{argv + 2, argv + argc}};
-    try {
-        std::string out = commands.at(argv[1])(args);
-        std::cout << out << "\n";
-    } catch (const UsageError& e) {
-        std::cerr << e.what() << "\n";
-        return 2;
-    }
-    return std::cout.good() ? 0 : 1;
+    return runCommand([&] { return commands.at(argv[1])(args); });
 }

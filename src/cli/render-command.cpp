@@ -1,14 +1,18 @@
 // `render`: the 3D view as the window would show it, drawn offscreen into a PNG.
 #include "commands.h"
 #include "json-text.h"
-#include "offscreen-render.h"
+#include "offscreen-renderer.h"
 #include "surface-format.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <sstream>
 
 namespace tc::cli {
@@ -70,6 +74,24 @@ ViewMode parseView(const std::string& text) {
     throw UsageError("--view must be envelope or framing, not " + text);
 }
 
+// Encodes the PNG in memory and writes it with every step checked, so a full disk or a device
+// that refuses the bytes (/dev/full) is an error, not a silent success.
+void writePng(const QImage& image, const std::string& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) throw UsageError("render failed: cannot encode the PNG");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) throw UsageError("cannot write file " + path + ": " + std::strerror(errno));
+    const bool written =
+        std::fwrite(png.constData(), 1, std::size_t(png.size()), file) == std::size_t(png.size()) &&
+        std::fflush(file) == 0;
+    const int writeError = errno;
+    // The path stays as it is: it may be a device or the user's own file, not ours to delete.
+    if (std::fclose(file) != 0 || !written)
+        throw UsageError("cannot write file " + path + ": " + std::strerror(written ? errno : writeError));
+}
+
 // Qt's own chatter (missing runtime folder and the like) would break the one-line error contract,
 // and a fatal start-up failure (no X server answering at DISPLAY) must end as one line and status
 // 2, not as an abort.
@@ -84,21 +106,26 @@ void cliMessageHandler(QtMsgType type, const QMessageLogContext&, const QString&
     std::_Exit(2);
 }
 
-} // namespace
-
-std::string renderCommand(Arguments& args) {
+std::string render(Arguments& args) {
     const std::string out = args.takeOption("--out");
-    const std::string size = args.takeOption("--size");
+    const std::string sizeText = args.takeOption("--size");
     const std::string view = args.takeOption("--view");
     const std::string cam = args.takeOption("--cam");
     const std::string groups = args.takeOption("--groups");
-    OffscreenRequest request;
-    request.design = readDesign(args);
+    const ShedConfig design = readDesign(args);
     if (out.empty()) throw UsageError("render needs --out FILE.png");
-    if (!size.empty()) request.size = parseSize(size);
-    request.view = parseView(view);
-    if (!cam.empty()) request.camera = parseCamera(cam);
-    if (!groups.empty()) request.switches = parseGroups(groups);
+    const QSize size = sizeText.empty() ? QSize(1400, 900) : parseSize(sizeText);
+    // The view as the window shows it after choosing the mode: the envelope view has every group
+    // on; --groups sets them all. Without --cam the start camera, aimed at the model as a rebuild
+    // aims it.
+    ViewState state = withViewMode(ViewState{}, parseView(view));
+    if (!groups.empty()) state.groups = parseGroups(groups);
+    const FramingResult result = generateShed(design);
+    if (!cam.empty()) {
+        state.camera = parseCamera(cam);
+    } else if (Bounds box = viewBounds(result, state.mode); !box.isEmpty()) {
+        state.camera.target = box.center();
+    }
 
     // Without a display Qt's xcb platform would abort; an unreachable one is caught by the handler.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -111,14 +138,30 @@ std::string renderCommand(Arguments& args) {
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
-    OffscreenResult result = renderOffscreen(request);
-    if (result.image.isNull()) throw UsageError("render failed: " + result.error);
-    if (!result.image.save(QString::fromStdString(out), "PNG")) throw UsageError("cannot write file " + out);
+    OffscreenRenderer renderer;
+    if (!renderer.error().empty()) throw UsageError("render failed: " + renderer.error());
+    renderer.setModel(result, design);
+    OffscreenImage frame = renderer.render(state, size);
+    if (frame.image.isNull()) throw UsageError("render failed: " + frame.error);
+    writePng(frame.image, out);
     return toJsonText(Json{{"out", out},
-                           {"width", request.size.width()},
-                           {"height", request.size.height()},
-                           {"view", std::string(viewModeName(request.view))}},
+                           {"width", size.width()},
+                           {"height", size.height()},
+                           {"view", std::string(viewModeName(state.mode))}},
                       0);
+}
+
+} // namespace
+
+std::string renderCommand(Arguments& args) {
+    // Whatever goes wrong (out of memory included) ends as one line and status 2.
+    try {
+        return render(args);
+    } catch (const UsageError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw UsageError(std::string("render failed: ") + e.what());
+    }
 }
 
 } // namespace tc::cli

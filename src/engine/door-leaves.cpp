@@ -75,7 +75,7 @@ void addLeaf(const Shed& shed, Layers& layers, Wall wall, double a0, double a1, 
 void buildDoorLeaves(const Shed& shed, Layers& layers) {
     for (const auto& [wall, o] : shed.allOpenings) {
         if (!o.isDoor) continue;
-        const DoorSpec& door = shed.doors[o.index];
+        const DoorSpec& door = shed.doors[o.spec];
         int n = door.isDouble() ? 2 : 1;
         double gap = n == 2 ? 0.5_in : 0.25_in;
         double lw = (door.width / 12 - 0.5_in - gap * (n - 1)) / n;

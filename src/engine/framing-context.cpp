@@ -53,19 +53,38 @@ std::string nominalSizeFor(double depth) {
     return "2x6";
 }
 
+namespace {
+
+// A stud or rafter spacing in inches: the fallback also when it is below MIN_SPACING_IN (negative
+// or so small that it would stack pieces or never advance) or beyond MAX_LENGTH_IN.
+double spacingIn(const ShedConfig& config, std::string_view key, double fallback) {
+    double spacing = nonZeroOr(config, key, fallback, MAX_LENGTH_IN);
+    return spacing >= MIN_SPACING_IN ? spacing : fallback;
+}
+
+// A missing ROOF_TYPE (or null, false, 0, "") is a gable roof; any value given that names neither
+// roof, a text, a number or true alike, gives a building without a roof.
+RoofType roofTypeOf(const ShedConfig& config) {
+    if (!isGiven(config, "ROOF_TYPE")) return RoofType::gable;
+    const std::string type = textOr(config, "ROOF_TYPE", "");
+    return type == "gable" ? RoofType::gable : type == "shed" ? RoofType::shed : RoofType::none;
+}
+
+} // namespace
+
 Shed readShed(const ShedConfig& config) {
     Shed s;
-    s.W = nonZeroOr(config, "WIDTH", 10);
-    s.D = nonZeroOr(config, "DEPTH", 12);
-    s.H = nonZeroOr(config, "WALL_HEIGHT", 8);
-    s.pitch = nonZeroOr(config, "ROOF_PITCH", 5);
-    s.eaveOH = numberOr(config, "OVERHANG_EAVE", 1);
-    s.rakeOH = numberOr(config, "OVERHANG_RAKE", 0.5);
-    s.roofType = textOr(config, "ROOF_TYPE", "gable");
+    s.W = nonZeroOr(config, "WIDTH", 10, MAX_LENGTH_FT);
+    s.D = nonZeroOr(config, "DEPTH", 12, MAX_LENGTH_FT);
+    s.H = nonZeroOr(config, "WALL_HEIGHT", 8, MAX_LENGTH_FT);
+    s.pitch = nonZeroOr(config, "ROOF_PITCH", 5, MAX_PITCH);
+    s.eaveOH = numberOr(config, "OVERHANG_EAVE", 1, MAX_LENGTH_FT);
+    s.rakeOH = numberOr(config, "OVERHANG_RAKE", 0.5, MAX_LENGTH_FT);
+    s.roofType = roofTypeOf(config);
     s.rafterSize = textOr(config, "RAFTER_SIZE", "2x6");
-    s.sp = nonZeroOr(config, "STUD_SPACING", 16) / 12;
-    s.rsp = nonZeroOr(config, "RAFTER_SPACING", 16) / 12;
-    s.gussetT = nonZeroOr(config, "GUSSET_THICKNESS", 0.5) / 12;
+    s.sp = spacingIn(config, "STUD_SPACING", 16) / 12;
+    s.rsp = spacingIn(config, "RAFTER_SPACING", 16) / 12;
+    s.gussetT = nonZeroOr(config, "GUSSET_THICKNESS", 0.5, MAX_LENGTH_IN) / 12;
     s.t111 = textOr(config, "SIDING", "") == "T1-11";
     s.trim = !isExactly(config, "TRIM", false);
     if (s.t111) s.dims.sheathing = 0;
@@ -74,7 +93,8 @@ Shed readShed(const ShedConfig& config) {
     s.skin = d.siding + d.sheathing;
     s.wallT = s.skin + d.stud_d;
     s.ridgeX = s.W * std::clamp(nonZeroOr(config, "RIDGE_POSITION", 0.5), 0.1, 0.9);
-    if (double limit = nonZeroOr(config, "MAX_PLATE_LENGTH", 0); limit != 0) s.maxPlate = limit;
+    if (double limit = nonZeroOr(config, "MAX_PLATE_LENGTH", 0, MAX_LENGTH_FT); limit != 0)
+        s.maxPlate = limit;
 
     Levels& l = s.levels;
     l.skid_bot = 0;
@@ -97,27 +117,38 @@ Shed readShed(const ShedConfig& config) {
     l.ridge = l.eave + l.rise;
     s.sidBot = s.t111 ? l.floor - 4_in : l.floor;
 
-    s.doors = readDoors(config);
-    s.windows = readWindows(config);
+    // Entries are read one at a time and only framed ones kept, so a list of a million entries
+    // costs time in proportion but no memory.
     auto place = [&](const std::string& wallName, double widthIn, double centrePct, double zBot,
-                     double heightIn, bool isDoor, int index) {
+                     double heightIn, bool isDoor, int index, int spec) {
         auto wall = wallNamed(wallName);
-        if (!wall) return;
+        if (!wall || s.openingsOn(*wall).size() >= MAX_OPENINGS_PER_WALL) return false;
         double centre = s.wallLength(*wall) * centrePct / 100;
-        WallOpening o{
-            centre - widthIn / 12 / 2, centre + widthIn / 12 / 2, zBot, zBot + heightIn / 12, isDoor, index};
+        WallOpening o{centre - widthIn / 12 / 2,
+                      centre + widthIn / 12 / 2,
+                      zBot,
+                      zBot + heightIn / 12,
+                      isDoor,
+                      index,
+                      spec};
         s.openings[static_cast<int>(*wall)].push_back(o);
         s.allOpenings.emplace_back(*wall, o);
+        return true;
     };
-    s.allOpenings.reserve(s.doors.size() + s.windows.size());
-    for (int i = 0; i < static_cast<int>(s.doors.size()); ++i) {
-        const DoorSpec& door = s.doors[i];
+    int index = 0;
+    for (const Json& entry : listAt(config, "DOORS")) {
+        DoorSpec door = readDoor(entry);
         double zBot = door.gable ? l.floor + door.sillHeight.value_or(s.H * 12 + 6) / 12 : l.floor;
-        place(door.wall, door.width, door.xCenterPct, zBot, door.height, true, i);
+        if (place(door.wall, door.width, door.xCenterPct, zBot, door.height, true, index++,
+                  static_cast<int>(s.doors.size())))
+            s.doors.push_back(std::move(door));
     }
-    for (int i = 0; i < static_cast<int>(s.windows.size()); ++i) {
-        const WindowSpec& w = s.windows[i];
-        place(w.wall, w.width, w.xCenterPct, l.floor + w.sillHeight / 12, w.height, false, i);
+    index = 0;
+    for (const Json& entry : listAt(config, "WINDOWS")) {
+        WindowSpec w = readWindow(entry);
+        if (place(w.wall, w.width, w.xCenterPct, l.floor + w.sillHeight / 12, w.height, false, index++,
+                  static_cast<int>(s.windows.size())))
+            s.windows.push_back(std::move(w));
     }
     return s;
 }
@@ -141,12 +172,11 @@ void addWallBox(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, doub
 }
 
 WindowGrid windowGridOf(const WindowSpec& window) {
-    auto count = [](double value, int limit) {
+    auto count = [](double value) {
         if (!(value >= 1)) return 1; // also NaN
-        return value >= limit ? limit : static_cast<int>(value);
+        return value >= MAX_GRID_SIDE ? MAX_GRID_SIDE : static_cast<int>(value);
     };
-    int rows = count(window.gridRows, MAX_RUN_PIECES);
-    return {rows, count(window.gridCols, MAX_RUN_PIECES / rows)};
+    return {count(window.gridRows), count(window.gridCols)};
 }
 
 Point3 TieFrame::at(double along, double depth, double z) const {

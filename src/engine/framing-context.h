@@ -21,12 +21,6 @@ constexpr double operator""_in(unsigned long long inches) {
     return static_cast<double>(inches) / 12;
 }
 
-// Every run of pieces (studs along a wall, joists, rafters, muntins, panes ...) tries at most this
-// many positions. Real designs place a few dozen; the bound only stops absurd records (a width of
-// 1e9 ft, a spacing of 1e-9 in, a position that no longer advances) from hanging the program or
-// exhausting memory.
-inline constexpr int MAX_RUN_PIECES = 10000;
-
 // Actual lumber and skin sizes, in feet.
 struct LumberDims {
     double plate = 1.5_in, stud_d = 3.5_in, stud_w = 1.5_in;
@@ -47,7 +41,11 @@ struct WallOpening {
     double s, e, zBot, zTop;
     bool isDoor;
     int index; // position in DOORS or WINDOWS
+    int spec;  // its entry in Shed::doors or Shed::windows
 };
+
+// The roof ROOF_TYPE asks for: two slopes, a single slope, or none at all.
+enum class RoofType { gable, shed, none };
 
 // Sizing rules: actual depths in inches.
 double joistDepthFor(double spanFt);
@@ -60,7 +58,7 @@ std::string nominalSizeFor(double depthInches);
 // The design as the engine reads it, with every derived quantity (feet unless noted).
 struct Shed {
     double W, D, H, pitch, eaveOH, rakeOH;
-    std::string roofType;
+    RoofType roofType;
     std::string rafterSize;
     double sp, rsp, gussetT;
     bool t111;       // SIDING is exactly "T1-11"
@@ -69,8 +67,8 @@ struct Shed {
     double skin, wallT, sidBot, ridgeX;
     std::optional<double> maxPlate; // nothing: no limit
     Levels levels;
-    std::vector<DoorSpec> doors;
-    std::vector<WindowSpec> windows;
+    std::vector<DoorSpec> doors;                      // the framed doors, in list order
+    std::vector<WindowSpec> windows;                  // the framed windows, in list order
     std::array<std::vector<WallOpening>, 4> openings; // per Wall: doors in order, then windows
     // Every opening on a known wall: all doors in order, then all windows.
     std::vector<std::pair<Wall, WallOpening>> allOpenings;
@@ -82,20 +80,28 @@ struct Shed {
     bool isGableOpening(const WallOpening& o) const { return o.zBot >= levels.eave - 0.1; }
 };
 
-// Steps 1 to 3 of generateShed: read the record, derive quantities and levels, list the openings.
+// Steps 1 to 3 of generateShed: read the record within the design budget (design-budget.h), derive
+// quantities and levels, list the openings. Only the first MAX_OPENINGS_PER_WALL openings of each
+// wall are framed; openings on no known wall are not framed at all.
 Shed readShed(const ShedConfig& config);
 
-// The pane grid of one window sash. A count is a whole number of at least 1 (fractions are
-// dropped, and anything below 1 is 1), and the grid never holds more than MAX_RUN_PIECES cells, so
-// an absurd record cannot hang the engine or exhaust memory.
+// The pane grid of one window sash. A count is a whole number from 1 to MAX_GRID_SIDE (fractions
+// are dropped, anything below 1 is 1, anything above is MAX_GRID_SIDE).
 struct WindowGrid {
     int rows, cols;
 };
 WindowGrid windowGridOf(const WindowSpec& window);
 
-// One buffer per layer of the vocabulary.
+// One buffer per layer of the vocabulary, all drawing on the design's one triangle budget.
 struct Layers {
+    FloatBudget budget{MAX_DESIGN_TRIANGLES * 9};
     std::array<LayerBuffer, LAYER_COUNT> buffers;
+
+    Layers() {
+        for (LayerBuffer& buffer : buffers) buffer.drawOn(budget);
+    }
+    Layers(const Layers&) = delete;
+    Layers& operator=(const Layers&) = delete;
     LayerBuffer& operator[](Layer layer) { return buffers[static_cast<std::size_t>(layer)]; }
 };
 

@@ -14,6 +14,7 @@ namespace {
 constexpr double MEMBER_T = 1.5_in;   // thickness of every rafter, lookout and gable stud
 constexpr double GUSSET_HALF = 18_in; // gussets are always 36 in wide, whatever GUSSET_LENGTH says
 constexpr double CLEARS_EAVE = 0.05;  // ft a gable member must rise above the eave to be worth placing
+constexpr double ROUNDING = 1e-9;     // ft: heights this close are the same height
 
 // Calls place(position, number) for position = first, first + step, ... (repeated addition,
 // numbered from 1) while more(position) holds, trying at most MAX_RUN_PIECES positions.
@@ -147,7 +148,9 @@ class GableFramer {
         };
         if (clearsEave(rb(o.s - MEMBER_T))) underRafters(Layer::king_studs, end, o.s - MEMBER_T, o.s);
         if (clearsEave(rb(o.e + MEMBER_T))) underRafters(Layer::king_studs, end, o.e, o.e + MEMBER_T);
-        box(Layer::headers, o.s, o.e, o.zTop, std::min(o.zTop + headerDepthFor(o.e - o.s) / 12, g.ridge));
+        // The header is cut off at the ridge; an opening reaching the ridge has no room for one.
+        double headerTop = std::min(o.zTop + headerDepthFor(o.e - o.s) / 12, g.ridge);
+        if (headerTop > o.zTop + ROUNDING) box(Layer::headers, o.s, o.e, o.zTop, headerTop);
         box(Layer::jack_studs, o.s, o.s + MEMBER_T, g.eave, o.zTop);
         box(Layer::jack_studs, o.e - MEMBER_T, o.e, g.eave, o.zTop);
         if (o.zBot <= g.eave + 0.1) return;

@@ -1,5 +1,7 @@
 #include "framing-context.h"
 
+#include <algorithm>
+
 namespace tc {
 
 const std::vector<float>* LayerMap::find(std::string_view name) const {
@@ -24,8 +26,14 @@ SelectionMeta selectionMetaOf(const Shed& s) {
 FramingResult generateShed(const ShedConfig& config) {
     Shed s = readShed(config);
     Layers layers;
+    // Reservations together stay within the budget, however far the estimates reach.
     const auto capacities = layerCapacities(s);
-    for (std::size_t i = 0; i < LAYER_COUNT; ++i) layers.buffers[i].reserve(capacities[i]);
+    std::size_t unreserved = layers.budget.left;
+    for (std::size_t i = 0; i < LAYER_COUNT; ++i) {
+        const std::size_t floats = std::min(capacities[i], unreserved);
+        layers.buffers[i].reserve(floats);
+        unreserved -= floats;
+    }
     FramingResult result;
 
     buildFloor(s, layers, result.members);
@@ -33,10 +41,10 @@ FramingResult generateShed(const ShedConfig& config) {
     buildDoorLeaves(s, layers);
     buildWindows(s, layers);
     if (s.trim) buildOpeningTrim(s, layers);
-    if (s.roofType == "gable") {
+    if (s.roofType == RoofType::gable) {
         buildGableFraming(s, layers);
         buildGableSkins(s, layers);
-    } else if (s.roofType == "shed") {
+    } else if (s.roofType == RoofType::shed) {
         buildShedRoof(s, layers);
     }
     if (s.trim) buildCornerBoards(s, layers);

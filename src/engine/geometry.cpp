@@ -11,8 +11,12 @@ void LayerBuffer::reserve(std::size_t floats) {
     if (room_.size() - size_ < floats) room_.resize(size_ + floats);
 }
 
+// append has already taken `floats` from the budget; the room never outgrows what the rest of the
+// budget could fill.
 void LayerBuffer::grow(std::size_t floats) {
-    room_.resize(std::max(2 * room_.size(), size_ + floats));
+    std::size_t wanted = std::max(2 * room_.size(), size_ + floats);
+    if (budget_ != nullptr) wanted = std::min(wanted, size_ + floats + budget_->left);
+    room_.resize(wanted);
 }
 
 std::vector<float> LayerBuffer::merge() {
@@ -55,7 +59,8 @@ void writePiece(float* out, Quad lo, Quad hi, std::index_sequence<Q...>) {
 
 template <Shape S> void addPiece(LayerBuffer& layer, Quad lo, Quad hi) {
     static_assert(BOX_FLOATS % 4 == 0);
-    writePiece<S>(layer.append(BOX_FLOATS), lo, hi, std::make_index_sequence<BOX_FLOATS / 4>{});
+    if (float* out = layer.append(BOX_FLOATS))
+        writePiece<S>(out, lo, hi, std::make_index_sequence<BOX_FLOATS / 4>{});
 }
 
 float f32(double v) {
@@ -94,7 +99,7 @@ void addSlopedBoxY(LayerBuffer& layer, double x0, double x1, double y0, double y
 }
 
 void addTriangle(LayerBuffer& layer, Point3 p1, Point3 p2, Point3 p3) {
-    writeTriangle(layer.append(TRIANGLE_FLOATS), p1, p2, p3);
+    if (float* out = layer.append(TRIANGLE_FLOATS)) writeTriangle(out, p1, p2, p3);
 }
 
 void addPrism(LayerBuffer& layer, double xA, double xB, double xC, double zA, double zB, double zC, double y0,
@@ -102,6 +107,7 @@ void addPrism(LayerBuffer& layer, double xA, double xB, double xC, double zA, do
     Point3 a0{xA, y0, zA}, b0{xB, y0, zB}, c0{xC, y0, zC};
     Point3 a1{xA, y1, zA}, b1{xB, y1, zB}, c1{xC, y1, zC};
     float* out = layer.append(PRISM_FLOATS);
+    if (out == nullptr) return;
     for (const auto& [p, q, r] :
          {std::array{a0, b0, c0}, std::array{a1, b1, c1}, std::array{a0, b0, b1}, std::array{a0, b1, a1},
           std::array{b0, c0, c1}, std::array{b0, c1, b1}, std::array{c0, a0, a1}, std::array{c0, a1, c1}}) {

@@ -1,5 +1,6 @@
 // Geometry primitives. Each appends one fixed-size chunk of whole triangles (nine floats per
-// triangle, feet) to a layer buffer, in the exact corner order the viewport and the tests expect.
+// triangle, feet) to a layer buffer, in the exact corner order the viewport and the tests expect,
+// or nothing at all when the buffer's budget is spent.
 #pragma once
 
 #include <array>
@@ -13,18 +14,31 @@ inline constexpr std::size_t BOX_FLOATS = 108;     // 12 triangles
 inline constexpr std::size_t TRIANGLE_FLOATS = 18; // one triangle, both windings
 inline constexpr std::size_t PRISM_FLOATS = 8 * TRIANGLE_FLOATS;
 
+// Floats a group of layer buffers may still take: one design's triangle budget.
+struct FloatBudget {
+    std::size_t left;
+};
+
 // The triangles of one layer. Chunks are written straight into one array, so merging is a move:
 // no float is copied on its way out. Room is made in large steps (reserve, or doubling when a
 // reservation runs out), never per chunk.
 class LayerBuffer {
   public:
-    // Room for `floats` more floats, returned for the caller to fill completely.
+    // Room for `floats` more floats, returned for the caller to fill completely; nullptr when the
+    // budget the buffer draws on cannot take them, and the caller then leaves its piece out.
     float* append(std::size_t floats) {
+        if (budget_ != nullptr) {
+            if (budget_->left < floats) return nullptr;
+            budget_->left -= floats;
+        }
         if (room_.size() - size_ < floats) grow(floats);
         float* out = room_.data() + size_;
         size_ += floats;
         return out;
     }
+    // From now on every append is taken from `budget`, which must outlive the buffer's appends.
+    // Without one a buffer takes any amount.
+    void drawOn(FloatBudget& budget) { budget_ = &budget; }
     // Makes room for `floats` more floats at once, so appending them moves nothing.
     void reserve(std::size_t floats);
     std::size_t size() const { return size_; }
@@ -40,6 +54,7 @@ class LayerBuffer {
     // cannot take over uninitialised memory.
     std::vector<float> room_;
     std::size_t size_ = 0;
+    FloatBudget* budget_ = nullptr;
 };
 
 // The corner each vertex of a primitive takes, vertex by vertex. For the 12-triangle pieces a

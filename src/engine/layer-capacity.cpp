@@ -63,7 +63,7 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
         add(Layer::cripples, (o.isDoor ? 1 : 2) * runCount(o.e - o.s, s.sp) * BOX); // above, below a sill
         if (s.trim) add(Layer::opening_trim, 4 * BOX);
         if (o.isDoor) {
-            const std::size_t leaves = s.doors[o.index].isDouble() ? 2 : 1;
+            const std::size_t leaves = s.doors[o.spec].isDouble() ? 2 : 1;
             add(Layer::door_siding, leaves * BOX);
             add(Layer::door_rails, 3 * leaves * BOX);
             add(Layer::door_stiles, 2 * leaves * BOX);
@@ -73,7 +73,7 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
             if (s.trim) add(Layer::door_panel_trim, 5 * leaves * BOX);
             continue;
         }
-        const WindowSpec& window = s.windows[o.index];
+        const WindowSpec& window = s.windows[o.spec];
         const WindowGrid grid = windowGridOf(window);
         const auto rows = static_cast<std::size_t>(grid.rows), cols = static_cast<std::size_t>(grid.cols);
         const std::size_t sashes = window.operable ? 2 : 1;
@@ -81,7 +81,7 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
         add(Layer::window_glass, sashes * rows * cols * BOX);
     }
 
-    if (s.roofType == "gable") {
+    if (s.roofType == RoofType::gable) {
         const std::size_t interior = runCount(s.D, s.rsp);
         add(Layer::rafters, 2 * (6 + interior) * BOX); // gable, doubled and rake pairs, then interior
         add(Layer::gussets, (2 + 2 * interior) * PRISM);
@@ -103,7 +103,7 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
             add(Layer::gable_siding, skin + 2 * BOX);
             if (s.dims.sheathing != 0) add(Layer::sheathing, skin);
         }
-    } else if (s.roofType == "shed") {
+    } else if (s.roofType == RoofType::shed) {
         const std::size_t rafters = runCount(s.W, s.rsp);
         add(Layer::studs, (runCount(s.W, s.sp) + 2 * runCount(s.D, s.sp)) * BOX);
         add(Layer::plates, 2 * BOX);

@@ -61,7 +61,7 @@ void addSash(const Shed& shed, Layers& layers, Wall wall, WindowGrid grid, doubl
 void buildWindows(const Shed& shed, Layers& layers) {
     for (const auto& [wall, o] : shed.allOpenings) {
         if (o.isDoor) continue;
-        const WindowSpec& window = shed.windows[o.index];
+        const WindowSpec& window = shed.windows[o.spec];
         double s = o.s, e = o.e, wb = o.zBot, wt = o.zTop;
 
         addFrame(layers[Layer::window_frame], shed, wall, s, e, wb, wt, Band{0, shed.wallT});

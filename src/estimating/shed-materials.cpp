@@ -21,25 +21,6 @@ constexpr double HARDWARE_SPACING = 16.0 / 12;
 constexpr double LONG_BOARD = 16;
 constexpr double SHORT_BOARD = 8;
 
-// No shed measures a million feet or inches, nor has a pitch of a million: such a value is treated
-// as missing, which keeps every product and sum of the takeoff finite.
-constexpr double LARGEST_USABLE = 1e6;
-
-std::optional<double> usableAt(const Json& record, std::string_view key) {
-    auto value = numberAt(record, key);
-    if (value && std::abs(*value) <= LARGEST_USABLE) return value;
-    return std::nullopt;
-}
-
-double usableOr(const Json& record, std::string_view key, double fallback) {
-    return usableAt(record, key).value_or(fallback);
-}
-
-double nonZeroUsableOr(const Json& record, std::string_view key, double fallback) {
-    auto value = usableAt(record, key);
-    return value && *value != 0 ? *value : fallback;
-}
-
 // Whole units that cover `amount` at `perUnit` each: rounded up, never below 0.
 double unitsFor(double amount, double perUnit) {
     double units = std::ceil(amount / perUnit);
@@ -61,14 +42,15 @@ struct Takeoff {
 
 Takeoff measure(const ShedConfig& config) {
     Takeoff t;
-    // A plan size or wall height that is missing or unusable is read as the framing engine reads
-    // it, so the takeoff prices the shed the engine framed. 0 is a size like any other here.
-    t.W = usableOr(config, "WIDTH", 10);
-    t.D = usableOr(config, "DEPTH", 12);
-    t.H = usableOr(config, "WALL_HEIGHT", 8);
-    t.pitch = nonZeroUsableOr(config, "ROOF_PITCH", 6);
-    t.rake = usableOr(config, "OVERHANG_RAKE", 0.5);
-    t.eave = usableOr(config, "OVERHANG_EAVE", 1);
+    // A plan size or wall height that is missing or beyond the design budget is read as the
+    // framing engine reads it, so the takeoff prices the shed the engine framed, and every product
+    // and sum stays finite. 0 is a size like any other here.
+    t.W = numberOr(config, "WIDTH", 10, MAX_LENGTH_FT);
+    t.D = numberOr(config, "DEPTH", 12, MAX_LENGTH_FT);
+    t.H = numberOr(config, "WALL_HEIGHT", 8, MAX_LENGTH_FT);
+    t.pitch = nonZeroOr(config, "ROOF_PITCH", 6, MAX_PITCH);
+    t.rake = numberOr(config, "OVERHANG_RAKE", 0.5, MAX_LENGTH_FT);
+    t.eave = numberOr(config, "OVERHANG_EAVE", 1, MAX_LENGTH_FT);
     t.wallArea = 2 * (t.W + t.D) * t.H;
     t.halfSpanSlope = std::hypot(t.W / 2, t.pitch / 12 * t.W / 2);
     t.roofArea = 2 * t.halfSpanSlope * (t.D + 2 * t.rake);
@@ -81,7 +63,7 @@ void addLumber(LineMap<LumberLine>& lumber, const std::vector<MemberRecord>& mem
     for (const MemberRecord& member : members) {
         if (member.size.empty()) continue;
         double count = member.count > 0 ? member.count : 1;
-        bool usableLength = std::isfinite(member.length) && std::abs(member.length) <= LARGEST_USABLE;
+        bool usableLength = std::isfinite(member.length) && std::abs(member.length) <= MAX_LENGTH_FT;
         LumberLine& line = lumber[member.size];
         line.count += count;
         line.totalLength += (usableLength ? member.length : 0) * count;
@@ -133,7 +115,8 @@ struct OpeningSize {
 };
 
 OpeningSize openingSize(const Json& entry, double width, double height) {
-    return {nonZeroUsableOr(entry, "width", width), nonZeroUsableOr(entry, "height", height)};
+    return {nonZeroOr(entry, "width", width, MAX_LENGTH_IN),
+            nonZeroOr(entry, "height", height, MAX_LENGTH_IN)};
 }
 
 void addWindows(MaterialsEstimate& estimate, const Json& windows) {

@@ -20,13 +20,14 @@ std::optional<double> numberAt(const Json& record, std::string_view key) {
     return d;
 }
 
-double numberOr(const Json& record, std::string_view key, double fallback) {
-    return numberAt(record, key).value_or(fallback);
+double numberOr(const Json& record, std::string_view key, double fallback, double limit) {
+    auto v = numberAt(record, key);
+    return v && std::abs(*v) <= limit ? *v : fallback;
 }
 
-double nonZeroOr(const Json& record, std::string_view key, double fallback) {
+double nonZeroOr(const Json& record, std::string_view key, double fallback, double limit) {
     auto v = numberAt(record, key);
-    return v && *v != 0 ? *v : fallback;
+    return v && *v != 0 && std::abs(*v) <= limit ? *v : fallback;
 }
 
 std::string textOr(const Json& record, std::string_view key, std::string_view fallback) {
@@ -38,6 +39,15 @@ std::string textOr(const Json& record, std::string_view key, std::string_view fa
 bool isExactly(const Json& record, std::string_view key, bool value) {
     const Json* v = valueAt(record, key);
     return v && v->is_boolean() && v->get<bool>() == value;
+}
+
+bool isGiven(const Json& record, std::string_view key) {
+    const Json* v = valueAt(record, key);
+    if (!v || v->is_null()) return false;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number()) return v->get<double>() != 0;
+    if (v->is_string()) return !v->get_ref<const std::string&>().empty();
+    return true;
 }
 
 const Json& listAt(const Json& record, std::string_view key) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,17 +18,24 @@ using Json = nlohmann::ordered_json;
 // or the value is not a number (booleans are not numbers).
 std::optional<double> numberAt(const Json& record, std::string_view key);
 
-// numberAt, or `fallback` when missing. 0 stays 0.
-double numberOr(const Json& record, std::string_view key, double fallback);
+// The largest magnitude a reader takes unless told otherwise: any finite number.
+inline constexpr double ANY_MAGNITUDE = std::numeric_limits<double>::max();
 
-// numberAt, or `fallback` when missing or 0.
-double nonZeroOr(const Json& record, std::string_view key, double fallback);
+// numberAt, or `fallback` when missing or beyond ±limit. 0 stays 0.
+double numberOr(const Json& record, std::string_view key, double fallback, double limit = ANY_MAGNITUDE);
+
+// numberAt, or `fallback` when missing, 0 or beyond ±limit.
+double nonZeroOr(const Json& record, std::string_view key, double fallback, double limit = ANY_MAGNITUDE);
 
 // The text at key, or `fallback` when missing, not text, or empty.
 std::string textOr(const Json& record, std::string_view key, std::string_view fallback);
 
 // True when the key holds exactly the boolean `value` (absent or any other value gives false).
 bool isExactly(const Json& record, std::string_view key, bool value);
+
+// True when the key holds a value that counts as given: anything but null, false, 0 and the empty
+// text (absent gives false). The rule of keys whose missing value has a default, such as ROOF_TYPE.
+bool isGiven(const Json& record, std::string_view key);
 
 // The list at key, or an empty list when missing or not a list.
 const Json& listAt(const Json& record, std::string_view key);

@@ -1,5 +1,6 @@
 #include "json-text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,64 +8,114 @@
 
 namespace tc {
 
-std::string jsNumberText(double value) {
+namespace {
+
+// The shortest digits d1 d2 ... dk that read back to a finite, non-zero magnitude, and the power n
+// with magnitude = 0.d1d2...dk × 10^n.
+struct ShortestDigits {
+    std::string digits;
+    int n;
+};
+
+ShortestDigits shortestDigits(double magnitude) {
+    char buf[32]; // "d.ddddddddddddddddde+ddd" at most
+    const char* begin = buf;
+    const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+    const char* e = std::find(begin, end, 'e');
+    ShortestDigits d;
+    d.digits.push_back(buf[0]);
+    if (e - begin > 2) d.digits.append(begin + 2, e);
+    const char* exponentStart = e + 1 + (e[1] == '+');
+    int exponent = 0;
+    std::from_chars(exponentStart, end, exponent);
+    d.n = exponent + 1;
+    return d;
+}
+
+// digits × 10^(n − k) in plain decimal: no exponent, no trailing zeros after a point.
+void appendPlain(std::string& out, const ShortestDigits& d) {
+    const int k = static_cast<int>(d.digits.size());
+    if (d.n >= k) {
+        out += d.digits;
+        out.append(static_cast<std::size_t>(d.n - k), '0');
+    } else if (d.n > 0) {
+        out.append(d.digits, 0, static_cast<std::size_t>(d.n));
+        out += '.';
+        out.append(d.digits, static_cast<std::size_t>(d.n));
+    } else {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-d.n), '0');
+        out += d.digits;
+    }
+}
+
+// The text of NaN, the infinities and zero (either sign), or nothing for any other value.
+const char* specialNumberText(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
+    return nullptr;
+}
 
-    // Shortest round-trip digits in scientific form: d[.ddd]e±x.
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::abs(value), std::chars_format::scientific);
-    std::string sci(buf, end);
-    auto ePos = sci.find('e');
-    std::string digits = sci.substr(0, 1) + (ePos > 2 ? sci.substr(2, ePos - 2) : "");
-    int exponent = std::atoi(sci.c_str() + ePos + 1);
-    int k = static_cast<int>(digits.size());
-    int n = exponent + 1; // value = 0.digits × 10^n
+} // namespace
 
+std::string jsNumberText(double value) {
+    if (const char* special = specialNumberText(value)) return special;
+    const ShortestDigits d = shortestDigits(std::abs(value));
     std::string out = value < 0 ? "-" : "";
-    if (k <= n && n <= 21) {
-        out += digits + std::string(n - k, '0');
-    } else if (0 < n && n <= 21) {
-        out += digits.substr(0, n) + "." + digits.substr(n);
-    } else if (-6 < n && n <= 0) {
-        out += "0." + std::string(-n, '0') + digits;
-    } else {
-        out += digits.substr(0, 1);
-        if (k > 1) out += "." + digits.substr(1);
-        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+    if (-6 < d.n && d.n <= 21) {
+        appendPlain(out, d);
+        return out;
+    }
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += '.';
+        out.append(d.digits, 1);
+    }
+    out += d.n - 1 >= 0 ? "e+" : "e-";
+    out += std::to_string(std::abs(d.n - 1));
+    return out;
+}
+
+std::string plainNumberText(double value) {
+    if (const char* special = specialNumberText(value)) return special;
+    std::string out = value < 0 ? "-" : "";
+    appendPlain(out, shortestDigits(std::abs(value)));
+    return out;
+}
+
+std::string plainFixedText(double value, int digits) {
+    if (!std::isfinite(value)) return jsNumberText(value);
+    // Print the exact binary value with plenty of extra digits, then round half away from zero
+    // on the decimal text (printf alone would round exact ties to even).
+    const int extra = digits + 40;
+    std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", extra, std::abs(value))),
+                     '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", extra, std::abs(value));
+    const std::size_t dot = text.find('.');
+    std::string kept = text.substr(0, dot);
+    kept.append(text, dot + 1, static_cast<std::size_t>(digits));
+    if (text[dot + 1 + static_cast<std::size_t>(digits)] >= '5') {
+        int i = static_cast<int>(kept.size()) - 1;
+        for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
+        if (i >= 0)
+            ++kept[i];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    std::string out = value < 0 ? "-" : "";
+    const std::size_t whole = kept.size() - static_cast<std::size_t>(digits);
+    out.append(kept, 0, whole);
+    if (digits > 0) {
+        out += '.';
+        out.append(kept, whole);
     }
     return out;
 }
 
 std::string jsToFixed(double value, int digits) {
     if (!std::isfinite(value) || std::abs(value) >= 1e21) return jsNumberText(value);
-    // Print the exact binary value with plenty of extra digits, then round half away from zero
-    // on the decimal text (printf alone would round exact ties to even).
-    char buf[512];
-    std::snprintf(buf, sizeof buf, "%.*f", digits + 40, std::abs(value));
-    std::string text(buf);
-    auto dot = text.find('.');
-    std::string whole = text.substr(0, dot);
-    std::string frac = text.substr(dot + 1);
-    std::string kept = whole + frac.substr(0, digits);
-    if (frac[digits] >= '5') {
-        int i = static_cast<int>(kept.size()) - 1;
-        for (; i >= 0; --i) {
-            if (kept[i] == '9') {
-                kept[i] = '0';
-            } else {
-                ++kept[i];
-                break;
-            }
-        }
-        if (i < 0) kept.insert(kept.begin(), '1');
-    }
-    std::string intPart = kept.substr(0, kept.size() - digits);
-    std::string out = value < 0 ? "-" : "";
-    out += intPart;
-    if (digits > 0) out += "." + kept.substr(kept.size() - digits);
-    return out;
+    return plainFixedText(value, digits);
 }
 
 namespace {

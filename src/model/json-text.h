@@ -16,7 +16,14 @@ std::string jsNumberText(double value);
 // Non-finite numbers are written as null, as JSON.stringify does.
 std::string toJsonText(const Json& value, int indent = 0);
 
-// JavaScript's Number#toFixed(digits) for |value| < 1e21: halves round away from zero.
+// JavaScript's Number#toFixed(digits): halves round away from zero; from 1e21 up, jsNumberText.
 std::string jsToFixed(double value, int digits);
+
+// Texts shown to the user never use exponent form. The shortest round-trip digits written out in
+// plain decimal ("1000000000000000000000", "0.0000001"); NaN and the infinities as jsNumberText.
+std::string plainNumberText(double value);
+
+// `digits` decimals (0 to 100) in plain decimal at any magnitude, halves rounding away from zero.
+std::string plainFixedText(double value, int digits);
 
 } // namespace tc

@@ -139,39 +139,27 @@ DoorSpec readDoor(const Json& entry) {
     DoorSpec d;
     d.wall = textOr(entry, "wall", d.wall);
     d.type = textOr(entry, "type", d.type);
-    d.width = nonZeroOr(entry, "width", d.width);
-    d.height = nonZeroOr(entry, "height", d.height);
-    d.xCenterPct = nonZeroOr(entry, "x_center_pct", d.xCenterPct);
+    d.width = nonZeroOr(entry, "width", d.width, MAX_LENGTH_IN);
+    d.height = nonZeroOr(entry, "height", d.height, MAX_LENGTH_IN);
+    d.xCenterPct = nonZeroOr(entry, "x_center_pct", d.xCenterPct, MAX_POSITION_PCT);
     d.swing = textOr(entry, "swing", d.swing);
     d.gable = isExactly(entry, "gable", true);
-    if (auto sill = numberAt(entry, "sill_height"); sill && *sill != 0) d.sillHeight = sill;
+    if (double sill = nonZeroOr(entry, "sill_height", 0, MAX_LENGTH_IN); sill != 0) d.sillHeight = sill;
     return d;
 }
 
 WindowSpec readWindow(const Json& entry) {
     WindowSpec w;
     w.wall = textOr(entry, "wall", w.wall);
-    w.width = nonZeroOr(entry, "width", w.width);
-    w.height = nonZeroOr(entry, "height", w.height);
-    w.sillHeight = nonZeroOr(entry, "sill_height", w.sillHeight);
-    w.xCenterPct = nonZeroOr(entry, "x_center_pct", w.xCenterPct);
+    w.width = nonZeroOr(entry, "width", w.width, MAX_LENGTH_IN);
+    w.height = nonZeroOr(entry, "height", w.height, MAX_LENGTH_IN);
+    w.sillHeight = nonZeroOr(entry, "sill_height", w.sillHeight, MAX_LENGTH_IN);
+    w.xCenterPct = nonZeroOr(entry, "x_center_pct", w.xCenterPct, MAX_POSITION_PCT);
     w.gable = isExactly(entry, "gable", true);
     w.operable = !isExactly(entry, "operable", false);
     w.gridCols = nonZeroOr(entry, "grid_cols", w.gridCols);
     w.gridRows = nonZeroOr(entry, "grid_rows", w.gridRows);
     return w;
-}
-
-std::vector<DoorSpec> readDoors(const ShedConfig& config) {
-    std::vector<DoorSpec> doors;
-    for (const auto& entry : listAt(config, "DOORS")) doors.push_back(readDoor(entry));
-    return doors;
-}
-
-std::vector<WindowSpec> readWindows(const ShedConfig& config) {
-    std::vector<WindowSpec> windows;
-    for (const auto& entry : listAt(config, "WINDOWS")) windows.push_back(readWindow(entry));
-    return windows;
 }
 
 } // namespace tc

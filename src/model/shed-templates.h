@@ -3,12 +3,12 @@
 #pragma once
 
 #include "config-readers.h"
+#include "design-budget.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tc {
 
@@ -43,11 +43,13 @@ struct WindowSpec {
     double gridRows = 1;
 };
 
-// Reads one list entry; an entry that is not an object takes every fallback.
+// Reads one list entry; an entry that is not an object takes every fallback. Sizes and sill heights
+// beyond MAX_LENGTH_IN and positions beyond MAX_POSITION_PCT count as missing. `gable` (and for
+// doors the sill height that goes with it) counts only when it is the boolean true: 1, "true" or
+// any other value leaves the opening in the wall below the eave, where an editor can still reach
+// it, rather than guessing that a stray value meant the gable.
 DoorSpec readDoor(const Json& entry);
 WindowSpec readWindow(const Json& entry);
-std::vector<DoorSpec> readDoors(const ShedConfig& config);
-std::vector<WindowSpec> readWindows(const ShedConfig& config);
 
 struct DesignTemplate {
     std::string_view id;

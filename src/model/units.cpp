@@ -31,35 +31,36 @@ std::string _formatVal(std::string_view key, double value, std::string_view unit
     if (isFeetLength(key)) {
         if (units == "in") {
             double inches = value * 12;
-            return (inches == std::floor(inches) ? jsNumberText(inches) : jsToFixed(inches, 1)) + "\"";
+            return (inches == std::floor(inches) ? plainNumberText(inches) : plainFixedText(inches, 1)) +
+                   "\"";
         }
-        if (units == "m") return jsToFixed(value * FEET_TO_METRES, 2) + "m";
-        return jsNumberText(value) + "'";
+        if (units == "m") return plainFixedText(value * FEET_TO_METRES, 2) + "m";
+        return plainNumberText(value) + "'";
     }
-    if (key == "ROOF_PITCH") return jsNumberText(value) + "/12";
-    return jsNumberText(value);
+    if (key == "ROOF_PITCH") return plainNumberText(value) + "/12";
+    return plainNumberText(value);
 }
 
 std::string dimensionOverlayText(const ShedConfig& config, std::string_view units) {
     double w = planWidth(config), d = planDepth(config);
-    if (units == "in") return jsNumberText(w * 12) + "\" × " + jsNumberText(d * 12) + "\"";
+    if (units == "in") return plainNumberText(w * 12) + "\" × " + plainNumberText(d * 12) + "\"";
     if (units == "m")
-        return jsToFixed(w * FEET_TO_METRES, 2) + "m × " + jsToFixed(d * FEET_TO_METRES, 2) + "m";
-    return jsNumberText(w) + "' × " + jsNumberText(d) + "'";
+        return plainFixedText(w * FEET_TO_METRES, 2) + "m × " + plainFixedText(d * FEET_TO_METRES, 2) + "m";
+    return plainNumberText(w) + "' × " + plainNumberText(d) + "'";
 }
 
 UnitRows specsUnitRows(const ShedConfig& config, std::string_view units) {
     double w = planWidth(config), d = planDepth(config);
     double spacing = nonZeroOr(config, "STUD_SPACING", 16);
     if (units == "m")
-        return {"Area", jsToFixed(w * d * SQFT_TO_SQM, 1) + " m²",
-                jsNumberText(std::floor(spacing * INCH_TO_MM + 0.5)) + " mm O.C."};
-    return {"Square Footage", jsToFixed(w * d, 0) + " ft²", jsNumberText(spacing) + "\" O.C."};
+        return {"Area", plainFixedText(w * d * SQFT_TO_SQM, 1) + " m²",
+                plainNumberText(std::floor(spacing * INCH_TO_MM + 0.5)) + " mm O.C."};
+    return {"Square Footage", plainFixedText(w * d, 0) + " ft²", plainNumberText(spacing) + "\" O.C."};
 }
 
 std::string editableValueText(std::string_view key, double value) {
     const ParamMeta* meta = findParamMeta(key);
-    return jsNumberText(value) + (meta ? std::string(meta->unit) : "");
+    return plainNumberText(value) + (meta ? std::string(meta->unit) : "");
 }
 
 } // namespace tc

@@ -1,5 +1,6 @@
 // Display units. The design always stores feet, inches and rise per 12; the unit system only
-// changes how a few lengths are written, and never converts or rounds a stored value.
+// changes how a few lengths are written, and never converts or rounds a stored value. Every text
+// here writes its numbers in plain digits, never in exponent form, however large or small.
 #pragma once
 
 #include "shed-templates.h"

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace tc {
 namespace {
@@ -60,10 +62,87 @@ std::string errorText(sqlite3* db, int rc) {
     return db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
 }
 
-OpenedKeyValueStore inMemory(const std::string& path, const std::string& reason) {
+// Why the database cannot be used, as the window tells the user.
+enum class Problem { noLocation, folder, readOnly, locked, damaged, foreign, unusable };
+
+Problem problemOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Problem::locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Problem::readOnly;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Problem::damaged;
+    default:
+        return Problem::unusable;
+    }
+}
+
+std::string noticeFor(Problem problem) {
+    static constexpr const char* reasons[] = {
+        "no folder for them was found",      "their folder cannot be created",
+        "the design store is read-only",     "the design store is in use by another program",
+        "the design store is damaged",       "the design store's file belongs to another program",
+        "the design store cannot be opened",
+    };
+    return std::string("Designs and settings are not being saved: ") + reasons[static_cast<int>(problem)] +
+           ".";
+}
+
+OpenedKeyValueStore inMemory(const std::string& path, Problem problem, const std::string& reason) {
     return {std::make_unique<MemoryKeyValueStore>(),
             "cannot use the key-value store at \"" + path + "\": " + reason +
-                "; keeping settings and designs in memory for this run"};
+                "; keeping settings and designs in memory for this run",
+            noticeFor(problem)};
+}
+
+// An SQLite failure while opening, as the fallback it leads to.
+OpenedKeyValueStore inMemory(const std::string& path, sqlite3* db, int rc) {
+    return inMemory(path, problemOf(rc), errorText(db, rc));
+}
+
+// The names of the tables, views, indexes and triggers in the file besides SQLite's own.
+int schemaNames(sqlite3* db, std::vector<std::string>& names) {
+    Statement statement;
+    int rc =
+        sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                           -1, &statement.stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(statement.stmt)) == SQLITE_ROW)
+        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement.stmt, 0)));
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Checks an existing file before anything is written to it: sound, ours or empty, and its kv
+// table readable to the last byte. Returns the fallback when the file must be left alone.
+std::optional<OpenedKeyValueStore> refusalOf(const std::string& path, sqlite3* db) {
+    std::string text;
+    int rc = queryText(db, "PRAGMA quick_check(1)", text);
+    if (rc != SQLITE_OK) return inMemory(path, db, rc);
+    if (text != "ok") return inMemory(path, Problem::damaged, "integrity check: " + text);
+
+    rc = queryText(db, "PRAGMA application_id", text);
+    if (rc != SQLITE_OK) return inMemory(path, db, rc);
+    const long id = std::atol(text.c_str());
+    if (id != 0 && id != STORE_APPLICATION_ID)
+        return inMemory(path, Problem::foreign,
+                        "the file belongs to another program (application id " + text + ")");
+
+    std::vector<std::string> names;
+    rc = schemaNames(db, names);
+    if (rc != SQLITE_OK) return inMemory(path, db, rc);
+    for (const std::string& name : names)
+        if (name != "kv")
+            return inMemory(path, Problem::foreign, "the file holds another program's table " + name);
+
+    if (!names.empty()) {
+        rc = queryText(db, "SELECT count(*) + total(length(key)) + total(length(value)) FROM kv", text);
+        if (rc != SQLITE_OK) return inMemory(path, db, rc);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -110,20 +189,21 @@ SqliteSettings SqliteKeyValueStore::settings() const {
 }
 
 OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
-    if (databasePath.empty()) return inMemory(databasePath, "no data folder is known");
+    if (databasePath.empty()) return inMemory(databasePath, Problem::noLocation, "no data folder is known");
 
     const std::filesystem::path folder = std::filesystem::path(databasePath).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) return inMemory(databasePath, "cannot create the folder: " + error.message());
+    if (error) return inMemory(databasePath, Problem::folder, "cannot create the folder: " + error.message());
 
     Connection connection;
     int rc = sqlite3_open_v2(databasePath.c_str(), &connection.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                              nullptr);
-    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(connection.db, rc));
+    if (rc != SQLITE_OK) return inMemory(databasePath, connection.db, rc);
     sqlite3* db = connection.db;
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    if (sqlite3_db_readonly(db, "main") == 1) return inMemory(databasePath, "the file is read-only");
+    if (sqlite3_db_readonly(db, "main") == 1)
+        return inMemory(databasePath, Problem::readOnly, "the file is read-only");
 
     // Read and lock before changing anything: a file that is not a database, or one another
     // process holds, is found here while its bytes are still untouched. Taking the write lock
@@ -131,19 +211,21 @@ OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
     // the first save.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr,
                       nullptr);
-    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+    if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
+    if (auto refused = refusalOf(databasePath, db)) return std::move(*refused);
 
     std::string journalMode;
     rc = queryText(db, "PRAGMA journal_mode=WAL", journalMode);
-    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+    if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
     if (journalMode != "wal")
-        return inMemory(databasePath,
+        return inMemory(databasePath, Problem::unusable,
                         "write-ahead logging is not available (journal mode " + journalMode + ")");
 
-    rc = sqlite3_exec(
-        db, "PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)",
-        nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+    const std::string setUp =
+        "PRAGMA synchronous=FULL; PRAGMA application_id=" + std::to_string(STORE_APPLICATION_ID) +
+        "; CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT)";
+    rc = sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
 
     Statement get, set, remove;
     for (auto [statement, sql] : {std::pair{&get, "SELECT value FROM kv WHERE key = ?1"},
@@ -151,12 +233,12 @@ OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
                                                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
                                   std::pair{&remove, "DELETE FROM kv WHERE key = ?1"}}) {
         rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement->stmt, nullptr);
-        if (rc != SQLITE_OK) return inMemory(databasePath, errorText(db, rc));
+        if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
     }
 
     std::unique_ptr<KeyValueStore> store(new SqliteKeyValueStore(
         std::exchange(connection.db, nullptr), get.release(), set.release(), remove.release()));
-    return {std::move(store), {}};
+    return {std::move(store), {}, {}};
 }
 
 } // namespace tc

@@ -1,5 +1,6 @@
-// The key-value store on disk: one SQLite database holding one table kv(key, value). Several
-// running copies of the program may share the file; every write is its own short transaction.
+// The key-value store on disk: one SQLite database holding one table kv(key, value), marked as
+// ours with STORE_APPLICATION_ID. Several running copies of the program may share the file; every
+// write is its own short transaction.
 #pragma once
 
 #include "key-value-store.h"
@@ -11,6 +12,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace tc {
+
+// The SQLite application id that marks the database as this program's ("TCsh"). A file carrying
+// another id is never adopted.
+inline constexpr int STORE_APPLICATION_ID = 0x54437368;
 
 // Journal settings a connection actually runs with, read back from SQLite.
 struct SqliteSettings {
@@ -47,18 +52,22 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_stmt* remove_;
 };
 
-// The outcome of opening the store: always a usable store, plus a warning for the log when the
-// database could not be used and the store lives in memory for this run.
+// The outcome of opening the store: always a usable store; when the database could not be used
+// and the store lives in memory for this run, a warning for the log and a notice for the window.
 struct OpenedKeyValueStore {
     std::unique_ptr<KeyValueStore> store;
-    std::string warning; // empty when the store is the database on disk
+    std::string warning; // empty when the store is the database on disk; names the path and reason
+    std::string notice;  // empty then too; one short sentence for the user, without the path
 };
 
 // Opens (creating it and its missing parent folders when absent) the database at databasePath.
-// When the folder cannot be created, the file cannot be opened or written, is not a database or
-// is locked by another process, gives a MemoryKeyValueStore and a warning naming the path and the
-// reason. An existing file is never deleted, truncated or rewritten on the way to that fallback.
-// Waits at most about two seconds for another process's lock.
+// Falls back to a MemoryKeyValueStore when the folder cannot be created; when the file cannot be
+// opened or written, is read-only, is not a database, fails a quick integrity check or a read of
+// the kv table (damaged), or is locked by another process; and when it belongs to another program
+// (another application id, or tables of its own besides kv). An existing file is never deleted,
+// truncated or rewritten on the way to that fallback. A database of ours from before the id was
+// set, holding only kv, is adopted and marked. Waits at most about two seconds for another
+// process's lock.
 OpenedKeyValueStore openKeyValueStore(const std::string& databasePath);
 
 } // namespace tc

@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace tc {
@@ -18,19 +17,18 @@ inline constexpr Rgb UNLISTED_LAYER_COLOR = 0xCCCCCC;
 
 enum class ColorScheme { type, member, size };
 
-struct LayerColor {
-    std::string_view layer;
-    Rgb color;
-};
-
-struct ColorSchemeTable {
+struct ColorSchemeName {
     ColorScheme scheme;
     std::string_view name; // "type", "member", "size"
-    std::span<const LayerColor> colors;
 };
 
-// The three schemes, "type" (the one in force at start) first.
-extern const std::array<ColorSchemeTable, 3> COLOR_SCHEMES;
+// The three schemes, "type" (the one in force at start) first. Their colours per layer are in
+// LAYER_STYLES.
+inline constexpr std::array<ColorSchemeName, 3> COLOR_SCHEMES = {{
+    {ColorScheme::type, "type"},
+    {ColorScheme::member, "member"},
+    {ColorScheme::size, "size"},
+}};
 
 // The scheme a name selects; an unknown name counts as "type".
 ColorScheme colorSchemeNamed(std::string_view name);
@@ -42,7 +40,7 @@ std::optional<Rgb> parseHexColor(std::string_view text);
 // unset or not "#" and six hexadecimal digits: a malformed colour from a link counts as unset.
 std::optional<Rgb> designColor(const ShedConfig& config, std::string_view key);
 
-// The scheme's colour for a layer, #CCCCCC when the scheme does not list it.
+// The scheme's colour for a layer, #CCCCCC when the scheme has none or the name is no engine layer.
 Rgb schemeColor(std::string_view layer, ColorScheme scheme);
 
 // Colour of a plain-coloured layer: the design's TRIM_COLOR for the trim layers and soffit,

@@ -8,25 +8,21 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
 namespace tc {
 
+// The layers each group contains are in LAYER_STYLES.
 struct LayerGroup {
     std::string_view group; // "floor", "subfloor", "walls", ...
     std::string_view label; // its row in the layers panel: "Floor Framing", ...
-    std::span<const std::string_view> layers;
 };
 
 inline constexpr std::size_t LAYER_GROUP_COUNT = 9;
 
 // The groups in panel order. A layer may belong to several groups.
 extern const std::array<LayerGroup, LAYER_GROUP_COUNT> LAYER_GROUPS;
-
-// The layers that T1-11 plywood makes: with T1-11 siding they are sheathing too.
-extern const std::array<std::string_view, 3> T1_11_SIDING_LAYERS;
 
 // One switch per row of LAYER_GROUPS, in the same order.
 using GroupSwitches = std::array<bool, LAYER_GROUP_COUNT>;
@@ -41,7 +37,7 @@ std::optional<std::size_t> layerGroupIndex(std::string_view group);
 bool hasT1_11Siding(const ShedConfig& config);
 
 // Whether a layer shows: every group containing it is on, and a T1-11 siding layer also needs the
-// Sheathing switch when the siding is T1-11. A layer in no group always shows.
+// Sheathing switch when the siding is T1-11. A name that is no engine layer always shows.
 bool isLayerVisible(std::string_view layer, const GroupSwitches& switches, bool t1_11Siding);
 
 // Sets `visible` on every object of the list (solids and edge overlays alike) by isLayerVisible.

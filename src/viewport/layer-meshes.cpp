@@ -2,6 +2,7 @@
 
 #include "feature-edges.h"
 #include "float4.h"
+#include "layer-styles.h"
 #include "running-boxes.h"
 
 #include <algorithm>
@@ -12,50 +13,13 @@
 
 namespace tc {
 
-const std::array<std::string_view, 24> LUMBER_LAYERS = {
-    "skids",
-    "floor_joists",
-    "rim_joists",
-    "beam",
-    "blocking",
-    "plates",
-    "studs",
-    "king_studs",
-    "jack_studs",
-    "headers",
-    "cripples",
-    "sills",
-    "corner_studs",
-    "gable_studs",
-    "rafters",
-    "ridge",
-    "rafter_ties",
-    "collar_ties",
-    "door_rails",
-    "door_stiles",
-    "door_brace_lower",
-    "door_brace_upper",
-    "dormer_frame",
-    "dormer_rafters",
-};
-
-const std::array<std::string_view, 4> SIDING_LAYERS = {"siding", "gable_siding", "door_siding",
-                                                       "dormer_siding"};
-
 namespace {
 
 constexpr Rgb GLASS_COLOR = 0xCCEEFF;
 
-template <class Names> bool contains(const Names& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 MaterialKind materialKindOf(std::string_view layer) {
-    if (contains(SIDING_LAYERS, layer)) return MaterialKind::siding;
-    if (layer == "shingles") return MaterialKind::shingles;
-    if (contains(LUMBER_LAYERS, layer)) return MaterialKind::lumber;
-    if (layer == "window_glass") return MaterialKind::glass;
-    return MaterialKind::plain;
+    const LayerStyle* style = layerStyleNamed(layer);
+    return style ? style->material : MaterialKind::plain;
 }
 
 using simd::Float4;
@@ -298,12 +262,12 @@ std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme s
         solid.positions = data;
         solid.material = materialForLayer(name, scheme, config);
         SolidMeshData mesh = solidMeshData(*data, solid.material.kind);
-        solid.normals = std::move(mesh.normals);
         solid.uvs = std::move(mesh.uvs);
         solid.bounds = mesh.bounds;
-        if (name == "window_glass") continue;
+        if (solid.material.kind == MaterialKind::glass) continue; // glass has no edge overlay
 
-        auto segments = std::make_shared<const std::vector<float>>(featureEdges(*data, solid.normals));
+        // The normals serve the crease test and go: the renderer needs none.
+        auto segments = std::make_shared<const std::vector<float>>(featureEdges(*data, mesh.normals));
         LayerObject& edges = objects.emplace_back();
         edges.kind = ObjectKind::edges;
         edges.partName = name;

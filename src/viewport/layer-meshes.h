@@ -5,24 +5,20 @@
 #include "flat-normals.h"
 #include "layer-objects.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
 namespace tc {
 
-// Layers drawn with the wood-grain texture (tile 1.2 ft across × 4 ft along each piece).
-extern const std::array<std::string_view, 24> LUMBER_LAYERS;
-// Layers drawn with the grooved siding texture (tile 4 ft wide × 8 ft high).
-extern const std::array<std::string_view, 4> SIDING_LAYERS;
-
-// Texture tiles in feet: u runs across tileW, v across tileH.
+// Texture tiles in feet: u runs across tileW, v across tileH. Lumber wears the wood grain, the
+// siding layers the grooved siding (their material kind is in LAYER_STYLES).
 inline constexpr double LUMBER_TILE_ACROSS = 1.2, LUMBER_TILE_ALONG = 4.0;
 inline constexpr double SIDING_TILE_W = 4.0, SIDING_TILE_H = 8.0;
 inline constexpr double SHINGLE_TILE_W = 3.0, SHINGLE_TILE_H = 3.0;
 
-// Material of a layer by its name: siding, shingles (only `shingles`, not `dormer_shingles`),
-// lumber, glass for `window_glass`, otherwise plain in colorForLayer's colour.
+// Material of a layer by its name, of the kind LAYER_STYLES gives it: siding, shingles (only
+// `shingles`, not `dormer_shingles`), lumber, glass for `window_glass`, otherwise plain in
+// colorForLayer's colour. A name that is no engine layer is plain grey.
 Material materialForLayer(std::string_view layer, ColorScheme scheme, const ShedConfig& config);
 
 // Texture coordinates, two floats per vertex, for a textured kind (lumber: along the longest edge
@@ -41,7 +37,8 @@ struct SolidMeshData {
 SolidMeshData solidMeshData(const std::vector<float>& positions, MaterialKind kind);
 
 // The object list of a rebuild, in the table's order: each layer with a non-empty array gives its
-// solid, followed by its edge overlay unless it is `window_glass`. All objects start visible;
+// solid (with its texture coordinates, no normals), followed by its edge overlay unless it is
+// `window_glass`. All objects start visible;
 // apply layer visibility afterwards.
 std::vector<LayerObject> buildLayerObjects(const LayerMap& layers, ColorScheme scheme,
                                            const ShedConfig& config);

@@ -40,7 +40,7 @@ template <class T> struct UninitialisedAllocator : std::allocator<T> {
     }
 };
 
-// Per-vertex attributes of a solid (normals, texture coordinates), written whole by the mesh pass.
+// Per-vertex attributes of a solid (texture coordinates), written whole by the mesh pass.
 using VertexFloats = std::vector<float, UninitialisedAllocator<float>>;
 
 // Edge overlays are black lines one pixel wide.
@@ -54,9 +54,9 @@ struct LayerObject {
     // Edges: line segments, six floats (two points) per segment.
     LayerData positions;
 
-    VertexFloats normals; // solid only: the triangle's own normal at each of its vertices
-    VertexFloats uvs;     // textured solids only: two floats per vertex
-    Material material;    // solid only
+    // The renderer takes each solid's normals from its triangles' planes, so none are kept here.
+    VertexFloats uvs;  // textured solids only: two floats per vertex
+    Material material; // solid only
     Bounds bounds;
     bool visible = true;
 

@@ -13,8 +13,6 @@ constexpr Vec3 UP{0, 0, 1};
 constexpr double POLE_EPSILON = 1e-6;
 // One wheel notch changes the distance to the target by 5 %.
 constexpr double ZOOM_PER_STEP = 0.95;
-// Below this, outstanding motion no longer moves a pixel.
-constexpr double SETTLED = 1e-6;
 
 double degrees(double deg) {
     return deg * std::numbers::pi / 180.0;
@@ -62,6 +60,36 @@ std::optional<ViewOffset> sidebarViewOffset(const PixelRect& surface,
     return ViewOffset{surface.width, surface.height, -overlap / 2, 0, surface.width, surface.height};
 }
 
+CameraPose framedPose(const CameraPose& pose, const Bounds& model, double aspect, double uncoveredShare) {
+    if (model.isEmpty() || !(aspect > 0) || !(uncoveredShare > 0)) return pose;
+    Vec3 back = normalized(pose.position - pose.target);
+    if (back == Vec3{}) back = normalized(CAMERA_START_POSITION - CAMERA_START_TARGET);
+    const Vec3 centre = model.center();
+    const Basis basis = basisOf(centre + back, centre);
+    const double tanUp = std::tan(degrees(CAMERA_FOV_DEG) / 2) * (1 - 2 * FRAME_MARGIN);
+    const double tanAcross = tanUp * aspect * std::min(uncoveredShare, 1.0);
+    // A corner at (x, y) across the view and z along it, seen from distance d, fits when
+    // |x| <= tanAcross (d + z) and |y| <= tanUp (d + z).
+    double distance = 2 * CAMERA_NEAR;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p{corner & 1 ? model.max.x : model.min.x, corner & 2 ? model.max.y : model.min.y,
+                     corner & 4 ? model.max.z : model.min.z};
+        const Vec3 r = p - centre;
+        const double depth = dot(r, basis.forward);
+        distance = std::max({distance, std::abs(dot(r, basis.right)) / tanAcross - depth,
+                             std::abs(dot(r, basis.up)) / tanUp - depth});
+    }
+    return {centre + back * distance, centre};
+}
+
+void OrbitCamera::setPose(const CameraPose& pose) {
+    position_ = pose.position;
+    target_ = pose.target;
+    thetaDelta_ = phiDelta_ = 0;
+    panDelta_ = {};
+    zoomScale_ = 1;
+}
+
 void OrbitCamera::setAspect(double aspect) {
     if (aspect > 0 && std::isfinite(aspect)) aspect_ = aspect;
 }
@@ -86,29 +114,42 @@ void OrbitCamera::zoom(double steps) {
     zoomScale_ *= std::pow(ZOOM_PER_STEP, steps);
 }
 
-void OrbitCamera::update() {
+void OrbitCamera::update(double seconds) {
+    if (!isMoving()) return;
     Spherical s = toSpherical(position_ - target_);
-    s.theta += thetaDelta_ * ORBIT_DAMPING;
-    s.phi = std::clamp(s.phi + phiDelta_ * ORBIT_DAMPING, POLE_EPSILON, std::numbers::pi - POLE_EPSILON);
+    const double kept = std::pow(1 - ORBIT_DAMPING, std::max(seconds, 0.0) / DAMPING_STEP);
+    // Pan is measured against the distance to the target, so a pixel means the same near and far.
+    const double panScale = std::max(s.radius, CAMERA_NEAR);
+    const bool settles = std::max(std::abs(thetaDelta_), std::abs(phiDelta_)) * kept < SETTLED_ANGLE &&
+                         length(panDelta_) * kept < SETTLED_ANGLE * panScale;
+    const double applied = settles ? 1 : 1 - kept;
+    s.theta += thetaDelta_ * applied;
+    s.phi = std::clamp(s.phi + phiDelta_ * applied, POLE_EPSILON, std::numbers::pi - POLE_EPSILON);
     s.radius *= zoomScale_;
-    target_ += panDelta_ * ORBIT_DAMPING;
+    target_ += panDelta_ * applied;
     position_ = target_ + fromSpherical(s);
 
-    thetaDelta_ *= 1 - ORBIT_DAMPING;
-    phiDelta_ *= 1 - ORBIT_DAMPING;
-    panDelta_ *= 1 - ORBIT_DAMPING;
+    const double left = 1 - applied;
+    thetaDelta_ *= left;
+    phiDelta_ *= left;
+    panDelta_ *= left;
     zoomScale_ = 1;
 }
 
 bool OrbitCamera::isMoving() const {
-    return std::abs(thetaDelta_) > SETTLED || std::abs(phiDelta_) > SETTLED || length(panDelta_) > SETTLED ||
-           zoomScale_ != 1;
+    return thetaDelta_ != 0 || phiDelta_ != 0 || panDelta_ != Vec3{} || zoomScale_ != 1;
 }
 
 void OrbitCamera::frameModel(const Bounds& model) {
     if (model.isEmpty()) return;
     target_ = model.center();
-    update();
+}
+
+CameraPose OrbitCamera::framedPose(const Bounds& model) const {
+    double uncovered = 1;
+    if (viewOffset_ && viewOffset_->fullWidth > 0)
+        uncovered = (viewOffset_->fullWidth + 2 * viewOffset_->x) / viewOffset_->fullWidth;
+    return tc::framedPose(pose(), model, aspect_, uncovered);
 }
 
 OrbitCamera::Frustum OrbitCamera::frustum() const {

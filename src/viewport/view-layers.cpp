@@ -27,4 +27,11 @@ LayerMap layersOfView(const FramingResult& result, ViewMode mode) {
     return view;
 }
 
+Bounds viewBounds(const FramingResult& result, ViewMode mode) {
+    Bounds box;
+    for (const auto& [name, data] : layersOfView(result, mode))
+        if (data) box.include(boundsOfPoints(data->data(), data->size()));
+    return box;
+}
+
 } // namespace tc

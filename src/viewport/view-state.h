@@ -11,13 +11,6 @@
 
 namespace tc {
 
-// Where the camera stands and what it orbits about, in feet.
-struct CameraPose {
-    Vec3 position;
-    Vec3 target;
-    friend bool operator==(const CameraPose&, const CameraPose&) = default;
-};
-
 struct ViewState {
     ViewMode mode = ViewMode::envelope;
     GroupSwitches groups = ALL_GROUPS_ON;

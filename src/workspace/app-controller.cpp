@@ -4,6 +4,7 @@
 #include "units.h"
 
 #include <charconv>
+#include <chrono>
 
 namespace tc {
 
@@ -43,7 +44,9 @@ void AppController::start() {
 }
 
 void AppController::render() {
+    const auto engineStart = std::chrono::steady_clock::now();
     FramingResult result = generateShed(live_);
+    lastEngineMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - engineStart).count();
     ++rebuilds_;
     ui_.showModel(result);
     ui_.setStatus(dimensionOverlayText(live_, "ft"));

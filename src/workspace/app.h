@@ -100,6 +100,8 @@ class AppController {
     double zEave() const { return zEave_; }
     double zRidge() const { return zRidge_; }
     int rebuildCount() const { return rebuilds_; }
+    // How long the engine took in the last rebuild, in milliseconds.
+    double lastEngineMs() const { return lastEngineMs_; }
     const std::string& units() const { return units_; }
 
     // The rebuild cycle: engine, scene, status, materials, framing, labels, selection metadata,
@@ -172,6 +174,7 @@ class AppController {
     bool questionOpen_ = false;
     double zEave_ = 0, zRidge_ = 0;
     int rebuilds_ = 0;
+    double lastEngineMs_ = 0;
     Json lastOldValue_, lastNewValue_; // of the last slider step, for the debounced event
 };
 

@@ -47,6 +47,9 @@ expect_bad "add-opening without a wall" add-opening --kind door
 expect_bad "limits of a missing door" limits --type door --index 3
 expect_bad "limits with a negative index" limits --type window --index -1
 expect_bad "limits of a dormer" limits --type dormer --index 0
+expect_bad "link with a view it cannot carry" link --view plan
+expect_bad "link with five camera numbers" link --cam 1,2,3,4,5
+expect_bad "config --link with a FILE" config --link "tavish-corrow://open" "$tmp/list.json"
 stdin_text='{"WIDTH":'
 expect_bad "invalid JSON on stdin" config -
 stdin_text='{"DOORS": [{"wall": "up"}]}'
@@ -89,6 +92,20 @@ grep -q '"maxWidthIn": 104,' "$tmp/out" || fail "limits of the front door: $(cat
 "$cli" pick "${front_view[@]}" --at 400,300 >"$tmp/out" || fail "pick failed"
 grep -q '"label": "Door (Front wall)"' "$tmp/out" || fail "the middle of the front view is not the door"
 [[ $("$cli" pick "${front_view[@]}" --at 400,0) == null ]] || fail "the sky selected something"
+# The state link: the default design in the envelope view from the start camera, and what links
+# restore.
+link=$("$cli" link) || fail "link failed"
+[[ "$link" == "tavish-corrow://open?config=%7B%22WIDTH%22%3A10%2C%22DEPTH%22%3A16%2C"* ]] || fail "link start: $link"
+[[ "$link" == *"&view=envelope&cam=25.00%2C-20.00%2C15.00%2C5.00%2C6.00%2C4.00" ]] || fail "link end: $link"
+"$cli" config --link "$("$cli" link --template workshop --view framing --base https://x.example/a)" >"$tmp/out" ||
+  fail "config --link failed"
+"$cli" config --template workshop >"$tmp/want"
+cmp -s "$tmp/out" "$tmp/want" || fail "a workshop link does not restore the workshop"
+"$cli" config --link "tavish-corrow://open?config=%7B%22WIDTH&view=framing" >"$tmp/out" 2>"$tmp/err" ||
+  fail "config --link with a broken config failed"
+"$cli" config >"$tmp/want"
+cmp -s "$tmp/out" "$tmp/want" || fail "a broken config does not restore the defaults"
+[[ $(cat "$tmp/err") == "Failed to restore config from URL" ]] || fail "no warning: $(cat "$tmp/err")"
 
 if [[ $failures -eq 0 ]]; then echo "cli contract: all checks passed"; fi
 exit $((failures > 0))

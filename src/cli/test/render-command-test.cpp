@@ -1,5 +1,7 @@
 // `render` under a real X display: the picture shows sky, lawn and shed, the view modes differ,
 // the frame is opaque, and bad input or a missing display gives the one-line error contract.
+#include "ci-environment.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QProcess>
@@ -35,6 +37,11 @@ bool isSky(QColor c) {
 bool isLawn(QColor c) {
     return c.green() > c.red() + 8 && c.green() > c.blue() + 8;
 }
+// Sky, lawn or the lawn fading into the sky towards its edges: all greener than red, unlike
+// every part of the shed (siding, trim, shingles, wood).
+bool isLandscape(QColor c) {
+    return c.green() > c.red() + 8;
+}
 
 // Share of the pixels of a band of rows [top, bottom) that pass `test`.
 template <typename Test> double share(const QImage& image, int top, int bottom, Test test) {
@@ -47,7 +54,11 @@ template <typename Test> double share(const QImage& image, int top, int bottom, 
 class RenderCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            // In CI the display is part of the set-up: its absence fails instead of skipping.
+            if (tc::runningInCi()) FAIL() << "CI is set but there is no X display";
+            GTEST_SKIP() << "needs an X display";
+        }
         ASSERT_TRUE(dir.isValid());
     }
     QImage render(const QString& name, QStringList arguments) {
@@ -89,7 +100,7 @@ TEST_F(RenderCommand, GlassLeavesTheFrameOpaque) {
 
 TEST_F(RenderCommand, GroupSwitchesHideTheShed) {
     QImage image = render("none.png", {"--groups", "none"});
-    EXPECT_GT(share(image, 0, 450, [](QColor c) { return isSky(c) || isLawn(c); }), 0.99);
+    EXPECT_GT(share(image, 0, 450, isLandscape), 0.99);
 }
 
 TEST_F(RenderCommand, BadInputGivesOneLineAndStatusTwo) {
@@ -104,6 +115,7 @@ TEST_F(RenderCommand, BadInputGivesOneLineAndStatusTwo) {
         {"render", "--out", out, "--groups", "walls,attic"},
         {"render", "--out", out, "--template", "nope"},
         {"render", "--out", dir.filePath("missing/folder/x.png")},
+        {"render", "--out", "/dev/full"}, // the write itself fails
     };
     for (const QStringList& arguments : cases) {
         CliRun run = runCli(arguments);

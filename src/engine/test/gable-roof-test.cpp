@@ -250,11 +250,24 @@ TEST(GableFraming, GableWindowGetsKingsJacksHeaderAndOnlyARaisedOneASill) {
         EXPECT_TRUE(layerOf(low, "sills").empty());
         EXPECT_TRUE(layerOf(low, "cripples").empty());
     }
+
+    // A window whose top reaches the ridge (126.5 in, so a sill of 92 and a height of 23 in) or
+    // passes it has no room for a header; its kings and jacks stay.
+    for (double height : {23.0, 40.0}) {
+        SCOPED_TRACE(height);
+        FramingResult tall = generateShed(design(gableWindow(12, 92, height)));
+        EXPECT_TRUE(layerOf(tall, "headers").empty());
+        EXPECT_EQ(boxesIn(tall, "jack_studs").size(), 2u);
+    }
 }
 
+// The closest spacing over the longest shed would place 12,000 interior pairs, each with its
+// gussets and ties; the design budget stops them well before.
 TEST(GableFraming, AbsurdRafterSpacingStaysBounded) {
-    FramingResult r = generateShed(design({{"RAFTER_SPACING", 1e-9}}));
-    EXPECT_EQ(boxesIn(r, "rafters").size(), 12u + 2u * 10000u);
+    FramingResult r = generateShed(design({{"RAFTER_SPACING", MIN_SPACING_IN}, {"DEPTH", MAX_LENGTH_FT}}));
+    const std::size_t rafters = boxesIn(r, "rafters").size();
+    EXPECT_GT(rafters, 2 * 5'000u);
+    EXPECT_LT(rafters, 12u + 2u * MAX_RUN_PIECES);
 }
 
 TEST(GableSkins, SheathingShinglesAndFasciaReachTheRoofEdges) {

@@ -225,14 +225,15 @@ TEST(Windows, FixedWindowHasOneSashOverTheClearOpening) {
     expectBounds(glass[0], {87, 1.1875, 54.5, 105, 1.9375, 84.5});
 }
 
-// Counts are whole and at least 1, and a grid never exceeds MAX_RUN_PIECES cells per sash.
+// Counts are whole and at least 1, and a grid never exceeds MAX_GRID_SIDE panes a side.
 TEST(Windows, GridCountsAreWholeAndBounded) {
     struct Case {
         double cols, rows;
         std::size_t panesPerSash;
     };
     const Case cases[] = {
-        {-3, 1, 1}, {0.5, 1, 1}, {2.7, 1, 2}, {3, 2, 6}, {1e9, 1, 10000}, {1e9, 1e9, 10000},
+        {-3, 1, 1},    {0.5, 1, 1}, {2.7, 1, 2},  {3, 2, 6},
+        {16, 16, 256}, {17, 2, 32}, {1e9, 1, 16}, {1e9, 1e9, 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cols << " x " << c.rows);

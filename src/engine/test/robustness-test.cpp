@@ -2,6 +2,8 @@
 // out of memory: random records, wrong types and absurd sizes.
 #include "pieces.h"
 
+#include "geometry.h"
+
 #include <cmath>
 #include <random>
 
@@ -168,6 +170,168 @@ TEST(Robustness, wrongTypesTakeTheEngineFallbacks) {
     EXPECT_NEAR(skids.back().y1, 144 - 1.1875, TOL);
     EXPECT_NO_THROW(generateShed(Json::array({1, 2})));
     EXPECT_NO_THROW(generateShed(nullptr));
+}
+
+// A present ROOF_TYPE that names neither roof gives a building without one; null, false, 0 and ""
+// count as missing, which is "gable".
+TEST(Robustness, roofTypeNamesTheRoofOrGivesNone) {
+    struct Case {
+        Json value;
+        const char* roof; // "gable", "shed" or "none"
+    };
+    const Case cases[] = {
+        {nullptr, "gable"},
+        {false, "gable"},
+        {0, "gable"},
+        {-0.0, "gable"},
+        {"", "gable"},
+        {"gable", "gable"},
+        {"shed", "shed"},
+        {"Gable", "none"},
+        {"shed ", "none"},
+        {"flat", "none"},
+        {1, "none"},
+        {-2.5, "none"},
+        {true, "none"},
+        {Json::array(), "none"},
+        {Json::object(), "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        FramingResult r = generateShed(design({{"ROOF_TYPE", c.value}}));
+        const std::string roof = !layerOf(r, "gussets").empty()   ? "gable"
+                                 : !layerOf(r, "rafters").empty() ? "shed"
+                                                                  : "none";
+        EXPECT_EQ(roof, c.roof);
+        if (roof == "none") {
+            EXPECT_TRUE(layerOf(r, "roof_sheathing").empty());
+        }
+        EXPECT_FALSE(layerOf(r, "studs").empty());
+    }
+    Json absent = DEFAULTS;
+    absent.erase("ROOF_TYPE");
+    EXPECT_FALSE(layerOf(generateShed(absent), "gussets").empty());
+}
+
+// A value beyond the design budget frames exactly as if the key were missing.
+TEST(Robustness, valuesBeyondTheBudgetCountAsMissing) {
+    auto opening = [](const char* list, const Json& fields) {
+        Json entry = {{"wall", "south"}};
+        entry.update(fields);
+        return Json{{list, Json::array({entry})}};
+    };
+    struct Case {
+        Json hostile, missing; // two patches over DEFAULTS
+    };
+    const Case cases[] = {
+        {{{"STUD_SPACING", 5e-324}}, {{"STUD_SPACING", 16}}}, // 0 once divided by 12
+        {{{"STUD_SPACING", 0.99}}, {{"STUD_SPACING", 16}}},
+        {{{"STUD_SPACING", -16}}, {{"STUD_SPACING", 16}}},
+        {{{"RAFTER_SPACING", 1e-300}}, {{"RAFTER_SPACING", 16}}},
+        {{{"WIDTH", 3.5e38}}, {{"WIDTH", 10}}}, // beyond the largest float
+        {{{"DEPTH", 1000.5}}, {{"DEPTH", 12}}}, // the engine's own fallback
+        {{{"WALL_HEIGHT", -1e308}}, {{"WALL_HEIGHT", 8}}},
+        {{{"ROOF_PITCH", 1e154}}, {{"ROOF_PITCH", 5}}}, // its square overflows
+        {{{"OVERHANG_EAVE", 1e300}}, {{"OVERHANG_EAVE", 1}}},
+        {{{"OVERHANG_RAKE", -2e3}}, {{"OVERHANG_RAKE", 0.5}}},
+        {{{"GUSSET_THICKNESS", 1e200}}, {{"GUSSET_THICKNESS", 0.5}}},
+        {{{"MAX_PLATE_LENGTH", 1e100}}, Json::object()},
+        {opening("DOORS", {{"width", 1e5}}), opening("DOORS", {{"width", 36}})},
+        {opening("DOORS", {{"height", 3e38}}), opening("DOORS", {{"height", 72}})},
+        {opening("DOORS", {{"gable", true}, {"sill_height", 1e300}}), opening("DOORS", {{"gable", true}})},
+        {opening("WINDOWS", {{"x_center_pct", 1e300}}), opening("WINDOWS", {{"x_center_pct", 50}})},
+        {opening("WINDOWS", {{"sill_height", -1e20}}), opening("WINDOWS", {{"sill_height", 48}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hostile.dump());
+        FramingResult hostile = generateShed(design(c.hostile)), missing = generateShed(design(c.missing));
+        ASSERT_EQ(hostile.framing.layers.size(), missing.framing.layers.size());
+        ASSERT_EQ(hostile.envelope.layers.size(), missing.envelope.layers.size());
+        for (const LayerMap* map : {&hostile.envelope, &hostile.framing})
+            for (const auto& [name, data] : *map) EXPECT_EQ(*data, layerOf(missing, name)) << name;
+        expectWellFormed(hostile, true);
+    }
+}
+
+// At the very edges of the budget every coordinate is still a finite float.
+TEST(Robustness, theLargestValuesFrameFinitely) {
+    Json windows = Json::array(), doors = Json::array();
+    for (const char* wall : {"south", "north", "east", "west"}) {
+        doors.push_back({{"wall", wall},
+                         {"width", MAX_LENGTH_IN},
+                         {"height", -MAX_LENGTH_IN},
+                         {"x_center_pct", MAX_POSITION_PCT},
+                         {"gable", true},
+                         {"sill_height", MAX_LENGTH_IN}});
+        windows.push_back({{"wall", wall},
+                           {"width", -MAX_LENGTH_IN},
+                           {"height", MAX_LENGTH_IN},
+                           {"x_center_pct", -MAX_POSITION_PCT},
+                           {"grid_cols", 1e300},
+                           {"grid_rows", 1e300}});
+    }
+    for (const char* roof : {"gable", "shed"}) {
+        SCOPED_TRACE(roof);
+        FramingResult r = generateShed({{"ROOF_TYPE", roof},
+                                        {"WIDTH", MAX_LENGTH_FT},
+                                        {"DEPTH", -MAX_LENGTH_FT},
+                                        {"WALL_HEIGHT", MAX_LENGTH_FT},
+                                        {"ROOF_PITCH", MAX_PITCH},
+                                        {"OVERHANG_EAVE", MAX_LENGTH_FT},
+                                        {"OVERHANG_RAKE", -MAX_LENGTH_FT},
+                                        {"RIDGE_POSITION", 1e300},
+                                        {"GUSSET_THICKNESS", MAX_LENGTH_IN},
+                                        {"MAX_PLATE_LENGTH", 1e-300},
+                                        {"DOORS", doors},
+                                        {"WINDOWS", windows}});
+        expectWellFormed(r, true);
+    }
+}
+
+// Only the first MAX_OPENINGS_PER_WALL openings of a wall are framed, doors first; other walls keep
+// theirs. Ten thousand gable windows once grew the gable skin with their square.
+TEST(Robustness, openingsBeyondTheWallBudgetAreLeftOut) {
+    Json windows = Json::array(), doors = Json::array();
+    for (int i = 0; i < 10'000; ++i)
+        windows.push_back(
+            {{"wall", "south"}, {"gable", true}, {"sill_height", 92}, {"x_center_pct", i % 100}});
+    windows.push_back({{"wall", "east"}});
+    for (int i = 0; i < 10; ++i) doors.push_back({{"wall", i % 2 ? "south" : "moon"}});
+    FramingResult r = generateShed(design({{"DOORS", doors}, {"WINDOWS", windows}}));
+    const auto& openings = r.selectionMeta.openings;
+    ASSERT_EQ(openings.size(), MAX_OPENINGS_PER_WALL + 1);
+    EXPECT_EQ(openings[0].type, "door");
+    EXPECT_EQ(openings[0].index, 1); // the doors on no known wall are not framed
+    EXPECT_EQ(openings[5].type, "window");
+    EXPECT_EQ(openings[5].index, 0);
+    EXPECT_EQ(openings[MAX_OPENINGS_PER_WALL - 1].index, static_cast<int>(MAX_OPENINGS_PER_WALL) - 6);
+    EXPECT_EQ(openings.back().wall, "east");
+    EXPECT_EQ(openings.back().index, 10'000);
+    expectWellFormed(r, true);
+}
+
+// A record asking for more than MAX_DESIGN_TRIANGLES (a thousand-foot shed at one-inch spacings
+// with every wall full of densely gridded windows) gets that many at most, in whole pieces.
+TEST(Robustness, theTriangleBudgetCapsADesign) {
+    Json windows = Json::array();
+    for (const char* wall : {"south", "north", "east", "west"})
+        for (std::size_t i = 0; i < MAX_OPENINGS_PER_WALL; ++i)
+            windows.push_back({{"wall", wall},
+                               {"x_center_pct", 1 + static_cast<double>(i)},
+                               {"grid_cols", 16},
+                               {"grid_rows", 16}});
+    FramingResult r = generateShed(design({{"WIDTH", MAX_LENGTH_FT},
+                                           {"DEPTH", MAX_LENGTH_FT},
+                                           {"STUD_SPACING", MIN_SPACING_IN},
+                                           {"RAFTER_SPACING", MIN_SPACING_IN},
+                                           {"WINDOWS", windows}}));
+    std::size_t floats = 0;
+    for (const LayerMap* map : {&r.envelope, &r.framing})
+        for (const auto& [name, data] : *map)
+            if (map == &r.envelope || !r.envelope.find(name)) floats += data->size();
+    EXPECT_LE(floats, MAX_DESIGN_TRIANGLES * 9);
+    EXPECT_GT(floats, MAX_DESIGN_TRIANGLES * 9 - BOX_FLOATS) << "the budget was not reached";
+    expectWellFormed(r, true);
 }
 
 } // namespace

@@ -260,11 +260,17 @@ TEST(ShedRoof, rafterDepthFollowsTheShedDepthNotTheRafterSize) {
 }
 
 TEST(ShedRoof, absurdRecordsStayBounded) {
-    // A huge shed with a vanishing spacing would place billions of rafters and studs.
-    FramingResult huge =
-        leanTo({{"WIDTH", 1e9}, {"DEPTH", 1e9}, {"RAFTER_SPACING", 1e-9}, {"STUD_SPACING", 1e-9}});
-    EXPECT_EQ(boxesIn(huge, "rafters").size(), static_cast<std::size_t>(MAX_RUN_PIECES));
-    EXPECT_EQ(tallStuds(huge).size(), static_cast<std::size_t>(3 * MAX_RUN_PIECES));
+    // The largest shed at the closest spacing would place 12,000 studs along each wall above the
+    // eave; every run stops at MAX_RUN_PIECES.
+    FramingResult studs = leanTo({{"WIDTH", MAX_LENGTH_FT},
+                                  {"DEPTH", MAX_LENGTH_FT},
+                                  {"STUD_SPACING", MIN_SPACING_IN},
+                                  {"RAFTER_SPACING", MAX_LENGTH_IN}});
+    EXPECT_EQ(tallStuds(studs).size(), static_cast<std::size_t>(3 * MAX_RUN_PIECES));
+    // 12,000 rafters with their hurricane ties would pass the design budget, which stops them.
+    FramingResult rafters = leanTo({{"WIDTH", MAX_LENGTH_FT}, {"RAFTER_SPACING", MIN_SPACING_IN}});
+    EXPECT_GT(boxesIn(rafters, "rafters").size(), 5'000u);
+    EXPECT_LT(boxesIn(rafters, "rafters").size(), static_cast<std::size_t>(MAX_RUN_PIECES));
 
     // A roof falling to the north: no end-wall stud clears the eave, the rest is still built.
     FramingResult falling = leanTo({{"ROOF_PITCH", -2}});

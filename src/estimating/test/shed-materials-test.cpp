@@ -358,8 +358,8 @@ TEST(EstimateMaterials, unusablePlanSizesReadAsTheEnginesFallbacks) {
     // DEFAULTS is 10 ft wide, so a width the takeoff cannot use prices exactly like DEFAULTS.
     const double inf = std::numeric_limits<double>::infinity();
     Flat defaults = flatten(estimateMaterials({}, DEFAULTS));
-    for (const Json& width :
-         {Json(nullptr), Json("ten"), Json(true), Json(1e300), Json(-1e300), Json(inf), Json(std::nan(""))}) {
+    for (const Json& width : {Json(nullptr), Json("ten"), Json(true), Json(MAX_LENGTH_FT + 1), Json(1e300),
+                              Json(-1e300), Json(inf), Json(std::nan(""))}) {
         SCOPED_TRACE("WIDTH " + width.dump());
         ShedConfig config = DEFAULTS;
         if (width.is_null())

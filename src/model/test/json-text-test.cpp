@@ -43,6 +43,24 @@ TEST(JsToFixed, roundsHalvesAwayFromZeroLikeJavaScript) {
     EXPECT_EQ(jsToFixed(160, 0), "160");
 }
 
+TEST(PlainNumberText, neverUsesExponentForm) {
+    const NumberCase cases[] = {
+        {1e21, "1000000000000000000000"},
+        {1.5e-7, "0.00000015"},
+        {-2.5e22, "-25000000000000000000000"},
+        {7.5, "7.5"},
+        {-0.0, "0"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {1e-7, "0.0000001"},
+        {123.456, "123.456"},
+    };
+    for (const NumberCase& c : cases) EXPECT_EQ(plainNumberText(c.value), c.text) << c.text;
+    EXPECT_EQ(plainFixedText(1e21, 2), "1000000000000000000000.00");
+    EXPECT_EQ(plainFixedText(-0x1p70, 0), "-1180591620717411303424"); // 2^70, exact in binary
+    EXPECT_EQ(plainFixedText(0.125, 2), "0.13");
+    EXPECT_EQ(jsToFixed(1e21, 2), "1e+21"); // JavaScript's own toFixed switches to exponent form
+}
+
 TEST(ToJsonText, writesCompactAndIndentedLikeStringify) {
     Json record = Json::parse(
         R"({"WIDTH":10,"WALL_HEIGHT":7.5,"DOORS":[{"wall":"south"}],"WINDOWS":[],"D":{},"T":true,"N":null})");

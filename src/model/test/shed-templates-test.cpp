@@ -68,6 +68,13 @@ TEST(Readers, applyTheirOwnFallbackRules) {
     EXPECT_EQ(nonZeroOr(r, "S", 3), 3); // text is not a number
     EXPECT_EQ(nonZeroOr(r, "B", 3), 3); // nor is a boolean
     EXPECT_EQ(nonZeroOr(r, "N", 3), 7.5);
+    EXPECT_EQ(nonZeroOr(r, "N", 3, 7.5), 7.5); // the limit itself is taken
+    EXPECT_EQ(nonZeroOr(r, "N", 3, 7.4), 3);   // beyond it counts as missing
+    EXPECT_EQ(numberOr(r, "Z", 3, 1), 0);
+    for (const char* key : {"N", "S", "B", "L"}) EXPECT_TRUE(isGiven(r, key)) << key;
+    for (const char* key : {"Z", "E", "absent"}) EXPECT_FALSE(isGiven(r, key)) << key;
+    EXPECT_FALSE(isGiven({{"F", false}, {"X", nullptr}}, "F"));
+    EXPECT_FALSE(isGiven({{"F", false}, {"X", nullptr}}, "X"));
     EXPECT_EQ(textOr(r, "E", "gable"), "gable");
     EXPECT_EQ(textOr(r, "N", "gable"), "gable");
     EXPECT_TRUE(listAt(r, "S").empty());
@@ -90,7 +97,45 @@ TEST(Readers, openingEntriesTakeTheirFallbacks) {
     EXPECT_EQ(missing.height, 22);
     EXPECT_FALSE(readWindow({{"operable", false}}).operable);
     EXPECT_EQ(readWindow(42).wall, "east"); // not an object: every fallback
-    EXPECT_EQ(readDoors({{"DOORS", "none"}}).size(), 0u);
+    EXPECT_TRUE(listAt({{"DOORS", "none"}}, "DOORS").empty());
+}
+
+// Only the boolean true puts an opening in the gable; every other value leaves it in the wall.
+TEST(Readers, gableFlagIsOnlyTheBooleanTrue) {
+    struct Case {
+        Json value;
+        bool gable;
+    };
+    const Case cases[] = {
+        {true, true},     {false, false}, {1, false},
+        {"true", false},  {"yes", false}, {"", false},
+        {nullptr, false}, {0, false},     {Json::array({true}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.dump());
+        EXPECT_EQ(readDoor({{"gable", c.value}, {"sill_height", 100}}).gable, c.gable);
+        EXPECT_EQ(readWindow({{"gable", c.value}}).gable, c.gable);
+    }
+    EXPECT_FALSE(readDoor(Json::object()).gable);
+    EXPECT_FALSE(readWindow(Json::object()).gable);
+}
+
+// Sizes and positions no design can mean count as missing, like 0.
+TEST(Readers, openingValuesBeyondTheBudgetTakeTheirFallbacks) {
+    DoorSpec d =
+        readDoor({{"width", 1e5}, {"height", -3e38}, {"x_center_pct", 1e300}, {"sill_height", 1e13}});
+    EXPECT_EQ(d.width, 36);
+    EXPECT_EQ(d.height, 72);
+    EXPECT_EQ(d.xCenterPct, 50);
+    EXPECT_FALSE(d.sillHeight);
+    WindowSpec w = readWindow({{"width", MAX_LENGTH_IN},
+                               {"height", -MAX_LENGTH_IN},
+                               {"sill_height", 12001},
+                               {"x_center_pct", -MAX_POSITION_PCT}});
+    EXPECT_EQ(w.width, MAX_LENGTH_IN);
+    EXPECT_EQ(w.height, -MAX_LENGTH_IN);
+    EXPECT_EQ(w.sillHeight, 48);
+    EXPECT_EQ(w.xCenterPct, -MAX_POSITION_PCT);
 }
 
 TEST(ParamMeta, listsTheEightSliders) {

@@ -1,8 +1,9 @@
 #include "gpu-texture.h"
 
+#include "gl-driver.h"
+
 #include <QOpenGLContext>
 #include <algorithm>
-#include <string_view>
 
 namespace tc {
 
@@ -14,19 +15,12 @@ constexpr GLenum MAX_TEXTURE_MAX_ANISOTROPY = 0x84FF;
 
 // Mesa's software rasterizers offer the extension, but their anisotropic sampling can spend
 // seconds on one texture seen almost edge-on (a door brace at the wrong angle froze the view for
-// twelve seconds under llvmpipe), so there the textures keep plain trilinear filtering.
-bool isSoftwareRasterizer(QOpenGLExtraFunctions& gl) {
-    const char* renderer = reinterpret_cast<const char*>(gl.glGetString(GL_RENDERER));
-    const std::string_view name = renderer ? renderer : "";
-    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
-}
-
-bool hasAnisotropicFiltering(QOpenGLExtraFunctions& gl) {
+// twelve seconds under llvmpipe), so there the textures keep plain filtering.
+bool hasAnisotropicFiltering(bool software) {
     QOpenGLContext* context = QOpenGLContext::currentContext();
-    return context &&
+    return context && !software &&
            (context->hasExtension("GL_EXT_texture_filter_anisotropic") ||
-            context->hasExtension("GL_ARB_texture_filter_anisotropic")) &&
-           !isSoftwareRasterizer(gl);
+            context->hasExtension("GL_ARB_texture_filter_anisotropic"));
 }
 
 } // namespace
@@ -43,9 +37,13 @@ GLuint uploadRepeatingTexture(QOpenGLExtraFunctions& gl, const QImage& image) {
     gl.glGenerateMipmap(GL_TEXTURE_2D);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // On the CPU a trilinear lookup reads two mip levels per pixel; the nearest level halves that
+    // for a difference few eyes see on these noisy textures.
+    const bool software = isSoftwareRasterizer(gl);
+    gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                       software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (hasAnisotropicFiltering(gl)) {
+    if (hasAnisotropicFiltering(software)) {
         GLfloat maximum = 1.0f;
         gl.glGetFloatv(MAX_TEXTURE_MAX_ANISOTROPY, &maximum);
         gl.glTexParameterf(GL_TEXTURE_2D, TEXTURE_MAX_ANISOTROPY, std::min(TEXTURE_ANISOTROPY, maximum));

@@ -13,7 +13,8 @@ inline constexpr float TEXTURE_ANISOTROPY = 4.0f;
 // linear colour), repeat wrap in both directions, trilinear mipmaps, and anisotropic filtering on
 // hardware renderers (software rasterizers stall on it). The image is flipped on upload so texture
 // coordinate v = 0 is its bottom row and v grows towards its top, the convention every
-// texture-coordinate rule of the viewport is written in. Returns 0 for a null image.
+// texture-coordinate rule of the viewport is written in. Software rasterizers sample one mip level
+// (bilinear) instead of two. Returns 0 for a null image.
 GLuint uploadRepeatingTexture(QOpenGLExtraFunctions& gl, const QImage& image);
 
 // One texture slot that follows an image: re-uploads when the image's cacheKey changes, so a

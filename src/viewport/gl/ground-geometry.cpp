@@ -11,7 +11,6 @@ GroundMesh groundMesh() {
     GroundMesh mesh;
     for (int corner : {0, 1, 2, 0, 2, 3}) {
         mesh.positions.insert(mesh.positions.end(), {corners[corner][0], corners[corner][1], z});
-        mesh.normals.insert(mesh.normals.end(), {0.0f, 0.0f, 1.0f});
         mesh.uvs.insert(mesh.uvs.end(), {uv[corner][0], uv[corner][1]});
     }
     return mesh;

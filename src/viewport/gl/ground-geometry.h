@@ -9,12 +9,14 @@ inline constexpr double GROUND_SIZE = 100.0;         // square, centred on the o
 inline constexpr double GROUND_Z = -0.01;            // just under the skids, which start at z = 0
 inline constexpr double GROUND_TEXTURE_REPEAT = 4.0; // one tile covers 25 × 25 ft
 inline constexpr float GROUND_ROUGHNESS = 0.9f;      // metalness 0; the texture carries the colour
-inline constexpr double GRID_Z = -0.005;             // between the ground and the floor
-inline constexpr int GRID_DIVISIONS = 100;           // one-foot cells over the ground square
+// The ground fades into the sky colour over the last part of each line of sight across it, from
+// this share of the way to its edge, so its edges never show as a hard band against the sky.
+inline constexpr float GROUND_FADE_START = 0.55f;
+inline constexpr double GRID_Z = -0.005;   // between the ground and the floor
+inline constexpr int GRID_DIVISIONS = 100; // one-foot cells over the ground square
 
 struct GroundMesh {
     std::vector<float> positions; // two triangles
-    std::vector<float> normals;   // +z
     std::vector<float> uvs;       // image x along +x, image top towards +y, repeated 4 times
 };
 

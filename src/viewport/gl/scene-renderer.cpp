@@ -1,5 +1,6 @@
 #include "scene-renderer.h"
 
+#include "gl-driver.h"
 #include "ground-geometry.h"
 #include "shader-sources.h"
 
@@ -45,10 +46,6 @@ std::unique_ptr<QOpenGLShaderProgram> buildProgram(const char* vertex, const cha
     return program;
 }
 
-void setMatrix(QOpenGLExtraFunctions& gl, QOpenGLShaderProgram& program, const char* name, const Mat4& m) {
-    gl.glUniformMatrix4fv(program.uniformLocation(name), 1, GL_FALSE, m.data());
-}
-
 Mat4 multiply(const Mat4& a, const Mat4& b) {
     Mat4 out{};
     for (int column = 0; column < 4; ++column)
@@ -57,28 +54,63 @@ Mat4 multiply(const Mat4& a, const Mat4& b) {
     return out;
 }
 
+// The lights, the texture unit and the sky colour never change: set once, kept by the program.
+void setConstantUniforms(QOpenGLShaderProgram& program) {
+    program.bind();
+    program.setUniformValue("ambientLight", QVector3D(1, 1, 1) * float(AMBIENT_INTENSITY));
+    program.setUniformValue("colorMap", 0);
+    program.setUniformValue("skyColor", channel(SKY_COLOR, 16), channel(SKY_COLOR, 8), channel(SKY_COLOR, 0));
+    for (int i = 0; i < 3; ++i) {
+        Vec3 towards = normalized(SCENE_LIGHTS[i].position);
+        const std::string index = "[" + std::to_string(i) + "]";
+        program.setUniformValue(("lightDirections" + index).c_str(), float(towards.x), float(towards.y),
+                                float(towards.z));
+        program.setUniformValue(("lightColors" + index).c_str(),
+                                QVector3D(1, 1, 1) * float(SCENE_LIGHTS[i].intensity));
+    }
+    program.release();
+}
+
 } // namespace
 
-std::string SceneRenderer::initialize(const QImage& groundTexture) {
+std::string SceneRenderer::initialize() {
     QOpenGLContext* context = QOpenGLContext::currentContext();
     if (!context) return "no current OpenGL context";
     gl_ = context->extraFunctions();
     std::string error;
     lit_ = buildProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER, error);
-    if (lit_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
+    if (lit_) depth_ = buildProgram(LIT_VERTEX_SHADER, DEPTH_FRAGMENT_SHADER, error);
+    if (depth_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
     if (!lines_) return error;
+    setConstantUniforms(*lit_);
+    litUniforms_ = {lit_->uniformLocation("viewProjection"), lit_->uniformLocation("cameraPosition"),
+                    lit_->uniformLocation("baseColor"),      lit_->uniformLocation("roughness"),
+                    lit_->uniformLocation("metalness"),      lit_->uniformLocation("opacity"),
+                    lit_->uniformLocation("useColorMap"),    lit_->uniformLocation("skyFade")};
+    linesViewProjection_ = lines_->uniformLocation("viewProjection");
+    depthViewProjection_ = depth_->uniformLocation("viewProjection");
+    linesCameraPosition_ = lines_->uniformLocation("cameraPosition");
+    lines_->bind();
+    lines_->setUniformValue("towardsEye", float(LINES_TOWARDS_EYE));
+    lines_->release();
+    software_ = isSoftwareRasterizer(*gl_);
+    samples_ = software_ ? 0 : HARDWARE_SAMPLES;
 
     GroundMesh ground = groundMesh();
     ground_ = GpuGeometry(*gl_, GL_TRIANGLES,
                           {{0, 3, ground.positions.data(), ground.positions.size()},
-                           {1, 3, ground.normals.data(), ground.normals.size()},
                            {2, 2, ground.uvs.data(), ground.uvs.size()}});
-    groundTexture_ = uploadRepeatingTexture(*gl_, groundTexture);
     GridLines grid = gridLines();
     grid_ = GpuGeometry(*gl_, GL_LINES,
                         {{0, 3, grid.positions.data(), grid.positions.size()},
                          {1, 3, grid.colors.data(), grid.colors.size()}});
     return {};
+}
+
+void SceneRenderer::setGroundTexture(const QImage& image) {
+    if (!gl_) return;
+    if (groundTexture_) gl_->glDeleteTextures(1, &groundTexture_);
+    groundTexture_ = uploadRepeatingTexture(*gl_, image);
 }
 
 void SceneRenderer::uploadObjects(const std::vector<LayerObject>& objects) {
@@ -95,7 +127,6 @@ void SceneRenderer::uploadObjects(const std::vector<LayerObject>& objects) {
         objects_.emplace_back(
             *gl_, GL_TRIANGLES,
             std::initializer_list<VertexAttribute>{{0, 3, positions, object.floatCount()},
-                                                   {1, 3, object.normals.data(), object.normals.size()},
                                                    {2, 2, object.uvs.data(), object.uvs.size()}});
     }
 }
@@ -111,39 +142,51 @@ void SceneRenderer::releaseLayerTextures() {
     for (GpuTexture* texture : {&siding_, &shingles_, &wood_}) texture->release(*gl_);
 }
 
-GLuint SceneRenderer::textureFor(MaterialKind kind, const SceneFrame& frame) {
-    switch (kind) {
-    case MaterialKind::siding:
-        return siding_.track(*gl_, frame.textures.sidingTexture(frame.design));
-    case MaterialKind::shingles:
-        return shingles_.track(*gl_, frame.textures.shingleTexture(frame.design));
-    case MaterialKind::lumber:
-        return wood_.track(*gl_, frame.textures.woodTexture());
-    case MaterialKind::plain:
-    case MaterialKind::glass:
-        break;
-    }
-    return 0;
-}
-
-void SceneRenderer::drawSolid(const LayerObject& object, const GpuGeometry& geometry,
-                              const SceneFrame& frame) {
+void SceneRenderer::drawSolid(const LayerObject& object, const GpuGeometry& geometry, const SceneFrame& frame,
+                              bool& complete) {
     const Material& material = object.material;
-    GLuint texture = textureFor(material.kind, frame);
-    LinearRgb color = linearColor(material.color);
-    lit_->setUniformValue("baseColor", color.r, color.g, color.b);
-    lit_->setUniformValue("roughness", material.roughness);
-    lit_->setUniformValue("metalness", material.metalness);
-    lit_->setUniformValue("opacity", material.opacity);
-    lit_->setUniformValue("useColorMap", texture != 0);
+    Rgb color = material.color;
+    GLuint texture = 0;
+    if (material.kind == MaterialKind::lumber || material.kind == MaterialKind::siding ||
+        material.kind == MaterialKind::shingles) {
+        if (frame.drawing == TextureDrawing::now || frame.textures.isDrawn(material.kind, frame.design)) {
+            GpuTexture& slot = material.kind == MaterialKind::lumber   ? wood_
+                               : material.kind == MaterialKind::siding ? siding_
+                                                                       : shingles_;
+            texture = slot.track(*gl_, frame.textures.textureFor(material.kind, frame.design));
+        } else {
+            color = textureBaseColor(material.kind, frame.design);
+            complete = false;
+        }
+    }
+    const LinearRgb linear = linearColor(color);
+    gl_->glUniform3f(litUniforms_.baseColor, linear.r, linear.g, linear.b);
+    gl_->glUniform1f(litUniforms_.roughness, material.roughness);
+    gl_->glUniform1f(litUniforms_.metalness, material.metalness);
+    gl_->glUniform1f(litUniforms_.opacity, material.opacity);
+    gl_->glUniform1i(litUniforms_.useColorMap, texture != 0);
     gl_->glBindTexture(GL_TEXTURE_2D, texture);
-    gl_->glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+    if (!material.depthWrite) gl_->glDepthMask(GL_FALSE);
     geometry.draw(*gl_);
-    gl_->glDepthMask(GL_TRUE);
+    if (!material.depthWrite) gl_->glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::render(const SceneFrame& frame, QSize size) {
-    if (!isReady() || !target_.begin(*gl_, size)) return;
+void SceneRenderer::drawGround(bool& complete) {
+    const LinearRgb color = linearColor(groundTexture_ ? 0xFFFFFF : GROUND_BASE_COLOR);
+    complete = complete && groundTexture_ != 0;
+    gl_->glUniform3f(litUniforms_.baseColor, color.r, color.g, color.b);
+    gl_->glUniform1f(litUniforms_.roughness, GROUND_ROUGHNESS);
+    gl_->glUniform1f(litUniforms_.metalness, 0.0f);
+    gl_->glUniform1f(litUniforms_.opacity, 1.0f);
+    gl_->glUniform1i(litUniforms_.useColorMap, groundTexture_ != 0);
+    gl_->glUniform2f(litUniforms_.skyFade, float(GROUND_SIZE / 2), GROUND_FADE_START);
+    gl_->glBindTexture(GL_TEXTURE_2D, groundTexture_);
+    ground_.draw(*gl_);
+    gl_->glUniform2f(litUniforms_.skyFade, 0, 0);
+}
+
+bool SceneRenderer::render(const SceneFrame& frame, QSize size, QSize drawn) {
+    if (!isReady() || !target_.begin(*gl_, size, drawn, samples_)) return true;
     QOpenGLExtraFunctions& gl = *gl_;
     gl.glClearColor(channel(SKY_COLOR, 16), channel(SKY_COLOR, 8), channel(SKY_COLOR, 0), 1.0f);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -154,41 +197,34 @@ void SceneRenderer::render(const SceneFrame& frame, QSize size) {
 
     const Mat4 viewProjection = multiply(frame.camera.projectionMatrix(), frame.camera.viewMatrix());
     const Vec3 eye = frame.camera.position();
-
-    lit_->bind();
-    setMatrix(gl, *lit_, "viewProjection", viewProjection);
-    lit_->setUniformValue("cameraPosition", float(eye.x), float(eye.y), float(eye.z));
-    lit_->setUniformValue("ambientLight", QVector3D(1, 1, 1) * float(AMBIENT_INTENSITY));
-    lit_->setUniformValue("colorMap", 0);
-    for (int i = 0; i < 3; ++i) {
-        Vec3 towards = normalized(SCENE_LIGHTS[i].position);
-        const std::string index = "[" + std::to_string(i) + "]";
-        lit_->setUniformValue(("lightDirections" + index).c_str(), float(towards.x), float(towards.y),
-                              float(towards.z));
-        lit_->setUniformValue(("lightColors" + index).c_str(),
-                              QVector3D(1, 1, 1) * float(SCENE_LIGHTS[i].intensity));
-    }
-    gl.glActiveTexture(GL_TEXTURE0);
-
-    lit_->setUniformValue("baseColor", 1.0f, 1.0f, 1.0f);
-    lit_->setUniformValue("roughness", GROUND_ROUGHNESS);
-    lit_->setUniformValue("metalness", 0.0f);
-    lit_->setUniformValue("opacity", 1.0f);
-    lit_->setUniformValue("useColorMap", groundTexture_ != 0);
-    gl.glBindTexture(GL_TEXTURE_2D, groundTexture_);
-    ground_.draw(gl);
+    bool complete = true;
 
     const std::size_t count = std::min(objects_.size(), frame.objects.size());
-    for (std::size_t i = 0; i < count; ++i) {
+    auto opaque = [&](std::size_t i) {
         const LayerObject& object = frame.objects[i];
-        if (object.visible && object.kind == ObjectKind::solid && !object.material.drawLast)
-            drawSolid(object, objects_[i], frame);
-    }
+        return object.visible && object.kind == ObjectKind::solid && !object.material.drawLast;
+    };
+    // Depth first: the skins hide most of the framing and each other, and shading is what costs,
+    // so the lit pass below shades each pixel once instead of once per surface behind it.
+    depth_->bind();
+    gl.glUniformMatrix4fv(depthViewProjection_, 1, GL_FALSE, viewProjection.data());
+    gl.glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (std::size_t i = 0; i < count; ++i)
+        if (opaque(i)) objects_[i].draw(gl);
+    gl.glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    lit_->bind();
+    gl.glUniformMatrix4fv(litUniforms_.viewProjection, 1, GL_FALSE, viewProjection.data());
+    gl.glUniform3f(litUniforms_.cameraPosition, float(eye.x), float(eye.y), float(eye.z));
+    gl.glActiveTexture(GL_TEXTURE0);
+    for (std::size_t i = 0; i < count; ++i)
+        if (opaque(i)) drawSolid(frame.objects[i], objects_[i], frame, complete);
+    // The ground after the model: where the shed stands, its pixels fail the depth test unshaded.
+    drawGround(complete);
 
     lines_->bind();
-    setMatrix(gl, *lines_, "viewProjection", viewProjection);
-    lines_->setUniformValue("cameraPosition", float(eye.x), float(eye.y), float(eye.z));
-    lines_->setUniformValue("towardsEye", float(LINES_TOWARDS_EYE));
+    gl.glUniformMatrix4fv(linesViewProjection_, 1, GL_FALSE, viewProjection.data());
+    gl.glUniform3f(linesCameraPosition_, float(eye.x), float(eye.y), float(eye.z));
     if (frame.gridVisible) grid_.draw(gl);
     gl.glVertexAttrib3f(1, channel(EDGE_COLOR, 16), channel(EDGE_COLOR, 8), channel(EDGE_COLOR, 0));
     for (std::size_t i = 0; i < count; ++i)
@@ -202,12 +238,13 @@ void SceneRenderer::render(const SceneFrame& frame, QSize size) {
     for (std::size_t i = 0; i < count; ++i) {
         const LayerObject& object = frame.objects[i];
         if (object.visible && object.kind == ObjectKind::solid && object.material.drawLast)
-            drawSolid(object, objects_[i], frame);
+            drawSolid(object, objects_[i], frame, complete);
     }
     gl.glDisable(GL_BLEND);
     gl.glBindTexture(GL_TEXTURE_2D, 0);
     lit_->release();
     target_.resolve(gl);
+    return complete;
 }
 
 void SceneRenderer::release() {
@@ -221,6 +258,7 @@ void SceneRenderer::release() {
     target_.release(*gl_);
     lit_.reset();
     lines_.reset();
+    depth_.reset();
     gl_ = nullptr;
 }
 

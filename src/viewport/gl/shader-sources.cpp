@@ -4,15 +4,14 @@ namespace tc {
 
 const char* const LIT_VERTEX_SHADER = R"(#version 330 core
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
-out vec3 worldNormal;
 out vec2 texCoord;
+// The depth pass and the lit pass share this shader; their depths must match to the last bit.
+invariant gl_Position;
 void main() {
     worldPosition = position;
-    worldNormal = normal;
     texCoord = uv;
     gl_Position = viewProjection * vec4(position, 1.0);
 }
@@ -21,10 +20,17 @@ void main() {
 // Light intensities are irradiance in the same units as the ambient term, and the diffuse BRDF is
 // albedo / pi, so an ambient of 1.0 alone shows a surface at about a third of its linear albedo
 // and the directional lights model the faces against it.
+//
+// Every face is flat, so its normal is the plane of the fragment's own triangle, taken from the
+// screen-space derivatives of its position: no normal array is stored or uploaded, and the normal
+// always faces the eye, which lights both faces from their own side.
+//
+// Ground fragments fade into the sky colour as their line of sight nears the edge of the ground
+// square, so where the ground meets the sky is a soft gradient, a good part of the ground's depth
+// on screen, instead of a hard line, from any point of view.
 const char* const LIT_FRAGMENT_SHADER = R"(#version 330 core
 const float PI = 3.14159265;
 in vec3 worldPosition;
-in vec3 worldNormal;
 in vec2 texCoord;
 uniform vec3 baseColor;   // linear
 uniform float roughness;
@@ -36,6 +42,9 @@ uniform vec3 cameraPosition;
 uniform vec3 ambientLight;
 uniform vec3 lightDirections[3]; // unit vectors towards each light
 uniform vec3 lightColors[3];
+uniform vec2 skyFade;  // ground only: half the ground's size (ft), and the share of the way from
+                       // the eye to the ground's edge where the fade starts; 0, 0 for no fade
+uniform vec3 skyColor; // sRGB
 out vec4 fragColor;
 
 vec3 linearToSrgb(vec3 c) {
@@ -44,8 +53,7 @@ vec3 linearToSrgb(vec3 c) {
 }
 
 void main() {
-    vec3 n = normalize(worldNormal);
-    if (!gl_FrontFacing) n = -n; // both faces are drawn and lit from their own side
+    vec3 n = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
     vec3 v = normalize(cameraPosition - worldPosition);
     vec3 albedo = baseColor;
     if (useColorMap) albedo *= texture(colorMap, texCoord).rgb;
@@ -69,7 +77,17 @@ void main() {
         vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
         color += (diffuse / PI + fresnel * visibility * d) * lightColors[i] * nDotL;
     }
-    fragColor = vec4(linearToSrgb(color), opacity);
+    vec3 srgb = linearToSrgb(color);
+    if (skyFade.x > 0.0) {
+        // How far along its line of sight, seen from above, the point lies towards the ground's edge.
+        vec2 along = worldPosition.xy - cameraPosition.xy;
+        vec2 direction = along / max(length(along), 1e-6);
+        vec2 safe = max(abs(direction), vec2(1e-6));
+        vec2 toEdges = (sign(direction) * skyFade.x - cameraPosition.xy) / (sign(direction) * safe);
+        float share = length(along) / max(min(toEdges.x, toEdges.y), 1e-6);
+        srgb = mix(srgb, skyColor, smoothstep(skyFade.y, 1.0, share));
+    }
+    fragColor = vec4(srgb, opacity);
 }
 )";
 
@@ -94,6 +112,11 @@ const char* const LINE_FRAGMENT_SHADER = R"(#version 330 core
 in vec3 lineColor;
 out vec4 fragColor;
 void main() { fragColor = vec4(lineColor, 1.0); }
+)";
+
+// The depth pass writes depth only: no colour, nothing to compute per fragment.
+const char* const DEPTH_FRAGMENT_SHADER = R"(#version 330 core
+void main() {}
 )";
 
 } // namespace tc

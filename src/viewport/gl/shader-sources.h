@@ -4,9 +4,10 @@
 
 namespace tc {
 
-// Lit surfaces: position (location 0), flat normal (1), texture coordinate (2). A metal/roughness
-// model with a Lambert diffuse and a GGX specular term under one ambient and three directional
-// lights; colours and textures are sRGB in, lighting runs in linear space, output is sRGB.
+// Lit flat surfaces: position (location 0) and texture coordinate (2); the normal comes from the
+// triangle's plane. A metal/roughness model with a Lambert diffuse and a GGX specular term under
+// one ambient and three directional lights; colours and textures are sRGB in, lighting runs in
+// linear space, output is sRGB, optionally faded into the sky colour with distance.
 extern const char* const LIT_VERTEX_SHADER;
 extern const char* const LIT_FRAGMENT_SHADER;
 
@@ -14,5 +15,8 @@ extern const char* const LIT_FRAGMENT_SHADER;
 // point is drawn `towardsEye` feet nearer the camera along its eye ray.
 extern const char* const LINE_VERTEX_SHADER;
 extern const char* const LINE_FRAGMENT_SHADER;
+
+// With LIT_VERTEX_SHADER: depth only, for the pass that lets every pixel be shaded once.
+extern const char* const DEPTH_FRAGMENT_SHADER;
 
 } // namespace tc

@@ -3,13 +3,32 @@
 #include "layer-meshes.h"
 
 #include <QOpenGLContext>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 
 namespace tc {
 
+namespace {
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
 ViewportScene::ViewportScene() : design_(ShedConfig::object()) {}
 
+ViewportScene::~ViewportScene() {
+    if (groundImage_.valid()) groundImage_.wait(); // the drawing thread must not outlive the scene
+}
+
 std::string ViewportScene::initialize() {
-    return renderer_.initialize(drawGroundTexture(freshRandom()));
+    // Tens of milliseconds of painting that the first frame need not wait for: drawn beside it.
+    if (!groundImage_.valid())
+        groundImage_ = std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); });
+    uploadPending_ = true;
+    return renderer_.initialize();
 }
 
 void ViewportScene::release() {
@@ -17,18 +36,33 @@ void ViewportScene::release() {
     uploadPending_ = true;
 }
 
+void ViewportScene::showViewState(const ViewState& state) {
+    const bool recolour = state.scheme != shown_.scheme;
+    shown_ = state;
+    applyLayerVisibility(objects_, shown_.groups, design_);
+    if (recolour) recolorLayerObjects(objects_, shown_.scheme, design_);
+}
+
+ViewState ViewportScene::viewState() const {
+    ViewState state = shown_;
+    state.camera = camera_.pose();
+    return state;
+}
+
 void ViewportScene::rebuild(const FramingResult& result, const ShedConfig& design) {
     disposeLayerMeshes();
-    buildLayerMeshes(layersOfView(result, view_), design);
+    buildLayerMeshes(layersOfView(result, shown_.mode), design);
     frameModel();
 }
 
 void ViewportScene::buildLayerMeshes(const LayerMap& layers, const ShedConfig& design) {
+    const auto start = std::chrono::steady_clock::now();
     design_ = design;
     renderer_.releaseObjects();
-    objects_ = buildLayerObjects(layers, scheme_, design_);
+    objects_ = buildLayerObjects(layers, shown_.scheme, design_);
+    applyLayerVisibility(objects_, shown_.groups, design_);
     uploadPending_ = true;
-    applyLayerVisibility();
+    meshMs_ = millisecondsSince(start);
 }
 
 void ViewportScene::disposeLayerMeshes() {
@@ -40,38 +74,31 @@ void ViewportScene::frameModel() {
     camera_.frameModel(modelBounds(objects_));
 }
 
-void ViewportScene::setView(ViewMode mode) {
-    view_ = mode;
-    if (mode == ViewMode::envelope) switches_ = ALL_GROUPS_ON;
-}
-
-void ViewportScene::setGroupSwitch(std::string_view group, bool on) {
-    std::optional<std::size_t> index = layerGroupIndex(group);
-    if (!index) return;
-    switches_[*index] = on;
-    applyLayerVisibility();
-}
-
-void ViewportScene::applyLayerVisibility() {
-    tc::applyLayerVisibility(objects_, switches_, design_);
-}
-
-void ViewportScene::setColorScheme(ColorScheme scheme) {
-    scheme_ = scheme;
-    recolorLayerObjects(objects_, scheme_, design_);
-}
-
 void ViewportScene::invalidateTextures() {
     textures_.invalidateTextures();
     renderer_.releaseLayerTextures();
 }
 
-void ViewportScene::renderFrame(QSize size) {
-    if (uploadPending_ && renderer_.isReady()) {
+ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing drawing, double scale) {
+    FrameReport report;
+    if (!renderer_.isReady()) return report;
+    if (uploadPending_) {
+        const auto start = std::chrono::steady_clock::now();
         renderer_.uploadObjects(objects_);
         uploadPending_ = false;
+        report.uploadMs = millisecondsSince(start);
     }
-    renderer_.render({camera_, objects_, gridVisible_, textures_, design_}, size);
+    if (!renderer_.hasGroundTexture() && groundImage_.valid() &&
+        (drawing == TextureDrawing::now ||
+         groundImage_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        renderer_.setGroundTexture(groundImage_.get());
+        groundImage_ = {}; // the GPU copy is all that is needed: 4 MB less
+    }
+    const QSize drawn(std::max(1, int(std::lround(size.width() * scale))),
+                      std::max(1, int(std::lround(size.height() * scale))));
+    report.complete =
+        renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing}, size, drawn);
+    return report;
 }
 
 QImage ViewportScene::readBack() {

@@ -1,16 +1,16 @@
 // The 3D view's state and its operations for one OpenGL context: the camera with its orbit
-// controls, the layer object list of the last rebuild, view mode, group switches, colour scheme,
-// grid and cached textures, drawn by the SceneRenderer. The window and the offscreen renderer share
-// it, so both show the same picture. Every call that touches the GPU needs the context current.
+// controls, the layer object list of the last rebuild, the view state last shown (view mode, group
+// switches, colour scheme), grid and cached textures, drawn by the SceneRenderer. The window and
+// the offscreen renderer share it, so both show the same picture. Every call that touches the GPU
+// needs the context current.
 #pragma once
 
-#include "layer-groups.h"
 #include "scene-renderer.h"
-#include "view-layers.h"
+#include "view-state.h"
 
 #include <QImage>
 #include <QSize>
-#include <optional>
+#include <future>
 #include <string>
 
 namespace tc {
@@ -18,15 +18,23 @@ namespace tc {
 class ViewportScene {
   public:
     ViewportScene();
+    ~ViewportScene();
 
-    // Creates the GPU side: programs, ground with its freshly drawn lettered texture, hidden grid.
-    // Returns an empty text, or what failed.
+    // Creates the GPU side: programs, ground, hidden grid, and starts drawing the ground's lettered
+    // texture in the background. Returns an empty text, or what failed.
     std::string initialize();
     // Frees every GPU resource; the object list stays and is uploaded again after initialize().
     void release();
 
+    // Shows the view mode, group switches and colour scheme of `state`: visibility and colours of
+    // the objects change at once, and the mode chooses the layers of the next rebuild. The camera
+    // of `state` is left alone (setCameraPose moves it).
+    void showViewState(const ViewState& state);
+    // What is shown: the mode, switches and scheme last shown, and the camera where it stands.
+    ViewState viewState() const;
+
     // One rebuild after the engine ran: disposeLayerMeshes, buildLayerMeshes with the layers of
-    // the current view mode, frameModel.
+    // the view mode last shown, frameModel.
     void rebuild(const FramingResult& result, const ShedConfig& design);
     // Builds one solid mesh and one edge overlay (none for window glass) per non-empty layer, in the
     // table's order, coloured and textured for `design`, then applies layer visibility. The GPU
@@ -34,23 +42,12 @@ class ViewportScene {
     void buildLayerMeshes(const LayerMap& layers, const ShedConfig& design);
     // Releases the GPU buffers of every layer object at once and empties the list.
     void disposeLayerMeshes();
-    // Re-aims the orbit target at the centre of every object (hidden ones count) and updates the
-    // camera; an empty list or box leaves the target alone.
+    // Re-aims the orbit target at the centre of every object (hidden ones count), keeping the
+    // camera's position; an empty list or box leaves the target alone.
     void frameModel();
+    // Milliseconds the last buildLayerMeshes spent on the CPU.
+    double meshMs() const { return meshMs_; }
 
-    ViewMode view() const { return view_; }
-    // Switches the view mode; switching to the envelope view turns every group back on. The caller
-    // rebuilds afterwards.
-    void setView(ViewMode mode);
-    const GroupSwitches& groupSwitches() const { return switches_; }
-    // Sets one group's switch and re-applies visibility (no rebuild). Unknown groups are ignored.
-    void setGroupSwitch(std::string_view group, bool on);
-    // Shows or hides the objects of the list by the group switches and the design's siding.
-    void applyLayerVisibility();
-
-    ColorScheme colorScheme() const { return scheme_; }
-    // Selects a scheme and re-colours the plain-coloured solids.
-    void setColorScheme(ColorScheme scheme);
     // Forgets the cached siding, shingle and wood textures (and their GPU copies); each is redrawn
     // with fresh detail when next drawn.
     void invalidateTextures();
@@ -59,11 +56,20 @@ class ViewportScene {
     void toggleGrid() { gridVisible_ = !gridVisible_; }
 
     OrbitCamera& camera() { return camera_; }
+    const OrbitCamera& camera() const { return camera_; }
     const std::vector<LayerObject>& layerObjects() const { return objects_; }
 
+    struct FrameReport {
+        double uploadMs = 0;  // uploading the geometry of a new build, if this frame did
+        bool complete = true; // false when a deferred texture showed its base colour
+    };
     // Draws one frame of `size` pixels with the camera as it is (the caller advances the orbit
-    // damping), keeping it for readBack.
-    void renderFrame(QSize size);
+    // damping), keeping it for readBack. With TextureDrawing::deferred, textures not drawn yet
+    // (the ground's included) show their base colour instead of holding the frame up. `scale`
+    // below 1 draws fewer pixels (each side times scale), shown scaled up: a quick frame.
+    FrameReport renderFrame(QSize size, TextureDrawing drawing = TextureDrawing::now, double scale = 1);
+    // True when the driver draws on the CPU, where quick frames pay off.
+    bool isSoftware() const { return renderer_.isSoftware(); }
     // The last frame drawn, row 0 at the top; null before the first frame.
     QImage readBack();
     FrameTarget& frameTarget() { return renderer_.target(); }
@@ -73,10 +79,10 @@ class ViewportScene {
     TextureCache textures_;
     OrbitCamera camera_;
     std::vector<LayerObject> objects_;
-    ShedConfig design_; // the design of the last build: colours, siding kind, texture keys
-    ViewMode view_ = ViewMode::envelope;
-    GroupSwitches switches_ = ALL_GROUPS_ON;
-    ColorScheme scheme_ = ColorScheme::type;
+    ShedConfig design_;               // the design of the last build: colours, siding kind, texture keys
+    ViewState shown_;                 // mode, switches and scheme; its camera is unused (camera_ holds it)
+    std::future<QImage> groundImage_; // until the ground texture is uploaded
+    double meshMs_ = 0;
     bool gridVisible_ = false;
     bool uploadPending_ = false;
 };

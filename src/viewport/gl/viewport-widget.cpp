@@ -25,9 +25,13 @@ bool isPortrait(Qt::ScreenOrientation orientation) {
 ViewportWidget::ViewportWidget(QWidget* parent) : QOpenGLWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(1, 1);
-    // The render loop: every presented frame asks for the next one, so the view redraws at the
-    // display rate and the orbit damping advances once per frame.
-    connect(this, &QOpenGLWidget::frameSwapped, this, qOverload<>(&QWidget::update));
+    connect(this, &QOpenGLWidget::frameSwapped, this, &ViewportWidget::frameOnScreen);
+    refine_.setSingleShot(true);
+    refine_.setInterval(REFINE_AFTER_MS);
+    connect(&refine_, &QTimer::timeout, this, [this] {
+        quick_ = false;
+        update();
+    });
     watchOrientation();
 }
 
@@ -58,23 +62,46 @@ void ViewportWidget::releaseGl() {
     withContext([&] { scene_.release(); });
 }
 
+void ViewportWidget::showViewState(const ViewState& state) {
+    scene_.showViewState(state);
+    update();
+}
+
 void ViewportWidget::rebuild(const FramingResult& result, const ShedConfig& design) {
     withContext([&] { scene_.rebuild(result, design); });
+    timings_.meshesMs = scene_.meshMs();
+    inMotion(); // a slider drag rebuilds on every step
     applySidebarViewOffset(sidebar_);
 }
 
 void ViewportWidget::buildLayerMeshes(const LayerMap& layers, const ShedConfig& design) {
     withContext([&] { scene_.buildLayerMeshes(layers, design); });
+    timings_.meshesMs = scene_.meshMs();
+    update();
 }
 
 void ViewportWidget::disposeLayerMeshes() {
     // The GPU buffers go now, not at the next frame, so repeated edits never pile up.
     withContext([&] { scene_.disposeLayerMeshes(); });
+    update();
 }
 
 void ViewportWidget::frameModel() {
     scene_.frameModel();
     applySidebarViewOffset(sidebar_);
+}
+
+void ViewportWidget::setCameraPose(const CameraPose& pose) {
+    camera().setPose(pose);
+    motionClock_.invalidate();
+    settledPose_ = pose;
+    update();
+}
+
+void ViewportWidget::frameShed() {
+    camera().setPose(camera().framedPose(modelBounds(layerObjects())));
+    motionClock_.invalidate();
+    update();
 }
 
 void ViewportWidget::applySidebarViewOffset(std::optional<QRect> sidebar) {
@@ -86,6 +113,7 @@ void ViewportWidget::applySidebarViewOffset(std::optional<QRect> sidebar) {
         covered = PixelRect{double(sidebar->x()), double(sidebar->y()), double(sidebar->width()),
                             double(sidebar->height())};
     camera().setViewOffset(sidebarViewOffset(surface, covered));
+    update();
 }
 
 void ViewportWidget::resizeViewport() {
@@ -97,26 +125,14 @@ void ViewportWidget::resizeViewport() {
     applySidebarViewOffset(sidebar_);
 }
 
-void ViewportWidget::setView(ViewMode mode) {
-    scene_.setView(mode);
-    emit rebuildRequested();
-}
-
-void ViewportWidget::toggleLayer(std::string_view group) {
-    std::optional<std::size_t> index = layerGroupIndex(group);
-    if (index) scene_.setGroupSwitch(group, !scene_.groupSwitches()[*index]);
-}
-
-void ViewportWidget::applyLayerVisibility() {
-    scene_.applyLayerVisibility();
-}
-
-void ViewportWidget::setColorScheme(ColorScheme scheme) {
-    scene_.setColorScheme(scheme);
-}
-
 void ViewportWidget::invalidateTextures() {
     withContext([&] { scene_.invalidateTextures(); });
+    update();
+}
+
+void ViewportWidget::toggleGrid() {
+    scene_.toggleGrid();
+    update();
 }
 
 QImage ViewportWidget::grabFrame() {
@@ -138,16 +154,61 @@ void ViewportWidget::resizeGL(int, int) {
     resizeViewport();
 }
 
+void ViewportWidget::cameraMotionQueued() {
+    if (!motionClock_.isValid()) motionClock_.start();
+    inMotion();
+    update();
+}
+
+void ViewportWidget::inMotion() {
+    // The first frame is drawn in full, whatever happens before it.
+    quick_ = drewFirstFrame_ && scene_.isSoftware();
+}
+
+void ViewportWidget::advanceCamera() {
+    // The damping runs on wall time since the motion was queued or last advanced, so it eases out
+    // in the same time however long the frames take.
+    const double seconds = motionClock_.isValid() ? double(motionClock_.nsecsElapsed()) * 1e-9 : 0;
+    if (motionClock_.isValid()) motionClock_.restart();
+    camera().update(seconds);
+    if (!camera().isMoving()) motionClock_.invalidate();
+}
+
 void ViewportWidget::paintGL() {
-    camera().update();
-    scene_.renderFrame(drawingSize_);
+    paintClock_.start();
+    advanceCamera();
+    // The first frame shows textures that are not drawn yet in their base colours; the next one,
+    // asked for at once, draws them.
+    const ViewportScene::FrameReport report =
+        scene_.renderFrame(drawingSize_, drewFirstFrame_ ? TextureDrawing::now : TextureDrawing::deferred,
+                           quick_ ? QUICK_FRAME_SCALE : 1);
+    if (quick_) refine_.start();
     const QSize shown(int(std::lround(width() * devicePixelRatioF())),
                       int(std::lround(height() * devicePixelRatioF())));
     scene_.frameTarget().present(*context()->extraFunctions(), defaultFramebufferObject(), shown);
+
+    timings_.newBuild = report.uploadMs > 0;
+    timings_.uploadMs = report.uploadMs;
+    anotherFrame_ = camera().isMoving() || !report.complete;
+    painted_ = true;
+    if (!camera().isMoving() && settledPose_ != camera().pose()) {
+        settledPose_ = camera().pose();
+        emit cameraSettled(*settledPose_);
+    }
     if (!drewFirstFrame_) {
         drewFirstFrame_ = true;
         emit firstFrameDrawn();
     }
+}
+
+void ViewportWidget::frameOnScreen() {
+    // The window also swaps when only the widgets over the view changed.
+    if (!painted_) return;
+    painted_ = false;
+    timings_.drawMs = double(paintClock_.nsecsElapsed()) * 1e-6 - timings_.uploadMs;
+    emit frameDrawn(timings_);
+    // Only while something still changes by itself; otherwise the view rests until asked.
+    if (anotherFrame_) update();
 }
 
 void ViewportWidget::mousePressEvent(QMouseEvent* event) {
@@ -167,6 +228,7 @@ void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {
         camera().rotate(delta.x(), delta.y(), height());
     else
         camera().pan(delta.x(), delta.y(), height());
+    cameraMotionQueued();
 }
 
 void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -177,6 +239,7 @@ void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void ViewportWidget::wheelEvent(QWheelEvent* event) {
     camera().zoom(event->angleDelta().y() / WHEEL_NOTCH);
+    cameraMotionQueued();
     event->accept();
 }
 

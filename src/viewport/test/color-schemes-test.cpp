@@ -1,4 +1,5 @@
 #include "color-schemes.h"
+#include "layer-styles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(ColorSchemes, ColourPerSchemeWithUnlistedLayersGrey) {
     };
     const Case cases[] = {
         {"studs", 0x6F4B26, 0xDEB887, 0xF2D49B},
-        {"corner_studs", 0x6F4B26, 0xDEB887, 0xF2D49B},
+        {"king_studs", 0x6F4B26, 0xCD853F, 0xF2D49B},
         {"skids", 0x6F4B26, 0x8B4513, 0x5C3A1E},
         {"headers", 0x6F4B26, 0xFF6633, 0xD4A056},
         {"hurricane_ties", 0xB8C8D8, 0xB8C8D8, 0xB8C8D8},
@@ -24,6 +25,7 @@ TEST(ColorSchemes, ColourPerSchemeWithUnlistedLayersGrey) {
         {"door_rails", 0x6F4B26, 0xC4A882, UNLISTED_LAYER_COLOR},
         {"soffit", UNLISTED_LAYER_COLOR, UNLISTED_LAYER_COLOR, UNLISTED_LAYER_COLOR},
         {"no_such_layer", UNLISTED_LAYER_COLOR, UNLISTED_LAYER_COLOR, UNLISTED_LAYER_COLOR},
+        {"corner_studs", UNLISTED_LAYER_COLOR, UNLISTED_LAYER_COLOR, UNLISTED_LAYER_COLOR}, // no engine layer
     };
     for (const auto& c : cases) {
         EXPECT_EQ(colorForLayer(c.layer, ColorScheme::type, DEFAULTS), c.type) << c.layer;
@@ -32,12 +34,29 @@ TEST(ColorSchemes, ColourPerSchemeWithUnlistedLayersGrey) {
     }
 }
 
-TEST(ColorSchemes, NoLayerIsListedTwiceInAScheme) {
-    for (const auto& table : COLOR_SCHEMES) {
-        std::set<std::string_view> seen;
-        for (const auto& entry : table.colors)
-            EXPECT_TRUE(seen.insert(entry.layer).second) << table.name << " " << entry.layer;
+TEST(ColorSchemes, EveryEngineLayerHasOneStyleRowAndOtherNamesNone) {
+    std::set<Layer> seen;
+    for (const LayerInfo& info : LAYER_VOCABULARY) {
+        const LayerStyle* style = layerStyleNamed(info.name);
+        ASSERT_NE(style, nullptr) << info.name;
+        EXPECT_EQ(style->layer, info.layer) << info.name;
+        EXPECT_TRUE(seen.insert(style->layer).second) << info.name;
     }
+    for (std::string_view name : {"corner_studs", "", "Studs", "studs "})
+        EXPECT_EQ(layerStyleNamed(name), nullptr) << name;
+}
+
+TEST(ColorSchemes, GroupBitsFollowThePanelOrder) {
+    EXPECT_TRUE(layerStyle(Layer::skids).inGroup(*layerGroupIndex("floor")));
+    EXPECT_TRUE(layerStyle(Layer::rim_joists).inGroup(*layerGroupIndex("walls")));
+    EXPECT_TRUE(layerStyle(Layer::door_panel_trim).inGroup(*layerGroupIndex("doors_windows")));
+    EXPECT_TRUE(layerStyle(Layer::door_panel_trim).inGroup(*layerGroupIndex("trim")));
+    EXPECT_TRUE(layerStyle(Layer::roof_sheathing).inGroup(*layerGroupIndex("sheathing")));
+    EXPECT_TRUE(layerStyle(Layer::door_siding).inGroup(*layerGroupIndex("siding")));
+    EXPECT_TRUE(layerStyle(Layer::shingles).inGroup(*layerGroupIndex("shingles")));
+    EXPECT_FALSE(layerStyle(Layer::dormer_shingles).inGroup(*layerGroupIndex("shingles")));
+    EXPECT_TRUE(layerStyle(Layer::subfloor).inGroup(*layerGroupIndex("subfloor")));
+    EXPECT_TRUE(layerStyle(Layer::soffit).inGroup(*layerGroupIndex("roof")));
 }
 
 TEST(ColorSchemes, UnknownSchemeNameIsType) {

@@ -144,7 +144,6 @@ TEST(LayerObjects, SolidThenOverlayPerNonEmptyLayerExceptGlass) {
 
     // The solid draws the engine's own array.
     EXPECT_EQ(objects[0].positions.get(), skids.get());
-    EXPECT_EQ(objects[0].normals.size(), skids->size());
     EXPECT_EQ(objects[0].uvs.size(), skids->size() / 3 * 2);
     EXPECT_TRUE(objects[2].uvs.empty());
     EXPECT_TRUE(objects[5].uvs.empty()) << "dormer shingles are plain-coloured";
@@ -171,7 +170,8 @@ TEST(LayerObjects, MaterialsByKind) {
     };
     const Case cases[] = {
         {"studs", MaterialKind::lumber, 0xFFFFFF, 0.85f, 0},
-        {"corner_studs", MaterialKind::lumber, 0xFFFFFF, 0.85f, 0},
+        {"gable_studs", MaterialKind::lumber, 0xFFFFFF, 0.85f, 0},
+        {"corner_studs", MaterialKind::plain, UNLISTED_LAYER_COLOR, 0.7f, 0.05f}, // no engine layer
         {"dormer_siding", MaterialKind::siding, 0xFFFFFF, 0.85f, 0},
         {"shingles", MaterialKind::shingles, 0xFFFFFF, 0.9f, 0},
         {"window_glass", MaterialKind::glass, 0xCCEEFF, 0, 0.5f},
@@ -226,7 +226,6 @@ TEST(LayerObjects, RealShedObjectsAreConsistent) {
             EXPECT_EQ(object.floatCount() % 6, 0u) << object.partName;
             continue;
         }
-        EXPECT_EQ(object.normals.size(), object.floatCount()) << object.partName;
         bool textured =
             object.material.kind != MaterialKind::plain && object.material.kind != MaterialKind::glass;
         EXPECT_EQ(object.uvs.size(), textured ? object.floatCount() / 3 * 2 : 0) << object.partName;

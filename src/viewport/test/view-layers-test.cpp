@@ -1,6 +1,7 @@
 #include "view-layers.h"
 
 #include "fixtures.h"
+#include "layer-meshes.h"
 #include "layers.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,20 @@ TEST(ViewLayers, FramingViewOfARealShedHasNoSkinRoofingTrimOrGlass) {
         EXPECT_NE(layerInfo(*layer).layerClass, LayerClass::envelope) << name;
     }
     EXPECT_NE(layersOfView(result, ViewMode::envelope).find("subfloor"), nullptr);
+}
+
+TEST(ViewLayers, ViewBoundsIsTheBoxTheRebuildFramesOn) {
+    ShedConfig design = mergeConfig({{"WIDTH", 12}});
+    FramingResult result = generateShed(design);
+    for (ViewMode mode : {ViewMode::envelope, ViewMode::framing}) {
+        const Bounds box = viewBounds(result, mode);
+        const Bounds built =
+            modelBounds(buildLayerObjects(layersOfView(result, mode), ColorScheme::type, design));
+        EXPECT_EQ(box.min, built.min) << viewModeName(mode);
+        EXPECT_EQ(box.max, built.max) << viewModeName(mode);
+    }
+    EXPECT_GT(viewBounds(result, ViewMode::envelope).max.z, viewBounds(result, ViewMode::framing).max.z);
+    EXPECT_TRUE(viewBounds(FramingResult{}, ViewMode::envelope).isEmpty());
 }
 
 TEST(ViewLayers, ModeNames) {

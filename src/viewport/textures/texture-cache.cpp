@@ -26,6 +26,21 @@ std::string shingleTextureKey(const ShedConfig& config) {
     return colourText(config, "SHINGLE_COLOR").value_or("#2a2a2a");
 }
 
+Rgb textureBaseColor(MaterialKind kind, const ShedConfig& config) {
+    switch (kind) {
+    case MaterialKind::siding:
+        return *parseHexColor(sidingTextureKey(config));
+    case MaterialKind::shingles:
+        return *parseHexColor(shingleTextureKey(config));
+    case MaterialKind::lumber:
+        return WOOD_TEXTURE_COLOR;
+    case MaterialKind::plain:
+    case MaterialKind::glass:
+        break;
+    }
+    return 0xFFFFFF;
+}
+
 TextureCache::TextureCache(RandomSource random) : random_(std::move(random)) {}
 
 const QImage& TextureCache::sidingTexture(const ShedConfig& config) {
@@ -45,6 +60,37 @@ const QImage& TextureCache::shingleTexture(const ShedConfig& config) {
 const QImage& TextureCache::woodTexture() {
     if (!wood_) wood_ = drawWoodTexture(random_);
     return *wood_;
+}
+
+const QImage& TextureCache::textureFor(MaterialKind kind, const ShedConfig& config) {
+    static const QImage none;
+    switch (kind) {
+    case MaterialKind::siding:
+        return sidingTexture(config);
+    case MaterialKind::shingles:
+        return shingleTexture(config);
+    case MaterialKind::lumber:
+        return woodTexture();
+    case MaterialKind::plain:
+    case MaterialKind::glass:
+        break;
+    }
+    return none;
+}
+
+bool TextureCache::isDrawn(MaterialKind kind, const ShedConfig& config) const {
+    switch (kind) {
+    case MaterialKind::siding:
+        return siding_ && siding_->key == sidingTextureKey(config);
+    case MaterialKind::shingles:
+        return shingles_ && shingles_->key == shingleTextureKey(config);
+    case MaterialKind::lumber:
+        return wood_.has_value();
+    case MaterialKind::plain:
+    case MaterialKind::glass:
+        break;
+    }
+    return true;
 }
 
 void TextureCache::invalidateTextures() {

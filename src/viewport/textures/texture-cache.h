@@ -3,6 +3,7 @@
 // QImage::cacheKey(), which tells the renderer to upload it again.
 #pragma once
 
+#include "layer-objects.h"
 #include "procedural-textures.h"
 #include "shed-templates.h"
 
@@ -19,6 +20,9 @@ std::string sidingTextureKey(const ShedConfig& config);
 // Key of the shingle texture: SHINGLE_COLOR exactly as stored, or "#2a2a2a" when unset or malformed.
 std::string shingleTextureKey(const ShedConfig& config);
 
+// The colour a texture is drawn over: what a surface shows before its texture exists.
+Rgb textureBaseColor(MaterialKind kind, const ShedConfig& config);
+
 class TextureCache {
   public:
     // `random` draws the detail of every texture this cache makes.
@@ -31,6 +35,12 @@ class TextureCache {
     const QImage& shingleTexture(const ShedConfig& config);
     // The wood-grain texture, drawn once.
     const QImage& woodTexture();
+
+    // The texture of a textured material kind (lumber, siding, shingles), drawn on first use;
+    // null for plain and glass.
+    const QImage& textureFor(MaterialKind kind, const ShedConfig& config);
+    // True when textureFor(kind, config) would return without drawing.
+    bool isDrawn(MaterialKind kind, const ShedConfig& config) const;
 
     // Forgets all three textures and their keys; each is redrawn, with fresh detail, at next use.
     void invalidateTextures();

@@ -3,7 +3,7 @@
 #include "color-presets.h"
 #include "json-text.h"
 #include "shed-materials.h"
-#include "undo-keys.h"
+#include "workspace-keys.h"
 #include "units.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
@@ -24,7 +24,10 @@
 #include "widgets/template-grid.h"
 #include "widgets/view-mode-toggle.h"
 
+#include "log.h"
+
 #include <QApplication>
+#include <cstdio>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QTimer>
@@ -58,8 +61,11 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     sidebarActions.collapse = [this] { apply(panels_.setCustomizeExpanded(false)); };
     sidebarActions.specs.openParam = [this](std::string_view key, QWidget* box) {
         std::string name(key);
-        slider_->openParam(app_.currentConfig(), key, box,
-                           {[this, name](double n) { app_.updateParam(name, jsNumberText(n)); }, nullptr});
+        slider_->openParam(app_.currentConfig(), key, box, {[this, name](double n) {
+                                                                 stepTimed_ = true;
+                                                                 app_.updateParam(name, jsNumberText(n));
+                                                             },
+                                                             nullptr});
     };
     sidebarActions.specs.openColor = [this](ColorTarget target) {
         colors_->open(app_.currentConfig(), target);
@@ -71,7 +77,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
 
     customize_ = new CustomizeButton([this] { apply(panels_.setCustomizeExpanded(true)); }, host);
     actions_ = new ActionGroup({[this] { app_.doUndo(); }, [this] { app_.doRedo(); },
-                                [togglePanel] { togglePanel("view"); },
+                                [this] { viewport_.frameShed(); }, [togglePanel] { togglePanel("view"); },
                                 [this] {
                                     panels_.toggleHelp();
                                     showPanelState();
@@ -95,8 +101,16 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
 
-    // The view asks for a rebuild when its view mode changes by itself.
-    connect(&viewport_, &ViewportWidget::rebuildRequested, this, [this] { app_.render(); });
+    connect(&viewport_, &ViewportWidget::cameraSettled, this,
+            [this](const CameraPose& pose) { app_.cameraSettled(pose); });
+    connect(&viewport_, &ViewportWidget::frameDrawn, this, [this](const FrameTimings& frame) {
+        if (!stepTimed_ || !frame.newBuild) return;
+        stepTimed_ = false;
+        char line[160];
+        std::snprintf(line, sizeof line, "slider step: engine %.1f ms, meshes %.1f ms, upload %.1f ms, draw %.1f ms",
+                      app_.lastEngineMs(), frame.meshesMs, frame.uploadMs, frame.drawMs);
+        logMessage("workspace", line);
+    });
     window_.installEventFilter(this);
     qApp->installEventFilter(this);
     showPanelState();
@@ -127,11 +141,12 @@ void WorkspaceUi::showModel(const FramingResult& result) {
     viewport_.rebuild(result, app_.currentConfig());
 }
 
+void WorkspaceUi::setCameraPose(const CameraPose& pose) {
+    viewport_.setCameraPose(pose);
+}
+
 void WorkspaceUi::showViewState(const ViewState& state) {
-    ViewportScene& scene = viewport_.scene();
-    scene.setView(state.mode);
-    for (std::size_t i = 0; i < LAYER_GROUP_COUNT; ++i) scene.setGroupSwitch(LAYER_GROUPS[i].group, state.groups[i]);
-    scene.setColorScheme(state.scheme);
+    viewport_.showViewState(state);
     toggle_->setMode(viewModeName(state.mode));
     layers_->showSwitches(state.groups);
 }
@@ -186,9 +201,11 @@ void WorkspaceUi::confirmDialog(const std::string& title, const std::string& bod
 
 void WorkspaceUi::refreshDisplays() {
     const ShedConfig& config = app_.currentConfig();
-    dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
-    sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
-    layout();
+    // Only a change is laid out: an idle window must not redraw its overlays, since each redraw
+    // over the 3D view composes the whole window again.
+    bool changed = dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
+    changed |= sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
+    if (changed) layout();
 }
 
 bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
@@ -197,6 +214,7 @@ bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
         app_.pointerReleased();
         break;
     case QEvent::MouseButtonPress:
+        app_.pointerPressed();
         // A press the hit widget ignores travels on to its parents; each sees it in turn, which is
         // harmless, since a parent lies in the same region or outside the 3D view.
         if (watched->isWidgetType()) apply(panels_.pointerPressed(regionOf(static_cast<QWidget*>(watched))));
@@ -204,9 +222,19 @@ bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         if (!watched->isWidgetType()) break;
         // The key arrives first at the widget with the keyboard focus.
-        UndoKey key = undoKeyOf(*static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched));
-        if (key == UndoKey::none) break;
-        key == UndoKey::undo ? app_.undoKey() : app_.redoKey();
+        switch (workspaceKeyOf(*static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched))) {
+        case WorkspaceKey::none:
+            return false;
+        case WorkspaceKey::undo:
+            app_.undoKey();
+            break;
+        case WorkspaceKey::redo:
+            app_.redoKey();
+            break;
+        case WorkspaceKey::frameShed:
+            viewport_.frameShed();
+            break;
+        }
         return true;
     }
     case QEvent::Resize:

@@ -55,6 +55,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     // What the controller asks of the interface.
     void showModel(const FramingResult& result) override;
     void showViewState(const ViewState& state) override;
+    void setCameraPose(const CameraPose& pose) override;
     void refreshMaterials() override;
     void updateUndoButtons(bool canUndo, bool canRedo) override;
     void invalidateTextures() override;
@@ -86,6 +87,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     AppController app_;
     PanelState panels_;
     bool started_ = false;
+    bool stepTimed_ = false; // a slider step waits for its frame, to log where its time went
 
     PanelRail* rail_;
     CustomizeSidebar* sidebar_;

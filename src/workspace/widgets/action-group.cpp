@@ -52,6 +52,7 @@ ActionGroup::ActionGroup(Actions actions, QWidget* parent) : QWidget(parent) {
     row->setSpacing(6);
     undo_ = iconButton(Glyph::Undo, "Undo", std::move(actions.undo), this);
     redo_ = iconButton(Glyph::Redo, "Redo", std::move(actions.redo), this);
+    frameShed_ = iconButton(Glyph::FrameShed, "Frame the shed (F)", std::move(actions.frameShed), this);
     layers_ = iconButton(Glyph::Layers, "Layers", std::move(actions.layers), this);
     controls_ = iconButton(Glyph::Help, "Controls", std::move(actions.controls), this);
     buildPlan_ = makeButton("Get Build Plan", ButtonStyle::Primary, this);
@@ -59,7 +60,7 @@ ActionGroup::ActionGroup(Actions actions, QWidget* parent) : QWidget(parent) {
     connect(buildPlan_, &QPushButton::clicked, this, [action = std::move(actions.buildPlan)] {
         if (action) action();
     });
-    for (QPushButton* button : {undo_, redo_, layers_, controls_, buildPlan_}) row->addWidget(button);
+    for (QPushButton* button : {undo_, redo_, frameShed_, layers_, controls_, buildPlan_}) row->addWidget(button);
     setUndoAvailable(false);
     setRedoAvailable(false);
 }

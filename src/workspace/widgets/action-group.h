@@ -1,5 +1,5 @@
-// The row of actions at the top right of the 3D view: Undo, Redo, Layers and Controls as icon
-// buttons, then the highlighted "Get Build Plan".
+// The row of actions at the top right of the 3D view: Undo, Redo, Frame the shed, Layers and
+// Controls as icon buttons, then the highlighted "Get Build Plan".
 #pragma once
 
 #include <QWidget>
@@ -15,6 +15,7 @@ class ActionGroup : public QWidget {
     struct Actions {
         std::function<void()> undo{};     // doUndo
         std::function<void()> redo{};     // doRedo
+        std::function<void()> frameShed{}; // the camera fitted to the model
         std::function<void()> layers{};   // toggleRailPanel("view")
         std::function<void()> controls{}; // toggleHelp
         std::function<void()> buildPlan{};
@@ -29,6 +30,7 @@ class ActionGroup : public QWidget {
 
     QPushButton* undoButton() const { return undo_; }
     QPushButton* redoButton() const { return redo_; }
+    QPushButton* frameShedButton() const { return frameShed_; }
     QPushButton* layersButton() const { return layers_; }
     QPushButton* controlsButton() const { return controls_; }
     QPushButton* buildPlanButton() const { return buildPlan_; }
@@ -36,6 +38,7 @@ class ActionGroup : public QWidget {
   private:
     QPushButton* undo_;
     QPushButton* redo_;
+    QPushButton* frameShed_;
     QPushButton* layers_;
     QPushButton* controls_;
     QPushButton* buildPlan_;

@@ -17,9 +17,11 @@ DimensionOverlay::DimensionOverlay(QWidget* parent) : QLabel(parent) {
     setGraphicsEffect(shadow);
 }
 
-void DimensionOverlay::setDimensions(const QString& text) {
+bool DimensionOverlay::setDimensions(const QString& text) {
+    if (text == this->text()) return false;
     setText(text);
     adjustSize();
+    return true;
 }
 
 } // namespace tc

@@ -11,7 +11,8 @@ class DimensionOverlay : public QLabel {
     explicit DimensionOverlay(QWidget* parent = nullptr);
 
     // The text of the unit system in force (dimensionOverlayText).
-    void setDimensions(const QString& text);
+    // Shows `text`; false when it was shown already (nothing is redrawn then).
+    bool setDimensions(const QString& text);
 };
 
 } // namespace tc

@@ -1,6 +1,7 @@
 #include "icons.h"
 
 #include <QPainter>
+#include <array>
 #include <QPainterPath>
 
 namespace tc {
@@ -97,6 +98,12 @@ void drawGlyph(QPainter& p, Glyph glyph) {
     case Glyph::House:
         p.drawPolygon(QPolygonF({{3, 11}, {12, 3.5}, {21, 11}, {19, 11}, {19, 20.5}, {5, 20.5}, {5, 11}}));
         p.drawRect(QRectF(10, 14, 4, 6.5));
+        break;
+    case Glyph::FrameShed:
+        for (auto [x, y, dx, dy] : {std::array{3.0, 3.0, 1.0, 1.0}, {21.0, 3.0, -1.0, 1.0}, {3.0, 21.0, 1.0, -1.0},
+                                    {21.0, 21.0, -1.0, -1.0}})
+            p.drawPolyline(QPolygonF({{x, y + dy * 5}, {x, y}, {x + dx * 5, y}}));
+        p.drawPolygon(QPolygonF({{8, 12}, {12, 8.5}, {16, 12}, {16, 16}, {8, 16}}));
         break;
     case Glyph::StudFrame:
         p.drawRect(QRectF(3.5, 4, 17, 16.5));

@@ -22,6 +22,7 @@ enum class Glyph {
     ChevronLeft,
     House,     // the envelope view
     StudFrame, // the framing view
+    FrameShed, // a house between four corner marks: fit the camera to the model
 };
 
 // The glyph in `colour`, `size` logical pixels square, drawn at twice that resolution.

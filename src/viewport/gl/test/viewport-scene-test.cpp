@@ -6,6 +6,8 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -32,7 +34,6 @@ class ViewportSceneTest : public ::testing::Test {
         context->doneCurrent();
     }
     QImage frame() {
-        scene.camera().update();
         scene.renderFrame(FRAME);
         return scene.readBack();
     }
@@ -75,7 +76,9 @@ TEST_F(ViewportSceneTest, HidingEveryGroupShowsExactlyTheEmptySceneAndKeepsTheTa
     EXPECT_NE(target, CAMERA_START_TARGET);
     const QImage shed = frame();
 
-    for (const LayerGroup& group : LAYER_GROUPS) scene.setGroupSwitch(group.group, false);
+    ViewState none;
+    none.groups = {};
+    scene.showViewState(none);
     const QImage hidden = frame();
     EXPECT_GT(differingPixels(hidden, shed), FRAME.width() * FRAME.height() / 20);
     scene.frameModel(); // hidden layers still count for the framing box
@@ -88,9 +91,11 @@ TEST_F(ViewportSceneTest, HidingEveryGroupShowsExactlyTheEmptySceneAndKeepsTheTa
 TEST_F(ViewportSceneTest, ColorSchemeRecoloursThePlainLayersWithoutARebuild) {
     showDefaults();
     const QImage type = frame();
-    scene.setColorScheme(ColorScheme::size); // trim turns from #F5F5F5 to #AAAAAA
+    ViewState size;
+    size.scheme = ColorScheme::size;
+    scene.showViewState(size); // trim turns from #F5F5F5 to #AAAAAA
     EXPECT_GT(differingPixels(frame(), type), 100);
-    scene.setColorScheme(ColorScheme::type);
+    scene.showViewState(ViewState{});
     EXPECT_EQ(differingPixels(frame(), type), 0);
 }
 
@@ -133,6 +138,38 @@ TEST_F(ViewportSceneTest, DisposingFreesTheGpuBuffersAtOnceAndRebuildsDoNotAccum
         frame();
     }
     EXPECT_EQ(liveBuffers(), built);
+}
+
+TEST_F(ViewportSceneTest, ADeferredFrameShowsMissingTexturesInTheirBaseColoursUntilTheNextFrame) {
+    showDefaults();
+    EXPECT_FALSE(scene.renderFrame(FRAME, TextureDrawing::deferred).complete);
+    const QImage plain = scene.readBack();
+    EXPECT_TRUE(scene.renderFrame(FRAME, TextureDrawing::now).complete);
+    const QImage textured = scene.readBack();
+    EXPECT_GT(differingPixels(plain, textured), 100);
+    // Once drawn, a deferred frame has nothing left to wait for.
+    EXPECT_TRUE(scene.renderFrame(FRAME, TextureDrawing::deferred).complete);
+    EXPECT_EQ(differingPixels(scene.readBack(), textured), 0);
+}
+
+TEST_F(ViewportSceneTest, TheGroundFadesIntoTheSkyTowardsItsEdges) {
+    // Looking down the y axis from above the south edge: the ground's far edge meets the sky.
+    scene.camera().setPose({{0, -40, 12}, {0, 20, 0}});
+    const QImage image = frame();
+    const QColor sky(0x46, 0x80, 0xB3);
+    auto distance = [&](QColor c) {
+        return std::abs(c.red() - sky.red()) + std::abs(c.green() - sky.green()) +
+               std::abs(c.blue() - sky.blue());
+    };
+    // Down the middle column: the rows between the last of pure sky and the first of plain ground
+    // are the gradient. A hard edge would leave none.
+    const int x = FRAME.width() / 2;
+    int lastSky = 0;
+    while (lastSky + 1 < FRAME.height() && distance(image.pixelColor(x, lastSky + 1)) <= 3) ++lastSky;
+    int firstGround = lastSky + 1;
+    while (firstGround < FRAME.height() && distance(image.pixelColor(x, firstGround)) < 100) ++firstGround;
+    EXPECT_LT(firstGround, FRAME.height());
+    EXPECT_GE(firstGround - lastSky, 5) << "a hard edge changes within a row or two";
 }
 
 TEST_F(ViewportSceneTest, TheFrameIsOpaqueWhereverItIsReadBack) {

@@ -104,6 +104,27 @@ TEST_F(Workspace, theRailOpensTheSettingsPanelBesideTheSidebar) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+TEST_F(Workspace, aViewSetThroughTheWindowSurvivesTheRebuildsAfterIt) {
+    app().setView("framing");
+    const std::size_t roof = *layerGroupIndex("roof");
+    app().toggleLayerGroup("roof");
+    app().updateParam("WIDTH", "13");
+    EXPECT_EQ(viewport->scene().viewState().mode, ViewMode::framing);
+    EXPECT_FALSE(viewport->scene().viewState().groups[roof]);
+    for (const LayerObject& object : viewport->layerObjects())
+        EXPECT_TRUE(object.partName != "rafters" || !object.visible);
+    EXPECT_EQ(app().viewState().groups, viewport->scene().viewState().groups);
+}
+
+TEST_F(Workspace, theFKeyFramesTheShedAndTheControllerKeepsTheCamera) {
+    viewport->setCameraPose({{90, -80, 60}, {5, 8, 4}});
+    window().setFocus();
+    QTest::keyClick(&window(), Qt::Key_F);
+    const CameraPose framed = viewport->cameraPose();
+    EXPECT_LT(length(framed.position - framed.target), length(Vec3{90, -80, 60} - Vec3{5, 8, 4}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app().viewState().camera == framed; }, 5000));
+}
+
 TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
     app().selectTemplate("workshop");
     for (const char* w : {"8", "6", "5"}) app().updateParam("WIDTH", w);

@@ -1,4 +1,4 @@
-#include "undo-keys.h"
+#include "workspace-keys.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -21,11 +21,14 @@ bool isInputControl(const QWidget* w) {
 }
 } // namespace
 
-UndoKey undoKeyOf(const QKeyEvent& event, const QWidget* focus) {
+WorkspaceKey workspaceKeyOf(const QKeyEvent& event, const QWidget* focus) {
+    if (isInputControl(focus)) return WorkspaceKey::none;
     // Qt maps the Command key to ControlModifier on macOS; Meta covers the other platforms.
-    bool command = event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-    if (!command || event.key() != Qt::Key_Z || isInputControl(focus)) return UndoKey::none;
-    return event.modifiers() & Qt::ShiftModifier ? UndoKey::redo : UndoKey::undo;
+    const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (event.key() == Qt::Key_F && !(modifiers & (command | Qt::AltModifier))) return WorkspaceKey::frameShed;
+    if (!(modifiers & command) || event.key() != Qt::Key_Z) return WorkspaceKey::none;
+    return modifiers & Qt::ShiftModifier ? WorkspaceKey::redo : WorkspaceKey::undo;
 }
 
 } // namespace tc

@@ -1,0 +1,71 @@
+#include "hostile-input.h"
+
+#include "json-text.h"
+#include "record-reader.h"
+#include "shed-engine.h"
+#include "state-link.h"
+
+#include <cmath>
+
+namespace tc {
+
+namespace {
+
+std::string checkFramed(const ShedConfig& design) {
+    const FramingResult result = generateShed(design);
+    std::size_t floats = 0;
+    for (const LayerMap* map : {&result.envelope, &result.framing})
+        for (const auto& [name, data] : *map) {
+            if (data->size() % 9 != 0) return std::string(name) + " holds a partial triangle";
+            for (float value : *data)
+                if (!std::isfinite(value))
+                    return std::string(name) + " holds a coordinate that is not finite";
+            if (map == &result.envelope || !result.envelope.find(name)) floats += data->size();
+        }
+    if (floats > MAX_DESIGN_TRIANGLES * 9) return "more triangles than the design budget";
+    return "";
+}
+
+// The design as the program stores it must read back to the same text.
+std::string checkRecordRoundTrip(const ShedConfig& design) {
+    const std::string text = toJsonText(design);
+    if (text.size() > MAX_RECORD_BYTES) return ""; // numbers may be written longer than they came
+    const JsonRead again = readDesignRecord(text);
+    if (!again.ok()) return "a written record does not read back: " + again.error;
+    if (toJsonText(again.value) != text) return "a written record reads back changed";
+    return "";
+}
+
+// The link written for what a link restored must restore the same again.
+std::string checkLinkRoundTrip(const StateLinkContents& restored) {
+    const std::string view = restored.view.value_or("envelope");
+    const LinkCamera camera = restored.camera.value_or(LinkCamera{{25, -20, 15}, {5, 6, 4}});
+    const std::string link = buildStateLink(DEFAULT_LINK_BASE, restored.design, view, camera);
+    if (link.size() > MAX_RECORD_BYTES) return "";
+    const StateLinkContents again = readStateLink(link);
+    if (again.configFailed) return "a written link does not restore its config";
+    if (toJsonText(again.design) != toJsonText(restored.design))
+        return "a written link restores another design";
+    if (again.view != view) return "a written link restores another view";
+    if (!again.camera) return "a written link restores no camera";
+    return "";
+}
+
+} // namespace
+
+std::string checkHostileInput(std::string_view bytes) {
+    const JsonRead read = readDesignRecord(bytes);
+    if (read.ok()) {
+        const ShedConfig design = mergeConfig(read.value);
+        for (const std::string& problem : {checkFramed(design), checkRecordRoundTrip(design)})
+            if (!problem.empty()) return "record: " + problem;
+    }
+    const StateLinkContents restored = readStateLink(bytes);
+    if (restored.configFailed && restored.design != DEFAULTS)
+        return "link: a failed config changed the design";
+    for (const std::string& problem : {checkFramed(restored.design), checkLinkRoundTrip(restored)})
+        if (!problem.empty()) return "link: " + problem;
+    return "";
+}
+
+} // namespace tc
