@@ -3,6 +3,7 @@
 #include "cli-input.h"
 #include "cli-output.h"
 #include "commands.h"
+#include "editing-commands.h"
 #include "json-text.h"
 
 #include <iostream>
@@ -14,9 +15,11 @@ using namespace tc;
 using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
-constexpr const char* COMMANDS = "config, templates, generate, estimate, link, render";
+constexpr const char* COMMANDS =
+    "config, templates, generate, estimate, link, pick, place, add-opening, limits, render";
 #else
-constexpr const char* COMMANDS = "config, templates, generate, estimate, link";
+constexpr const char* COMMANDS =
+    "config, templates, generate, estimate, link, pick, place, add-opening, limits";
 #endif
 
 std::string configCommand(Arguments& args) {
@@ -37,8 +40,11 @@ std::string templatesCommand(Arguments& args) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, std::string (*)(Arguments&)> commands = {
-        {"config", configCommand},     {"templates", templatesCommand}, {"generate", generateCommand},
-        {"estimate", estimateCommand}, {"link", linkCommand},
+        {"config", configCommand},     {"templates", templatesCommand},
+        {"generate", generateCommand}, {"estimate", estimateCommand},
+        {"link", linkCommand},         {"pick", pickCommand},
+        {"place", placeCommand},       {"add-opening", addOpeningCommand},
+        {"limits", limitsCommand},
 #ifdef TC_WITH_RENDER
         {"render", renderCommand},
 #endif

@@ -32,11 +32,28 @@ expect_bad "option without value" config --template
 expect_bad "generate with invalid JSON" generate "$tmp/broken.json"
 expect_bad "estimate with invalid JSON" estimate "$tmp/broken.json"
 expect_bad "estimate with unknown template" estimate --template nope
+front_view=(--size 800x600 --cam 5,-20,4,5,8,4)
+expect_bad "pick without --size" pick --cam 5,-20,4,5,8,4 --at 1,1
+expect_bad "pick with five camera numbers" pick --size 800x600 --cam 5,-20,4,5,8 --at 1,1
+expect_bad "pick outside the view" pick "${front_view[@]}" --at 801,300
+expect_bad "pick with an unknown group" pick "${front_view[@]}" --at 400,300 --groups walls,attic
+expect_bad "pick with invalid JSON" pick "${front_view[@]}" --at 400,300 "$tmp/broken.json"
+expect_bad "place on an unknown wall" place --wall up --width 36
+expect_bad "place without a width" place --wall south
+expect_bad "place with a width of 0" place --wall south --width 0
+expect_bad "place with half a height band" place --wall south --width 14 --gable 96
+expect_bad "add-opening of an unknown kind" add-opening --kind hatch --wall south
+expect_bad "add-opening without a wall" add-opening --kind door
+expect_bad "limits of a missing door" limits --type door --index 3
+expect_bad "limits with a negative index" limits --type window --index -1
+expect_bad "limits of a dormer" limits --type dormer --index 0
 expect_bad "link with a view it cannot carry" link --view plan
 expect_bad "link with five camera numbers" link --cam 1,2,3,4,5
 expect_bad "config --link with a FILE" config --link "tavish-corrow://open" "$tmp/list.json"
 stdin_text='{"WIDTH":'
 expect_bad "invalid JSON on stdin" config -
+stdin_text='{"DOORS": [{"wall": "up"}]}'
+expect_bad "limits of a door on no wall" limits --type door --index 0 -
 stdin_text=''
 
 # The workshop template: every DEFAULTS key in order, with the template's values.
@@ -61,6 +78,20 @@ sections=$(grep -oE '^  "[a-zA-Z]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
 [[ "$sections" == "lumber sheets roofing trim hardware totalCost " ]] || fail "estimate sections: $sections"
 grep -q '^  "totalCost": 1738.86$' "$tmp/out" || fail "estimate total is not 1738.86"
 
+# Opening editing on the defaults: the centred door leaves 26 in. each side on the 10 ft front wall.
+"$cli" place --wall south --width 24 >"$tmp/out" || fail "place failed"
+grep -q '"x_center_pct": 17.5' "$tmp/out" || fail "place of a 24 in. window: $(cat "$tmp/out")"
+"$cli" place --wall south --width 36 >"$tmp/out" || fail "place of a door failed"
+grep -q '"x_center_pct": null' "$tmp/out" || fail "a 36 in. door found room on the front wall"
+"$cli" add-opening --kind window --wall south >"$tmp/out" || fail "add-opening failed"
+grep -q '"x_center_pct": 17.5' "$tmp/out" || fail "add-opening did not place the window at 17.5 %"
+"$cli" config --template lean-to >"$tmp/want" && "$cli" add-opening --template lean-to --kind window --wall north --gable >"$tmp/out"
+cmp -s "$tmp/want" "$tmp/out" || fail "a single-slope roof took a gable window"
+"$cli" limits --type door --index 0 >"$tmp/out" || fail "limits failed"
+grep -q '"maxWidthIn": 104,' "$tmp/out" || fail "limits of the front door: $(cat "$tmp/out")"
+"$cli" pick "${front_view[@]}" --at 400,300 >"$tmp/out" || fail "pick failed"
+grep -q '"label": "Door (Front wall)"' "$tmp/out" || fail "the middle of the front view is not the door"
+[[ $("$cli" pick "${front_view[@]}" --at 400,0) == null ]] || fail "the sky selected something"
 # The state link: the default design in the envelope view from the start camera, and what links
 # restore.
 link=$("$cli" link) || fail "link failed"

@@ -1,0 +1,116 @@
+#include "opening-limits.h"
+
+#include "opening-placement.h"
+#include "shed-walls.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tc {
+
+namespace {
+
+constexpr double C = OPENING_CLEARANCE_IN;
+constexpr double WALL_TOP_CLEARANCE_IN = 6; // kept free between a wall window and the top plates
+constexpr double SCAN_STEP_PCT = 0.5;
+
+// The widest of maxWidth, maxWidth − 2, maxWidth − 4 ... (never under minWidth) whose span at the
+// centre keeps `needed` feet of headroom, or minWidth when none does. Headroom only shrinks as the
+// span widens, so the first fitting step is found by bisection, which stays quick for any wall.
+double widestUnderRoof(const ShedConfig& config, double pct, double minWidth, double maxWidth,
+                       double needed) {
+    if (!(maxWidth > minWidth)) return maxWidth;
+    auto width = [&](double step) { return std::max(minWidth, maxWidth - 2 * step); };
+    double lo = 0, hi = std::ceil((maxWidth - minWidth) / 2);
+    for (int i = 0; i < 128 && lo < hi; ++i) {
+        double mid = std::floor((lo + hi) / 2);
+        if (gableHeadroom(config, pct, width(mid)) >= needed)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    return width(hi);
+}
+
+// The first of from, from ± 0.5, ... towards `to` (inclusive) at which `fits` holds, or nothing.
+// Both ends lie within 1 to 99 %, so the scan takes at most 197 steps.
+template <class Fits> std::optional<double> firstFitting(double from, double to, Fits&& fits) {
+    const double direction = to >= from ? 1 : -1;
+    const double steps = std::floor(std::abs(to - from) / SCAN_STEP_PCT);
+    for (double k = 0; k <= steps; ++k)
+        if (double pct = from + direction * SCAN_STEP_PCT * k; fits(pct)) return pct;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<OpeningLimits> openingLimits(const ShedConfig& config, OpeningRef ref) {
+    std::optional<PlacedOpening> o = placedOpening(config, ref);
+    if (!o) return std::nullopt;
+    const double L = wallLengthIn(config, o->wall);
+    if (!(L > 0)) return std::nullopt;
+    const double H = wallHeightIn(config);
+    const bool door = ref.type == OpeningType::door;
+    const double w2 = o->width / 2, c = L * o->pct / 100;
+
+    // Neighbours wholly on one side of the centre bound the position and the growth on that side;
+    // one straddling the centre bounds neither.
+    double lo = C + w2, hi = L - C - w2, roomLeft = c - C, roomRight = L - c - C;
+    for (const PlacedOpening& other : neighboursOf(config, *o)) {
+        if (other.right <= c) {
+            lo = std::max(lo, other.right + C + w2);
+            roomLeft = std::min(roomLeft, c - other.right - C);
+        } else if (other.left >= c) {
+            hi = std::min(hi, other.left - C - w2);
+            roomRight = std::min(roomRight, other.left - c - C);
+        }
+    }
+    OpeningLimits limits{};
+    limits.posMinPct = std::max(1.0, lo / L * 100);
+    limits.posMaxPct = std::min(99.0, hi / L * 100);
+    limits.minWidthIn = door ? 24 : 12;
+    limits.maxWidthIn = std::floor(2 * std::min(roomLeft, roomRight));
+
+    if (!o->gable) {
+        limits.minHeightIn = door ? 60 : 12;
+        limits.maxHeightIn = door ? H - 12 : std::min(60.0, H - o->sill - WALL_TOP_CLEARANCE_IN);
+    } else {
+        const double aboveWallTop = std::max(0.0, o->sill - H);
+        const double headroom = gableHeadroom(config, o->pct, o->width);
+        const double needed = (o->height + aboveWallTop + GABLE_ROOF_CLEARANCE_IN) / 12; // ft
+        limits.minHeightIn = door ? 36 : 12;
+        limits.maxHeightIn =
+            std::max(12.0, std::floor(headroom * 12 - aboveWallTop - GABLE_ROOF_CLEARANCE_IN));
+        limits.maxWidthIn = widestUnderRoof(config, o->pct, limits.minWidthIn, limits.maxWidthIn, needed);
+        auto fits = [&](double pct) { return gableHeadroom(config, pct, o->width) >= needed; };
+        // Only a range that exists is scanned: an opening wider than its room has none, and
+        // its ends may lie anywhere.
+        if (const double from = limits.posMinPct, to = limits.posMaxPct; from <= to) {
+            if (auto first = firstFitting(from, to, fits)) limits.posMinPct = *first;
+            if (auto last = firstFitting(to, from, fits)) limits.posMaxPct = *last;
+        }
+        limits.sillMinIn = H + 2;
+        limits.sillMaxIn =
+            std::max(*limits.sillMinIn, H + std::floor(headroom * 12) - o->height - GABLE_ROOF_CLEARANCE_IN);
+    }
+    limits.posMaxPct = std::max(limits.posMaxPct, limits.posMinPct);
+    limits.maxWidthIn = std::max(limits.maxWidthIn, limits.minWidthIn);
+    limits.maxHeightIn = std::max(limits.maxHeightIn, limits.minHeightIn);
+    return limits;
+}
+
+std::optional<double> validatePosition(const ShedConfig& config, OpeningRef ref, double pct) {
+    std::optional<PlacedOpening> o = placedOpening(config, ref);
+    if (!o || !std::isfinite(pct)) return std::nullopt;
+    const double L = wallLengthIn(config, o->wall);
+    if (!(L > 0) || o->width > L - 2 * C) return std::nullopt;
+    const double w2 = o->width / 2, asked = L * pct / 100;
+    const double centre = std::clamp(asked, C + w2, L - C - w2);
+    // The neighbours are tested at the position that would be stored, so moving an opening inward
+    // from a wall end never pushes it into the next one.
+    for (const PlacedOpening& other : neighboursOf(config, *o))
+        if (centre + w2 + C > other.left && centre - w2 - C < other.right) return std::nullopt;
+    return centre == asked ? pct : centre / L * 100;
+}
+
+} // namespace tc
