@@ -1,11 +1,10 @@
 // The desktop host's window under a real X display (Xvfb with the xcb platform).
+#include "gl-test-application.h"
 #include "host-application.h"
 #include "host-config.h"
 #include "main-window.h"
-#include "surface-format.h"
 #include "viewport-widget.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,15 +17,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) GTEST_SKIP() << "needs an X display";
-        static int argc = 1;
-        static char name[] = "host_tests";
-        static char* argv[] = {name, nullptr};
-        if (!qApp) {
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            useViewportSurfaceFormat();
-            new QApplication(argc, argv);
-        }
+        if (!ensureGlTestApplication()) GTEST_SKIP() << "needs an X display";
     }
 };
 
