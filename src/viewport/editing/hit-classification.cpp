@@ -46,8 +46,7 @@ std::optional<SelectionRecord> classifyHit(std::string_view layer, Vec3 point, c
             return openingRecord(design, {*type, o.index}, wall, WallWording::display);
     }
     // Only a gable roof has gables; the wall a single-slope roof carries up is still the wall.
-    if (runsAlongWidth(wall) && aboveEave && textOr(design, "ROOF_TYPE", "gable") == "gable")
-        return gableRecord(design, wall, true);
+    if (runsAlongWidth(wall) && aboveEave && hasGables(design)) return gableRecord(design, wall, true);
     return wallRecord(design, wall);
 }
 

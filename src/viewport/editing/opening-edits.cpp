@@ -159,7 +159,9 @@ bool setOpeningField(ShedConfig& config, std::string_view path, double value) {
 
 std::optional<OpeningRef> addOpening(ShedConfig& config, OpeningKind kind, std::string_view wall,
                                      bool gable) {
-    if (!config.is_object() || !isWallName(wall) || (gable && !runsAlongWidth(wall))) return std::nullopt;
+    if (!config.is_object() || !isWallName(wall) || (gable && !runsAlongWidth(wall)) ||
+        openingsOnWall(config, wall).openings.size() >= MAX_OPENINGS_PER_WALL)
+        return std::nullopt;
     Json entry = gable ? gableOpening(config, kind, wall) : wallOpening(config, kind, wall);
     if (entry.is_null()) return std::nullopt;
     const OpeningType type = kind == OpeningKind::window ? OpeningType::window : OpeningType::door;

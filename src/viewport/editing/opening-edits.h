@@ -31,7 +31,8 @@ bool setOpeningField(ShedConfig& config, std::string_view path, double value);
 // 18 × 23 in. on a 48 in. sill, centred by findBestPosition. On the gable of the south or north
 // wall of a gable roof: a 30 in. door or a 14 in. window, its sill searched upward from 6 in. above
 // the wall top until both a free stretch and the headroom under the roof line are found. Gables
-// exist only on the south and north walls of a gable roof; a text naming no wall adds nothing.
+// exist only on the south and north walls of a gable roof; a text naming no wall adds nothing, and
+// neither does a wall that already holds as many openings as the engine frames on one wall.
 std::optional<OpeningRef> addOpening(ShedConfig& config, OpeningKind kind, std::string_view wall,
                                      bool gable = false);
 

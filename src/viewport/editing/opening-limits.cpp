@@ -14,24 +14,6 @@ constexpr double C = OPENING_CLEARANCE_IN;
 constexpr double WALL_TOP_CLEARANCE_IN = 6; // kept free between a wall window and the top plates
 constexpr double SCAN_STEP_PCT = 0.5;
 
-// The widest of maxWidth, maxWidth − 2, maxWidth − 4 ... (never under minWidth) whose span at the
-// centre keeps `needed` feet of headroom, or minWidth when none does. Headroom only shrinks as the
-// span widens, so the first fitting step is found by bisection, which stays quick for any wall.
-double widestUnderRoof(const ShedConfig& config, double pct, double minWidth, double maxWidth,
-                       double needed) {
-    if (!(maxWidth > minWidth)) return maxWidth;
-    auto width = [&](double step) { return std::max(minWidth, maxWidth - 2 * step); };
-    double lo = 0, hi = std::ceil((maxWidth - minWidth) / 2);
-    for (int i = 0; i < 128 && lo < hi; ++i) {
-        double mid = std::floor((lo + hi) / 2);
-        if (gableHeadroom(config, pct, width(mid)) >= needed)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    return width(hi);
-}
-
 // The first of from, from ± 0.5, ... towards `to` (inclusive) at which `fits` holds, or nothing.
 // Both ends lie within 1 to 99 %, so the scan takes at most 197 steps.
 template <class Fits> std::optional<double> firstFitting(double from, double to, Fits&& fits) {
@@ -81,7 +63,11 @@ std::optional<OpeningLimits> openingLimits(const ShedConfig& config, OpeningRef 
         limits.minHeightIn = door ? 36 : 12;
         limits.maxHeightIn =
             std::max(12.0, std::floor(headroom * 12 - aboveWallTop - GABLE_ROOF_CLEARANCE_IN));
-        limits.maxWidthIn = widestUnderRoof(config, o->pct, limits.minWidthIn, limits.maxWidthIn, needed);
+        // Narrower in steps of 2 in. until the span at the centre keeps the room, never under the
+        // minimum. The wall bounds the width, so this takes at most a few thousand steps.
+        while (limits.maxWidthIn > limits.minWidthIn &&
+               gableHeadroom(config, o->pct, limits.maxWidthIn) < needed)
+            limits.maxWidthIn = std::max(limits.minWidthIn, limits.maxWidthIn - 2);
         auto fits = [&](double pct) { return gableHeadroom(config, pct, o->width) >= needed; };
         // Only a range that exists is scanned: an opening wider than its room has none, and
         // its ends may lie anywhere.

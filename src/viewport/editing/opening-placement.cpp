@@ -50,9 +50,9 @@ std::optional<double> findBestPosition(const ShedConfig& config, std::string_vie
 }
 
 double gableHeadroom(const ShedConfig& config, double pct, double widthIn) {
-    if (textOr(config, "ROOF_TYPE", "gable") != "gable") return 0;
+    if (!hasGables(config)) return 0;
     const double W = framedWidth(config);
-    const double pitch = nonZeroOr(config, "ROOF_PITCH", 5);
+    const double pitch = nonZeroOr(config, "ROOF_PITCH", 5, MAX_PITCH);
     const double r = W * std::clamp(nonZeroOr(config, "RIDGE_POSITION", 0.5), 0.1, 0.9);
     const double peak = pitch / 12 * std::min(r, W - r);
     auto roofLine = [&](double x) { return x <= r ? x / r * peak : peak * (W - x) / (W - r); };

@@ -32,7 +32,7 @@ std::optional<Bounds> selectionOutline(const SelectionRecord& record, const Shed
         return alongX ? box({a0, c0, z0}, {a1, c1, z1}) : box({c0, a0, z0}, {c1, a1, z1});
     };
     if (record.type == SelectionType::wall) {
-        const double F = meta.zFloor, H = nonZeroOr(design, "WALL_HEIGHT", 8);
+        const double F = meta.zFloor, H = wallHeightIn(design) / 12;
         return wallBox(0, alongX ? W : D, F, F + H, 0);
     }
     std::optional<OpeningRef> ref = openingOf(record);

@@ -21,11 +21,11 @@ std::string_view wallDisplayWord(std::string_view wall) {
 }
 
 double framedWidth(const ShedConfig& config) {
-    return nonZeroOr(config, "WIDTH", 10);
+    return nonZeroOr(config, "WIDTH", 10, MAX_LENGTH_FT);
 }
 
 double framedDepth(const ShedConfig& config) {
-    return nonZeroOr(config, "DEPTH", 12);
+    return nonZeroOr(config, "DEPTH", 12, MAX_LENGTH_FT);
 }
 
 double wallLengthIn(const ShedConfig& config, std::string_view wall) {
@@ -34,7 +34,11 @@ double wallLengthIn(const ShedConfig& config, std::string_view wall) {
 }
 
 double wallHeightIn(const ShedConfig& config) {
-    return 12 * nonZeroOr(config, "WALL_HEIGHT", 8);
+    return 12 * nonZeroOr(config, "WALL_HEIGHT", 8, MAX_LENGTH_FT);
+}
+
+bool hasGables(const ShedConfig& config) {
+    return !isGiven(config, "ROOF_TYPE") || textOr(config, "ROOF_TYPE", "") == "gable";
 }
 
 } // namespace tc

@@ -20,7 +20,8 @@ bool runsAlongWidth(std::string_view wall);
 // The inspector's word for a wall: "Front", "Back", "Left", "Right"; empty for any other text.
 std::string_view wallDisplayWord(std::string_view wall);
 
-// Plan sizes in feet as the engine frames them: WIDTH (10 when missing or 0), DEPTH (12 likewise).
+// Plan sizes in feet as the engine frames them: WIDTH (10 when missing, 0 or beyond the design
+// budget), DEPTH (12 likewise).
 double framedWidth(const ShedConfig& config);
 double framedDepth(const ShedConfig& config);
 
@@ -28,7 +29,11 @@ double framedDepth(const ShedConfig& config);
 // text that names no wall, so nothing fits on it.
 double wallLengthIn(const ShedConfig& config, std::string_view wall);
 
-// 12 × WALL_HEIGHT in inches (8 ft when missing or 0).
+// 12 × WALL_HEIGHT in inches (8 ft when missing, 0 or beyond the design budget).
 double wallHeightIn(const ShedConfig& config);
+
+// True for a gable roof, the only roof with gables over the south and north walls: ROOF_TYPE
+// "gable", or not given, as the engine reads it.
+bool hasGables(const ShedConfig& config);
 
 } // namespace tc

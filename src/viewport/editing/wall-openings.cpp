@@ -43,12 +43,14 @@ std::optional<PlacedOpening> placedOpening(const ShedConfig& config, OpeningRef 
 WallOpenings openingsOnWall(const ShedConfig& config, std::string_view wall, std::optional<bool> gable,
                             std::optional<HeightBand> band) {
     WallOpenings result{{}, wallLengthIn(config, wall)};
+    std::size_t framed = 0; // on this wall; the engine leaves out those beyond its budget
     for (OpeningType type : {OpeningType::door, OpeningType::window}) {
         const int count =
             static_cast<int>(listAt(config, type == OpeningType::door ? "DOORS" : "WINDOWS").size());
         for (int i = 0; i < count; ++i) {
             std::optional<PlacedOpening> o = placedOpening(config, {type, i});
-            if (o->wall != wall || (gable && o->gable != *gable)) continue;
+            if (o->wall != wall || framed++ >= MAX_OPENINGS_PER_WALL) continue;
+            if (gable && o->gable != *gable) continue;
             if (band && !(band->bottom < o->sill + o->height + OPENING_CLEARANCE_IN &&
                           band->bottom + band->height + OPENING_CLEARANCE_IN > o->sill))
                 continue;

@@ -54,8 +54,9 @@ struct WallOpenings {
     double lengthIn;                     // the wall's length, 0 for a text that names no wall
 };
 
-// The openings on `wall`. With `gable`, only those whose gable flag equals it (wall and gable
-// openings of one wall form separate groups and never meet). With `band`, only those whose height
+// The openings on `wall` that the engine frames: the first MAX_OPENINGS_PER_WALL of the wall
+// (its gable included), doors first, in list order. With `gable`, only those whose gable flag equals it (wall
+// and gable openings of one wall form separate groups and never meet). With `band`, only those whose height
 // band (from its bottom edge up by its height) comes within the clearance of the given one.
 WallOpenings openingsOnWall(const ShedConfig& config, std::string_view wall, std::optional<bool> gable = {},
                             std::optional<HeightBand> band = {});

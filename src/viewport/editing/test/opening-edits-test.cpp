@@ -190,6 +190,15 @@ TEST(AddOpening, RepeatedGableWindowsFillTheGableWithoutMeeting) {
     }
 }
 
+TEST(AddOpening, AWallHoldsNoMoreOpeningsThanTheEngineFrames) {
+    Json windows = Json::array();
+    for (int k = 0; k < 63; ++k) windows.push_back(window("east", 2, 1 + 0.5 * k));
+    ShedConfig design = shed(10, 30, Json::array(), windows);
+    ASSERT_TRUE(addOpening(design, OpeningKind::door, "east")) << "the 64th";
+    EXPECT_FALSE(addOpening(design, OpeningKind::window, "east")) << "a 65th would not be framed";
+    EXPECT_TRUE(addOpening(design, OpeningKind::window, "west"));
+}
+
 TEST(AddOpening, AListThatIsNotOneStartsAfresh) {
     ShedConfig design = shed(10, 16, {}, {}, {{"WINDOWS", "none"}});
     ASSERT_TRUE(addOpening(design, OpeningKind::window, "east"));

@@ -122,20 +122,19 @@ TEST(OpeningLimits, MissingOrHomelessOpeningsHaveNone) {
                                {OpeningType::door, 0}));
 }
 
-TEST(OpeningLimits, AnyWallSizeGivesLimitsAtOnce) {
-    // Searches that step through widths or positions stay short whatever the numbers. A window far
-    // taller than the roof on a gable a billion feet wide: no span keeps its room, so the width
-    // falls to its minimum; the width search bisects, so it takes no longer than on a shed.
+TEST(OpeningLimits, TheLargestFramedNumbersGiveLimitsAtOnce) {
+    // A 1,000 ft gable, the widest the engine frames, with a window 1,000 ft tall: no span keeps
+    // its room, so the width steps all the way down to its minimum.
     ShedConfig design = shed(
-        1e9, 16, Json::array(),
-        Json::array({window("south", 14, 50, {{"height", 1e11}, {"sill_height", 200}, {"gable", true}})}));
+        1000, 16, Json::array(),
+        Json::array({window("south", 14, 50, {{"height", 12000}, {"sill_height", 200}, {"gable", true}})}));
     std::optional<OpeningLimits> limits = openingLimits(design, {OpeningType::window, 0});
     ASSERT_TRUE(limits);
     EXPECT_EQ(limits->maxWidthIn, 12);
 
-    // A gable window as wide as the largest number: it has no position range to scan.
+    // A gable window 1,000 ft wide on a 10 ft gable has no position range to scan.
     design = shed(10, 16, Json::array(),
-                  Json::array({window("north", 1e308, 50, {{"sill_height", 96}, {"gable", true}})}));
+                  Json::array({window("north", 12000, 50, {{"sill_height", 96}, {"gable", true}})}));
     limits = openingLimits(design, {OpeningType::window, 0});
     ASSERT_TRUE(limits);
     EXPECT_GE(limits->posMaxPct, limits->posMinPct);

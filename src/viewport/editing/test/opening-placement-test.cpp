@@ -2,6 +2,7 @@
 
 #include "designs.h"
 #include "shed-engine.h"
+#include "shed-walls.h"
 
 #include <gtest/gtest.h>
 
@@ -131,8 +132,35 @@ TEST(GableHeadroom, IsTheLowerRoofLineAtTheSpansEnds) {
          shed(10, 16, {}, {}, {{"ROOF_PITCH", 12}, {"RIDGE_POSITION", 0.95}}), 90, 0, 1.0},
         {"a single-slope roof has no gable", shed(10, 16, {}, {}, {{"ROOF_TYPE", "shed"}}), 50, 0, 0},
         {"no roof has no gable", shed(10, 16, {}, {}, {{"ROOF_TYPE", "flat"}}), 50, 0, 0},
+        {"a roof type given as a number builds no roof", shed(10, 16, {}, {}, {{"ROOF_TYPE", 5}}), 50, 0, 0},
+        {"a roof type not given is a gable",
+         shed(10, 16, {}, {}, {{"ROOF_TYPE", nullptr}, {"ROOF_PITCH", 6}}), 50, 0, 2.5},
     };
     for (const auto& c : cases) EXPECT_NEAR(gableHeadroom(c.design, c.pct, c.width), c.feet, 1e-12) << c.what;
+}
+
+// The wall lengths the placement rules use are those the engine frames, odd values included: the
+// engine's metadata puts a door at 50 % in the middle of the wall.
+TEST(WallLength, IsTheFramedOne) {
+    for (const Json& width :
+         {Json(12), Json(0), Json(-0.0), Json(5000), Json("12"), Json(nullptr), Json(1e308)}) {
+        ShedConfig design = shed(10, 16, Json::array({door("south", 36, 50)}));
+        design["WIDTH"] = width;
+        const OpeningMeta& o = generateShed(design).selectionMeta.openings.at(0);
+        EXPECT_NEAR(wallLengthIn(design, "south"), 12 * (o.s + o.e), 1e-9) << width.dump();
+    }
+}
+
+TEST(FindBestPosition, OpeningsTheEngineLeavesOutDoNotCount) {
+    // 64 windows 2 in. wide packed on the first 118 in. of a 30 ft east wall, and a 65th in the
+    // free part, which the engine does not frame: the free stretch runs from 126 to 352 in.
+    Json windows = Json::array();
+    for (int k = 0; k < 64; ++k) windows.push_back(window("east", 2, 1 + 0.5 * k));
+    windows.push_back(window("east", 18, 75));
+    const ShedConfig design = shed(10, 30, Json::array(), windows);
+    std::optional<double> pct = findBestPosition(design, "east", 36);
+    ASSERT_TRUE(pct);
+    EXPECT_NEAR(*pct, 239 / 3.6, 1e-9);
 }
 
 TEST(GableHeadroom, PeakMatchesTheFramedRidge) {
