@@ -2,77 +2,20 @@
 #include "commands.h"
 #include "json-text.h"
 #include "offscreen-renderer.h"
+#include "option-values.h"
 #include "surface-format.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <sstream>
 
 namespace tc::cli {
 
 namespace {
-
-// Larger frames than this are refused before any GPU memory is asked for.
-constexpr int MAX_RENDER_SIDE = 8192;
-
-QSize parseSize(const std::string& text) {
-    int w = 0, h = 0;
-    const char* end = text.data() + text.size();
-    auto [afterW, errW] = std::from_chars(text.data(), end, w);
-    bool ok = errW == std::errc() && afterW != end && *afterW == 'x';
-    if (ok) {
-        auto [afterH, errH] = std::from_chars(afterW + 1, end, h);
-        ok = errH == std::errc() && afterH == end;
-    }
-    if (!ok || w < 1 || h < 1 || w > MAX_RENDER_SIDE || h > MAX_RENDER_SIDE)
-        throw UsageError("--size needs WIDTHxHEIGHT in pixels, 1 to " + std::to_string(MAX_RENDER_SIDE) +
-                         ", not " + text);
-    return {w, h};
-}
-
-CameraPose parseCamera(const std::string& text) {
-    double v[6];
-    std::istringstream in(text);
-    std::string item;
-    int count = 0;
-    while (std::getline(in, item, ',')) {
-        double value = 0;
-        auto [after, error] = std::from_chars(item.data(), item.data() + item.size(), value);
-        if (count == 6 || error != std::errc() || after != item.data() + item.size() || !std::isfinite(value))
-            count = 7;
-        else
-            v[count++] = value;
-    }
-    if (count != 6) throw UsageError("--cam needs six numbers x,y,z,tx,ty,tz in feet, not " + text);
-    return {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}};
-}
-
-// "none", or a comma list of the layer groups to show; every other group is switched off.
-GroupSwitches parseGroups(const std::string& text) {
-    GroupSwitches switches{};
-    if (text == "none") return switches;
-    std::istringstream in(text);
-    std::string group;
-    while (std::getline(in, group, ',')) {
-        std::optional<std::size_t> index = layerGroupIndex(group);
-        if (!index) throw UsageError("unknown layer group " + group + " in --groups");
-        switches[*index] = true;
-    }
-    return switches;
-}
-
-ViewMode parseView(const std::string& text) {
-    if (text.empty() || text == "envelope") return ViewMode::envelope;
-    if (text == "framing") return ViewMode::framing;
-    throw UsageError("--view must be envelope or framing, not " + text);
-}
 
 // Encodes the PNG in memory and writes it with every step checked, so a full disk or a device
 // that refuses the bytes (/dev/full) is an error, not a silent success.
@@ -114,7 +57,8 @@ std::string render(Arguments& args) {
     const std::string groups = args.takeOption("--groups");
     const ShedConfig design = readDesign(args);
     if (out.empty()) throw UsageError("render needs --out FILE.png");
-    const QSize size = sizeText.empty() ? QSize(1400, 900) : parseSize(sizeText);
+    const ViewSize viewSize = sizeText.empty() ? ViewSize{1400, 900} : parseViewSize(sizeText);
+    const QSize size(viewSize.width, viewSize.height);
     // The view as the window shows it after choosing the mode: the envelope view has every group
     // on; --groups sets them all. Without --cam the start camera, aimed at the model as a rebuild
     // aims it.
