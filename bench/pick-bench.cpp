@@ -9,11 +9,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 using namespace tc;
 
 void runPick(benchmark::State& state, const ShedConfig& config) {
+    // glibc gives the top of the heap back after every call until a large block has been freed,
+    // which any session of the program does early; without it the engine would be timed paying
+    // fresh pages for every array, as it never is in use.
+    benchmark::DoNotOptimize(std::vector<char>(8 << 20).data());
     const FramingResult framed = generateShed(config);
     std::vector<LayerObject> objects =
         buildLayerObjects(layersOfView(framed, ViewMode::envelope), ColorScheme::type, config);
