@@ -146,7 +146,7 @@ TEST(WallLength, IsTheFramedOne) {
          {Json(12), Json(0), Json(-0.0), Json(5000), Json("12"), Json(nullptr), Json(1e308)}) {
         ShedConfig design = shed(10, 16, Json::array({door("south", 36, 50)}));
         design["WIDTH"] = width;
-        const OpeningMeta& o = generateShed(design).selectionMeta.openings.at(0);
+        const OpeningMeta o = generateShed(design).selectionMeta.openings.at(0);
         EXPECT_NEAR(wallLengthIn(design, "south"), 12 * (o.s + o.e), 1e-9) << width.dump();
     }
 }
