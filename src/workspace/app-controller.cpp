@@ -172,9 +172,9 @@ void AppController::selectTemplate(std::string_view id) {
     showWholeDesign();
 }
 
-bool AppController::applyChoice(const char* key, const std::string& value, std::string_view event,
+void AppController::applyChoice(const char* key, const std::string& value, std::string_view event,
                                 const Json& extraProperties) {
-    if (live_.contains(key) && live_[key] == value) return false;
+    if (live_.contains(key) && live_[key] == value) return;
     editDesign(UndoStep::snapshot, [&](ShedConfig& design) {
         Json properties = {{"old_value", design.contains(key) ? design[key] : Json(nullptr)},
                            {"new_value", value}};
@@ -184,7 +184,6 @@ bool AppController::applyChoice(const char* key, const std::string& value, std::
         ui_.refreshSidingPicker();
         ui_.refreshRoofPicker();
     });
-    return true;
 }
 
 void AppController::chooseSiding(const std::string& siding) {

@@ -157,8 +157,8 @@ class AppController {
     bool restoreFrom(std::optional<ShedConfig> record);
     void showWholeDesign();
     void setColour(const char* key, const std::string& colour, bool textured);
-    // A picker choice with its undo step and analytics event; false when already in force.
-    bool applyChoice(const char* key, const std::string& value, std::string_view event,
+    // A picker choice with its undo step and analytics event; nothing when already in force.
+    void applyChoice(const char* key, const std::string& value, std::string_view event,
                      const Json& extraProperties);
 
     WorkspaceView& ui_;
