@@ -18,8 +18,8 @@
 namespace tc {
 
 struct HostOptions {
-    QString dataDir;   // --data-dir; empty for the environment or the platform's default
-    QString startLink; // a state link the program was started with; empty for none
+    QString dataDir{};   // --data-dir; empty for the environment or the platform's default
+    QString startLink{}; // a state link the program was started with; empty for none
 };
 
 class HostApplication {
