@@ -69,8 +69,10 @@ const StockPrice& stockFor(const StockEntry& entry, double minLength) {
 double stockPrice(const StockEntry& entry, double length) {
     for (const StockPrice& stock : entry.prices)
         if (stock.length == length) return stock.price;
-    detail::catalogMiss("stockPrice",
-                        "\"" + std::string(entry.key) + "\" at " + std::to_string(length) + " ft");
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for a short literal + string.
+    std::string what = "\"";
+    what.append(entry.key).append("\" at ").append(std::to_string(length)).append(" ft");
+    detail::catalogMiss("stockPrice", what);
 }
 
 } // namespace tc

@@ -23,14 +23,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string repeated(std::size_t count, const std::function<std::string(std::size_t)>& item) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) text += (i ? "," : "") + item(i);
-    return text;
+// `open`, then `count` items that item(text, i) appends, separated by commas, then `close`. Built
+// by appending: GCC 12 at -O3 reports a false -Wrestrict for a short literal + string.
+std::string listOf(std::string_view open, std::size_t count,
+                   const std::function<void(std::string& text, std::size_t i)>& item,
+                   std::string_view close) {
+    std::string text(open);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) text += ',';
+        item(text, i);
+    }
+    return text.append(close);
 }
 
 std::string windowsRecord(std::size_t count, const std::string& fields) {
-    return R"({"WINDOWS":[)" + repeated(count, [&](std::size_t) { return "{" + fields + "}"; }) + "]}";
+    return listOf(R"({"WINDOWS":[)", count,
+                  [&](std::string& text, std::size_t) { text.append("{").append(fields).append("}"); }, "]}");
 }
 
 struct Outcome {
@@ -83,10 +91,13 @@ TEST_F(HostileInput, everyCaseIsRefusedInOneLine) {
     const std::string deepArrays = "{\"X\":" + std::string(60'000, '[') + std::string(60'000, ']') + "}";
     std::string deepObjects;
     for (int i = 0; i < 25'000; ++i) deepObjects += "{\"a\":";
-    deepObjects += "1" + std::string(25'000, '}');
-    const std::string manyKeys =
-        "{" + repeated(100'000, [](std::size_t i) { return "\"k" + std::to_string(i) + "\":0"; }) + "}";
-    const std::string tooLarge = "{\"NAME\":\"" + std::string(MAX_RECORD_BYTES, 'x') + "\"}";
+    deepObjects.append("1").append(25'000, '}');
+    const std::string manyKeys = listOf(
+        "{", 100'000,
+        [](std::string& text, std::size_t i) { text.append("\"k").append(std::to_string(i)).append("\":0"); },
+        "}");
+    std::string tooLarge = "{\"NAME\":\"";
+    tooLarge.append(MAX_RECORD_BYTES, 'x').append("\"}");
 
     struct Case {
         const char* name;
@@ -141,7 +152,8 @@ TEST_F(HostileInput, absurdRecordsFrameWithinTheBudget) {
         {"2,000 gable windows", windowsRecord(2'000, gable)},
         {"100 windows with 100 x 100 grids", windowsRecord(100, R"("grid_cols":100,"grid_rows":100)")},
         {"1,000 doors 1e5 inches wide",
-         R"({"DOORS":[)" + repeated(1'000, [](std::size_t) { return R"({"width":1e5})"; }) + "]}"},
+         listOf(R"({"DOORS":[)", 1'000,
+                [](std::string& text, std::size_t) { text.append(R"({"width":1e5})"); }, "]}")},
         {"a stud spacing of 5e-324", R"({"STUD_SPACING":5e-324})"},
         {"lengths near the largest float", R"({"WIDTH":3.4e38,"DEPTH":3.5e38,"WALL_HEIGHT":3e38})"},
         {"products near the largest double",
