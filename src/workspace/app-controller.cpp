@@ -76,11 +76,22 @@ void AppController::render() {
 }
 
 void AppController::editDesign(UndoStep step, const std::function<void(ShedConfig&)>& change) {
-    if (questionOpen_) return;
-    step == UndoStep::batch ? undo_.beginBatch(live_) : undo_.snapshot(live_);
+    tryEditDesign(step, [&](ShedConfig& design) {
+        change(design);
+        return true;
+    });
+}
+
+bool AppController::tryEditDesign(UndoStep step, const std::function<bool(ShedConfig&)>& change) {
+    if (questionOpen_) return false;
+    // The undo step records the design as it was, taken only once the change is known to apply.
+    std::optional<ShedConfig> before;
+    if (step == UndoStep::snapshot || !undo_.batchOpen()) before = live_;
+    if (!change(live_)) return false;
+    if (before) step == UndoStep::batch ? undo_.beginBatch(*before) : undo_.snapshot(*before);
     markDirty();
-    change(live_);
     render();
+    return true;
 }
 
 void AppController::updateParam(std::string_view key, std::string_view value) {

@@ -114,6 +114,9 @@ class AppController {
     // to the record in place, the rebuild. Refused (nothing happens) while the openings question
     // is open, since the design it asks about must not move under it.
     void editDesign(UndoStep step, const std::function<void(ShedConfig&)>& change);
+    // The same road for a change that may refuse itself: `change` says whether it changed the
+    // record. A refused change leaves no undo step, no dirty mark and no rebuild. True when applied.
+    bool tryEditDesign(UndoStep step, const std::function<bool(ShedConfig&)>& change);
 
     // A slider step: `value` is the slider's text. Text that is not a number leaves the design
     // unchanged.
