@@ -26,7 +26,10 @@ WorkspaceKey workspaceKeyOf(const QKeyEvent& event, const QWidget* focus) {
     // Qt maps the Command key to ControlModifier on macOS; Meta covers the other platforms.
     const Qt::KeyboardModifiers command = Qt::ControlModifier | Qt::MetaModifier;
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (event.key() == Qt::Key_F && !(modifiers & (command | Qt::AltModifier))) return WorkspaceKey::frameShed;
+    const bool plain = !(modifiers & (command | Qt::AltModifier));
+    if (event.key() == Qt::Key_F && plain) return WorkspaceKey::frameShed;
+    if ((event.key() == Qt::Key_Delete || event.key() == Qt::Key_Backspace) && plain)
+        return WorkspaceKey::deleteSelection;
     if (!(modifiers & command) || event.key() != Qt::Key_Z) return WorkspaceKey::none;
     return modifiers & Qt::ShiftModifier ? WorkspaceKey::redo : WorkspaceKey::undo;
 }

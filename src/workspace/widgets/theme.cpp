@@ -35,6 +35,10 @@ const char* buttonStyleName(ButtonStyle style) {
         return "segment";
     case ButtonStyle::Boxed:
         return "boxed";
+    case ButtonStyle::Chip:
+        return "chip";
+    case ButtonStyle::Danger:
+        return "danger";
     case ButtonStyle::Rail:
         return "rail";
     }

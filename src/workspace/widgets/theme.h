@@ -44,6 +44,8 @@ enum class ButtonStyle {
     Choice,  // an entry of a list (preset, card, menu item), drawn marked when chosen
     Segment, // a part of a segmented control
     Boxed,   // an editable value: a dashed accent box that turns solid under the pointer
+    Chip,    // a small preset beside others (a standard size), filled with the accent when marked
+    Danger,  // a destructive action: red outline
     Rail,    // a rail button, icon above its label
 };
 

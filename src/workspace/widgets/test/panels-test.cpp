@@ -6,6 +6,7 @@
 #include "widgets/panel-rail.h"
 #include "widgets/ref-menu.h"
 #include "widgets/roof-picker.h"
+#include "widgets/selection-panel.h"
 #include "widgets/settings-panel.h"
 #include "widgets/template-grid.h"
 #include "widgets/view-mode-toggle.h"
@@ -136,6 +137,45 @@ TEST(PanelRail, highlightsTheOpenPanelAndShowsSelectOnlyWithASelection) {
     // BUG stands between LAYERS and SETTINGS, SETTINGS last.
     EXPECT_LT(rail.button("view")->y(), rail.button("bug")->y());
     EXPECT_LT(rail.button("bug")->y(), rail.button("devtools")->y());
+}
+
+TEST(SelectionPanel, showsTheRowsAsGivenAndReportsEachPress) {
+    InspectorPanel panel{"Window (Right wall)",
+                         {{"Type",
+                           {{PieceStyle::toggle, "Double Hung", true, SetWindowType{0, true}},
+                            {PieceStyle::toggle, "Fixed", false, SetWindowType{0, false}}}},
+                          {"Sill Height",
+                           {{PieceStyle::value, "48\"", false,
+                             EditOpeningField{{OpeningType::window, 0}, OpeningField::sill}}}},
+                          {"Standard Sizes", {}, true},
+                          {"Double Hung", {{PieceStyle::chip, "18×23", true, SetWindowPreset{0, 18, 23}}}}},
+                         {},
+                         true};
+    std::vector<PanelAction> pressed;
+    int deletes = 0;
+    SelectionPanel widget({.press = [&](const PanelAction& action, QWidget*) { pressed.push_back(action); },
+                           .deleteOpening = [&] { ++deletes; }});
+    widget.showPanel(panel);
+    widget.resize(320, 400);
+    widget.show();
+    const std::vector<QAbstractButton*>& buttons = widget.buttons();
+    ASSERT_EQ(buttons.size(), 5u); // two toggles, the sill, the chip, Delete
+    EXPECT_TRUE(buttons[0]->property("marked").toBool());
+    EXPECT_FALSE(buttons[1]->property("marked").toBool());
+    EXPECT_TRUE(buttons[3]->property("marked").toBool());
+    EXPECT_EQ(buttons[4]->text(), "Delete");
+    for (QAbstractButton* button : buttons) QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(pressed, (std::vector<PanelAction>{panel.rows[0].pieces[0].action, panel.rows[0].pieces[1].action,
+                                                 panel.rows[1].pieces[0].action, panel.rows[3].pieces[0].action}));
+    EXPECT_EQ(deletes, 1);
+
+    // A press may rebuild the panel from inside its own handler.
+    SelectionPanel rebuilding({.press = [&](const PanelAction&, QWidget*) { rebuilding.showPanel(panel); }});
+    rebuilding.showPanel(panel);
+    rebuilding.show();
+    QTest::mouseClick(rebuilding.buttons()[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(rebuilding.buttons().size(), 5u);
 }
 
 TEST(SettingsPanel, marksTheUnitSegmentAndReportsAChoice) {
