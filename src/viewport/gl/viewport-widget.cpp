@@ -137,6 +137,11 @@ void ViewportWidget::toggleGrid() {
     update();
 }
 
+void ViewportWidget::setSelectionOutline(std::optional<Bounds> box) {
+    withContext([&] { scene_.setSelectionOutline(box); });
+    update();
+}
+
 QImage ViewportWidget::grabFrame() {
     QImage frame;
     withContext([&] { frame = scene_.readBack(); });

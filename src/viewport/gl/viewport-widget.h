@@ -3,9 +3,9 @@
 // click from a drag, and keeps the drawing size and view offset in step with its geometry.
 //
 // A frame is drawn only when something it shows has changed: a rebuild, a view state, a camera
-// move or the damping still easing it, a resize, the view offset, textures or the grid. Another
-// part that draws over the view (an overlay, a hover outline) asks for a frame with update().
-// With nothing changing the widget draws nothing and costs no CPU.
+// move or the damping still easing it, a resize, the view offset, textures, the grid or the
+// selection outline. Another part that draws over the view (an overlay, a hover outline) asks for
+// a frame with update(). With nothing changing the widget draws nothing and costs no CPU.
 //
 // The view state is not the widget's: its owner shows it with showViewState() and setCameraPose(),
 // rebuilds when the view mode changed, and hears of camera moves through cameraSettled().
@@ -76,6 +76,9 @@ class ViewportWidget : public QOpenGLWidget {
     void resizeViewport();
     void invalidateTextures();
     void toggleGrid();
+    // Draws the 12 edges of `box` (feet, as the layer meshes) round the selection, 2 pixels wide,
+    // until replaced; nothing removes it. Kept through rebuilds.
+    void setSelectionOutline(std::optional<Bounds> box);
 
     ViewportScene& scene() { return scene_; }
     OrbitCamera& camera() { return scene_.camera(); }

@@ -50,6 +50,8 @@ TEST_F(ViewportWidgetTest, AtRestItDrawsNothingUntilSomethingShownChanges) {
     EXPECT_EQ(framesWithin(600), 0);
     widget->setCameraPose({{30, -10, 12}, {6, 5, 4}});
     nextFrame();
+    widget->setSelectionOutline(Bounds{{0, -0.1, 0}, {10, 0.5, 8}});
+    nextFrame();
     EXPECT_EQ(framesWithin(600), 0);
 }
 
