@@ -34,16 +34,25 @@ void OffscreenRenderer::setModel(const FramingResult& result, const ShedConfig& 
     builtMode_.reset();
 }
 
+void OffscreenRenderer::setSelectionOutline(std::optional<Bounds> box) {
+    outline_ = box;
+    outlinePending_ = true;
+}
+
 OffscreenImage OffscreenRenderer::render(const ViewState& state, QSize size) {
     if (!error_.empty()) return {{}, error_};
     if (size.isEmpty()) return {{}, "the image size is empty"};
     if (!context_->makeCurrent(surface_.get())) return {{}, "cannot make the OpenGL context current"};
     // The same steps as the window: view state, rebuild when the mode's layers are not built,
-    // the camera exactly as given, one frame.
+    // the outline, the camera exactly as given, one frame.
     scene_.showViewState(state);
     if (builtMode_ != state.mode) {
         scene_.rebuild(result_, design_);
         builtMode_ = state.mode;
+    }
+    if (outlinePending_) {
+        scene_.setSelectionOutline(outline_);
+        outlinePending_ = false;
     }
     OrbitCamera& camera = scene_.camera();
     camera.setAspect(double(size.width()) / double(size.height()));

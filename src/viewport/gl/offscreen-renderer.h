@@ -38,6 +38,8 @@ class OffscreenRenderer {
     // The model the following frames show: an engine result and the design it was framed from.
     // The layer meshes are built when a frame needs them, once per view mode.
     void setModel(const FramingResult& result, const ShedConfig& design);
+    // The box the following frames outline round the selection, as the window's; nothing for none.
+    void setSelectionOutline(std::optional<Bounds> box);
     // One frame of the model, `size` pixels, with `state` applied exactly: view mode, group
     // switches, colour scheme and camera pose. Textures are drawn before the frame if missing.
     OffscreenImage render(const ViewState& state, QSize size);
@@ -52,6 +54,8 @@ class OffscreenRenderer {
     FramingResult result_{};
     ShedConfig design_;
     std::optional<ViewMode> builtMode_; // the mode the meshes were built for, nothing when stale
+    std::optional<Bounds> outline_;
+    bool outlinePending_ = false; // outline_ is not the scene's yet
 };
 
 } // namespace tc

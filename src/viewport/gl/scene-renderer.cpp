@@ -2,6 +2,8 @@
 
 #include "gl-driver.h"
 #include "ground-geometry.h"
+#include "outline-geometry.h"
+#include "selection-outline.h"
 #include "shader-sources.h"
 
 #include <QOpenGLContext>
@@ -16,6 +18,14 @@ namespace {
 // without bound there and showed stud edges through the siding), and the thinnest skin that hides
 // framing edges is thicker than this.
 constexpr double LINES_TOWARDS_EYE = 0.25 / 12;
+
+// The selection outline's width in pixels of the full frame (a quick frame draws it thinner, the
+// same on screen once scaled up).
+constexpr double OUTLINE_WIDTH_PX = 2;
+// Where the outline lies on a face, it shows its full width if the face is seen at more than
+// atan(1 / OUTLINE_SLANT) from edge-on, 18 degrees: the bottom edges on the ground from any usual
+// view. Larger lets more of a hidden edge's sides show past the corners in front of it.
+constexpr double OUTLINE_SLANT = 3;
 
 struct LinearRgb {
     float r, g, b;
@@ -80,7 +90,8 @@ std::string SceneRenderer::initialize() {
     std::string error;
     lit_ = buildProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER, error);
     if (lit_) depth_ = buildProgram(LIT_VERTEX_SHADER, DEPTH_FRAGMENT_SHADER, error);
-    if (depth_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
+    if (depth_) outline_ = buildProgram(OUTLINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
+    if (outline_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
     if (!lines_) return error;
     setConstantUniforms(*lit_);
     litUniforms_ = {lit_->uniformLocation("viewProjection"), lit_->uniformLocation("cameraPosition"),
@@ -93,6 +104,17 @@ std::string SceneRenderer::initialize() {
     lines_->bind();
     lines_->setUniformValue("towardsEye", float(LINES_TOWARDS_EYE));
     lines_->release();
+    outlineViewProjection_ = outline_->uniformLocation("viewProjection");
+    outlineCameraPosition_ = outline_->uniformLocation("cameraPosition");
+    outlineFrameSize_ = outline_->uniformLocation("frameSize");
+    outlinePixelSpan_ = outline_->uniformLocation("pixelSpan");
+    outline_->bind();
+    outline_->setUniformValue("towardsEye", float(LINES_TOWARDS_EYE));
+    outline_->setUniformValue("halfWidth", float(OUTLINE_WIDTH_PX / 2));
+    outline_->setUniformValue("slant", float(OUTLINE_SLANT));
+    outline_->setUniformValue("color", channel(SELECTION_OUTLINE_COLOR, 16),
+                              channel(SELECTION_OUTLINE_COLOR, 8), channel(SELECTION_OUTLINE_COLOR, 0));
+    outline_->release();
     software_ = isSoftwareRasterizer(*gl_);
     samples_ = software_ ? 0 : HARDWARE_SAMPLES;
 
@@ -111,6 +133,17 @@ void SceneRenderer::setGroundTexture(const QImage& image) {
     if (!gl_) return;
     if (groundTexture_) gl_->glDeleteTextures(1, &groundTexture_);
     groundTexture_ = uploadRepeatingTexture(*gl_, image);
+}
+
+void SceneRenderer::setOutline(const std::optional<Bounds>& box) {
+    if (!isReady()) return;
+    outlineBox_.release(*gl_);
+    if (!box) return;
+    const OutlineStrips strips = outlineStrips(*box);
+    outlineBox_ = GpuGeometry(*gl_, GL_TRIANGLES,
+                              {{0, 3, strips.starts.data(), strips.starts.size()},
+                               {1, 3, strips.ends.data(), strips.ends.size()},
+                               {2, 2, strips.corners.data(), strips.corners.size()}});
 }
 
 void SceneRenderer::uploadObjects(const std::vector<LayerObject>& objects) {
@@ -229,6 +262,15 @@ bool SceneRenderer::render(const SceneFrame& frame, QSize size, QSize drawn) {
     gl.glVertexAttrib3f(1, channel(EDGE_COLOR, 16), channel(EDGE_COLOR, 8), channel(EDGE_COLOR, 0));
     for (std::size_t i = 0; i < count; ++i)
         if (frame.objects[i].visible && frame.objects[i].kind == ObjectKind::edges) objects_[i].draw(gl);
+    if (!outlineBox_.isEmpty()) {
+        outline_->bind();
+        gl.glUniformMatrix4fv(outlineViewProjection_, 1, GL_FALSE, viewProjection.data());
+        gl.glUniform3f(outlineCameraPosition_, float(eye.x), float(eye.y), float(eye.z));
+        gl.glUniform2f(outlineFrameSize_, float(size.width()), float(size.height()));
+        // The projection maps the frame's height at one foot from the eye to 2 units.
+        gl.glUniform1f(outlinePixelSpan_, 2.0f / (float(size.height()) * frame.camera.projectionMatrix()[5]));
+        outlineBox_.draw(gl);
+    }
 
     // Glass last, blended over everything else. Alpha accumulates towards 1 instead of being
     // replaced by the glass's own 8 %, so the read-back frame stays opaque.
@@ -253,12 +295,14 @@ void SceneRenderer::release() {
     releaseLayerTextures();
     ground_.release(*gl_);
     grid_.release(*gl_);
+    outlineBox_.release(*gl_);
     if (groundTexture_) gl_->glDeleteTextures(1, &groundTexture_);
     groundTexture_ = 0;
     target_.release(*gl_);
     lit_.reset();
     lines_.reset();
     depth_.reset();
+    outline_.reset();
     gl_ = nullptr;
 }
 

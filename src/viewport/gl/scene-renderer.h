@@ -1,8 +1,9 @@
 // Draws the viewport's scene with OpenGL: sky, lit ground, optional grid, the layer objects with
-// their edge overlays, and window glass last. It only uploads and draws; what is built, shown and
-// coloured is decided on the layer object list before it gets here.
+// their edge overlays, the selection outline, and window glass last. It only uploads and draws;
+// what is built, shown and coloured is decided on the layer object list before it gets here.
 #pragma once
 
+#include "bounds.h"
 #include "frame-target.h"
 #include "gpu-geometry.h"
 #include "gpu-texture.h"
@@ -12,6 +13,7 @@
 
 #include <QOpenGLShaderProgram>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,9 @@ class SceneRenderer {
     // Uploads the ground's texture; until then the ground shows GROUND_BASE_COLOR.
     void setGroundTexture(const QImage& image);
     bool hasGroundTexture() const { return groundTexture_ != 0; }
+    // Uploads the 12 edges of `box` as the selection outline, freeing the previous outline's
+    // buffers first; nothing (or an empty box) shows none. Nothing happens before initialize().
+    void setOutline(const std::optional<Bounds>& box);
 
     // Draws one frame into the frame target, `size` pixels large, drawn at `drawn` pixels (the
     // same, or smaller for a quick frame); nothing for an empty size or before initialize().
@@ -95,12 +100,14 @@ class SceneRenderer {
     void drawGround(bool& complete);
 
     QOpenGLExtraFunctions* gl_ = nullptr;
-    std::unique_ptr<QOpenGLShaderProgram> lit_, lines_, depth_;
+    std::unique_ptr<QOpenGLShaderProgram> lit_, lines_, depth_, outline_;
     LitUniforms litUniforms_{};
     GLint linesViewProjection_ = -1, linesCameraPosition_ = -1, depthViewProjection_ = -1;
+    GLint outlineViewProjection_ = -1, outlineCameraPosition_ = -1, outlineFrameSize_ = -1,
+          outlinePixelSpan_ = -1;
     int samples_ = 0;
     bool software_ = false;
-    GpuGeometry ground_, grid_;
+    GpuGeometry ground_, grid_, outlineBox_;
     GLuint groundTexture_ = 0;
     GpuTexture siding_, shingles_, wood_;
     std::vector<GpuGeometry> objects_;

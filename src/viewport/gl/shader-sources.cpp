@@ -114,6 +114,58 @@ out vec4 fragColor;
 void main() { fragColor = vec4(lineColor, 1.0); }
 )";
 
+// Both ends are projected and the strip is built round the edge as it lies on screen: across it by
+// the half width, and past each end by as much, so two edges meeting at a box corner close it. An
+// end behind the camera is first moved along the edge to the near plane, where its projection is
+// still on the edge's line on screen.
+//
+// Where the edge lies on a face seen at a slant (the bottom edges on the ground), the half of the
+// strip towards the eye covers nearer parts of that face and would be hidden, leaving a line half
+// as wide. So each side vertex comes nearer by as much as a face at `slant` (the cotangent of its
+// angle to the line of sight) comes nearer over the side's distance from the edge on screen: the
+// strip shows whole on any face seen at a steeper angle, while the edge itself is depth-tested as
+// the lines are.
+const char* const OUTLINE_VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 start;
+layout(location = 1) in vec3 end;
+layout(location = 2) in vec2 corner; // x: 0 at the start, 1 at the end; y: the side, -1, 0 or 1
+uniform mat4 viewProjection;
+uniform vec3 cameraPosition;
+uniform float towardsEye; // feet
+uniform float slant;      // cotangent of the flattest view of a face the sides stay in front of
+uniform float pixelSpan;  // feet a pixel spans one foot from the eye
+uniform vec2 frameSize;   // pixels
+uniform float halfWidth;  // pixels
+uniform vec3 color;
+out vec3 lineColor;
+
+vec4 project(vec3 p) {
+    vec3 toEye = cameraPosition - p;
+    float sideFeet = abs(corner.y) * halfWidth * pixelSpan * length(toEye);
+    float nearer = towardsEye + slant * sideFeet;
+    return viewProjection * vec4(p + normalize(toEye) * nearer, 1.0);
+}
+
+void main() {
+    lineColor = color;
+    vec4 a = project(start);
+    vec4 b = project(end);
+    float frontA = a.z + a.w; // negative behind the near plane
+    float frontB = b.z + b.w;
+    if (frontA < 0.0 && frontB < 0.0) {
+        gl_Position = vec4(0.0, 0.0, 2.0, 1.0); // beyond the far plane: clipped away
+        return;
+    }
+    if (frontA < 0.0) a = mix(a, b, frontA / (frontA - frontB));
+    if (frontB < 0.0) b = mix(b, a, frontB / (frontB - frontA));
+    vec2 along = (b.xy / b.w - a.xy / a.w) * frameSize;
+    along = dot(along, along) > 1e-12 ? normalize(along) : vec2(1.0, 0.0);
+    vec2 pixels = (along * (2.0 * corner.x - 1.0) + vec2(-along.y, along.x) * corner.y) * halfWidth;
+    vec4 at = corner.x < 0.5 ? a : b;
+    gl_Position = vec4(at.xy + pixels * 2.0 / frameSize * at.w, at.zw);
+}
+)";
+
 // The depth pass writes depth only: no colour, nothing to compute per fragment.
 const char* const DEPTH_FRAGMENT_SHADER = R"(#version 330 core
 void main() {}

@@ -1,5 +1,5 @@
-// GLSL 3.30 sources of the viewport's two programs. Geometry arrives in world coordinates (feet),
-// so neither program has a model matrix.
+// GLSL 3.30 sources of the viewport's programs. Geometry arrives in world coordinates (feet),
+// so no program has a model matrix.
 #pragma once
 
 namespace tc {
@@ -15,6 +15,13 @@ extern const char* const LIT_FRAGMENT_SHADER;
 // point is drawn `towardsEye` feet nearer the camera along its eye ray.
 extern const char* const LINE_VERTEX_SHADER;
 extern const char* const LINE_FRAGMENT_SHADER;
+
+// With LINE_FRAGMENT_SHADER: the selection outline's strips (outline-geometry.h), the edge's two
+// ends at locations 0 and 1 and the corner at 2, widened on screen to `halfWidth` pixels each side
+// of the edge in a frame of `frameSize` pixels, in one sRGB `color`. The edge is drawn `towardsEye`
+// feet nearer the camera along its eye rays like the lines, the strip's sides nearer still as
+// `slant` says.
+extern const char* const OUTLINE_VERTEX_SHADER;
 
 // With LIT_VERTEX_SHADER: depth only, for the pass that lets every pixel be shaded once.
 extern const char* const DEPTH_FRAGMENT_SHADER;

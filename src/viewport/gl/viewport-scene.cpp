@@ -28,7 +28,9 @@ std::string ViewportScene::initialize() {
     if (!groundImage_.valid())
         groundImage_ = std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); });
     uploadPending_ = true;
-    return renderer_.initialize();
+    std::string error = renderer_.initialize();
+    renderer_.setOutline(outline_);
+    return error;
 }
 
 void ViewportScene::release() {
@@ -72,6 +74,11 @@ void ViewportScene::disposeLayerMeshes() {
 
 void ViewportScene::frameModel() {
     camera_.frameModel(modelBounds(objects_));
+}
+
+void ViewportScene::setSelectionOutline(std::optional<Bounds> box) {
+    outline_ = box;
+    renderer_.setOutline(outline_);
 }
 
 void ViewportScene::invalidateTextures() {

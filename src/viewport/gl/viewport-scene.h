@@ -1,8 +1,8 @@
 // The 3D view's state and its operations for one OpenGL context: the camera with its orbit
 // controls, the layer object list of the last rebuild, the view state last shown (view mode, group
-// switches, colour scheme), grid and cached textures, drawn by the SceneRenderer. The window and
-// the offscreen renderer share it, so both show the same picture. Every call that touches the GPU
-// needs the context current.
+// switches, colour scheme), grid, selection outline and cached textures, drawn by the SceneRenderer.
+// The window and the offscreen renderer share it, so both show the same picture. Every call that
+// touches the GPU needs the context current.
 #pragma once
 
 #include "scene-renderer.h"
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSize>
 #include <future>
+#include <optional>
 #include <string>
 
 namespace tc {
@@ -52,6 +53,11 @@ class ViewportScene {
     // with fresh detail when next drawn.
     void invalidateTextures();
 
+    // Draws the 12 edges of `box` (feet, as the layer meshes) round the selection until replaced;
+    // nothing removes it. Its GPU copy replaces the previous one at once; it is kept through
+    // rebuilds and uploaded again after release() and initialize().
+    void setSelectionOutline(std::optional<Bounds> box);
+
     bool gridVisible() const { return gridVisible_; }
     void toggleGrid() { gridVisible_ = !gridVisible_; }
 
@@ -81,6 +87,7 @@ class ViewportScene {
     std::vector<LayerObject> objects_;
     ShedConfig design_;               // the design of the last build: colours, siding kind, texture keys
     ViewState shown_;                 // mode, switches and scheme; its camera is unused (camera_ holds it)
+    std::optional<Bounds> outline_;   // kept while the GPU side comes and goes
     std::future<QImage> groundImage_; // until the ground texture is uploaded
     double meshMs_ = 0;
     bool gridVisible_ = false;

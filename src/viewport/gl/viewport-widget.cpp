@@ -1,5 +1,7 @@
 #include "viewport-widget.h"
 
+#include "click-pick.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -135,6 +137,11 @@ void ViewportWidget::toggleGrid() {
     update();
 }
 
+void ViewportWidget::setSelectionOutline(std::optional<Bounds> box) {
+    withContext([&] { scene_.setSelectionOutline(box); });
+    update();
+}
+
 QImage ViewportWidget::grabFrame() {
     QImage frame;
     withContext([&] { frame = scene_.readBack(); });
@@ -215,7 +222,8 @@ void ViewportWidget::mousePressEvent(QMouseEvent* event) {
     if (dragButton_ == Qt::NoButton &&
         (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
         dragButton_ = event->button();
-        lastPointer_ = event->position().toPoint();
+        pressedAt_ = event->position();
+        lastPointer_ = pressedAt_.toPoint();
     }
     event->accept();
 }
@@ -235,6 +243,10 @@ void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != dragButton_) return;
     dragButton_ = Qt::NoButton;
     lastPointer_.reset();
+    const QPointF releasedAt = event->position();
+    if (event->button() == Qt::LeftButton &&
+        isClick({pressedAt_.x(), pressedAt_.y()}, {releasedAt.x(), releasedAt.y()}))
+        emit clicked(releasedAt);
 }
 
 void ViewportWidget::wheelEvent(QWheelEvent* event) {

@@ -1,11 +1,11 @@
 // The full-window 3D view: a QOpenGLWidget that draws the ViewportScene on demand, drives the
-// orbit camera with the mouse (left drag rotates, right drag pans, the wheel zooms) and keeps the
-// drawing size and view offset in step with its geometry.
+// orbit camera with the mouse (left drag rotates, right drag pans, the wheel zooms), tells a left
+// click from a drag, and keeps the drawing size and view offset in step with its geometry.
 //
 // A frame is drawn only when something it shows has changed: a rebuild, a view state, a camera
-// move or the damping still easing it, a resize, the view offset, textures or the grid. Another
-// part that draws over the view (an overlay, a hover outline) asks for a frame with update().
-// With nothing changing the widget draws nothing and costs no CPU.
+// move or the damping still easing it, a resize, the view offset, textures, the grid or the
+// selection outline. Another part that draws over the view (an overlay, a hover outline) asks for
+// a frame with update(). With nothing changing the widget draws nothing and costs no CPU.
 //
 // The view state is not the widget's: its owner shows it with showViewState() and setCameraPose(),
 // rebuilds when the view mode changed, and hears of camera moves through cameraSettled().
@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QTimer>
 #include <optional>
@@ -75,6 +76,9 @@ class ViewportWidget : public QOpenGLWidget {
     void resizeViewport();
     void invalidateTextures();
     void toggleGrid();
+    // Draws the 12 edges of `box` (feet, as the layer meshes) round the selection, 2 pixels wide,
+    // until replaced; nothing removes it. Kept through rebuilds.
+    void setSelectionOutline(std::optional<Bounds> box);
 
     ViewportScene& scene() { return scene_; }
     OrbitCamera& camera() { return scene_.camera(); }
@@ -95,6 +99,9 @@ class ViewportWidget : public QOpenGLWidget {
     void cameraSettled(const tc::CameraPose& pose);
     // The OpenGL side could not be set up; the view stays empty.
     void renderingFailed(const QString& why);
+    // The left button was pressed and released at most 5 pixels apart (the camera still turned by
+    // that much); `position` is where it was released, in widget pixels.
+    void clicked(QPointF position);
 
   protected:
     void initializeGL() override;
@@ -120,6 +127,7 @@ class ViewportWidget : public QOpenGLWidget {
     QSize drawingSize_;
     std::optional<QRect> sidebar_;
     std::optional<QPoint> lastPointer_;
+    QPointF pressedAt_; // where the button of the drag went down
     Qt::MouseButton dragButton_ = Qt::NoButton;
     QElapsedTimer motionClock_; // valid while the camera has motion queued
     QElapsedTimer paintClock_;  // since the start of the frame being drawn

@@ -140,6 +140,24 @@ TEST_F(ViewportSceneTest, DisposingFreesTheGpuBuffersAtOnceAndRebuildsDoNotAccum
     EXPECT_EQ(liveBuffers(), built);
 }
 
+TEST_F(ViewportSceneTest, TheOutlinesBuffersGoWhenItIsReplacedOrRemovedAndItOutlivesRebuilds) {
+    Bounds box{{0, -0.1, 0}, {10, 0.5, 8}};
+    showDefaults();
+    frame();
+    const int base = liveBuffers();
+    scene.setSelectionOutline(box);
+    const int outlined = liveBuffers();
+    EXPECT_GT(outlined, base);
+    box.max.z = 4;
+    scene.setSelectionOutline(box);
+    EXPECT_EQ(liveBuffers(), outlined);
+    showDefaults();
+    frame();
+    EXPECT_EQ(liveBuffers(), outlined) << "a rebuild keeps the outline";
+    scene.setSelectionOutline(std::nullopt);
+    EXPECT_EQ(liveBuffers(), base);
+}
+
 TEST_F(ViewportSceneTest, ADeferredFrameShowsMissingTexturesInTheirBaseColoursUntilTheNextFrame) {
     showDefaults();
     EXPECT_FALSE(scene.renderFrame(FRAME, TextureDrawing::deferred).complete);

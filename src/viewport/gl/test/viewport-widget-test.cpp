@@ -1,6 +1,6 @@
 // The window's 3D view: frames only on demand (quick ones while moving under software GL), mouse
-// orbiting eased by wall time, immediate wheel zoom, resizing, the sidebar view offset, the view
-// state shown by its owner and framing the shed.
+// orbiting eased by wall time, clicks told from drags, immediate wheel zoom, resizing, the sidebar
+// view offset, the view state shown by its owner and framing the shed.
 #include "gl-test-application.h"
 #include "viewport-widget.h"
 
@@ -50,6 +50,8 @@ TEST_F(ViewportWidgetTest, AtRestItDrawsNothingUntilSomethingShownChanges) {
     EXPECT_EQ(framesWithin(600), 0);
     widget->setCameraPose({{30, -10, 12}, {6, 5, 4}});
     nextFrame();
+    widget->setSelectionOutline(Bounds{{0, -0.1, 0}, {10, 0.5, 8}});
+    nextFrame();
     EXPECT_EQ(framesWithin(600), 0);
 }
 
@@ -80,6 +82,30 @@ TEST_F(ViewportWidgetTest, LeftDragRotatesAndEasesOutThenRestsAndReportsThePose)
     ASSERT_EQ(settled.count(), 1);
     EXPECT_EQ(settled.at(0).at(0).value<CameraPose>(), widget->cameraPose());
     EXPECT_EQ(framesWithin(600), 0);
+}
+
+TEST_F(ViewportWidgetTest, ALeftPressAndReleaseAtMostFivePixelsApartIsAClick) {
+    struct Case {
+        QPoint moved; // from the press to the release
+        Qt::MouseButton button;
+        bool click;
+    };
+    const Case cases[] = {
+        {{5, 0}, Qt::LeftButton, true},
+        {{0, 6}, Qt::LeftButton, false},  // a camera drag
+        {{0, 0}, Qt::RightButton, false}, // the pan button never clicks
+    };
+    const QPoint press(300, 200);
+    for (const Case& c : cases) {
+        QSignalSpy clicked(widget.get(), &ViewportWidget::clicked);
+        QTest::mousePress(widget.get(), c.button, {}, press);
+        QTest::mouseMove(widget.get(), press + c.moved);
+        QTest::mouseRelease(widget.get(), c.button, {}, press + c.moved);
+        ASSERT_EQ(clicked.count(), c.click ? 1 : 0) << c.moved.x() << ", " << c.moved.y();
+        if (c.click) {
+            EXPECT_EQ(clicked.at(0).at(0).toPointF(), QPointF(press + c.moved));
+        }
+    }
 }
 
 TEST_F(ViewportWidgetTest, WheelZoomIsAppliedAtTheNextFrameWithoutEasing) {
