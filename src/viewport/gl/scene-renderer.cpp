@@ -72,7 +72,9 @@ void setConstantUniforms(QOpenGLShaderProgram& program) {
     program.setUniformValue("skyColor", channel(SKY_COLOR, 16), channel(SKY_COLOR, 8), channel(SKY_COLOR, 0));
     for (int i = 0; i < 3; ++i) {
         Vec3 towards = normalized(SCENE_LIGHTS[i].position);
-        const std::string index = "[" + std::to_string(i) + "]";
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for a short literal + string.
+        std::string index = "[";
+        index.append(std::to_string(i)).append("]");
         program.setUniformValue(("lightDirections" + index).c_str(), float(towards.x), float(towards.y),
                                 float(towards.z));
         program.setUniformValue(("lightColors" + index).c_str(),

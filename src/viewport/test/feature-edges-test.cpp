@@ -110,12 +110,9 @@ TEST(FeatureEdges, CreaseAngleDecidesTheSharedEdge) {
 }
 
 TEST(FeatureEdges, VerticesMatchWhenEqualToFourDecimals) {
-    auto nudged = [](float dz) {
-        std::vector<float> soup;
-        append(soup, {0, 0, 0, 1, 0, 0, 1, 1, 0});
-        append(soup, {0, 0, 0, 1, 1, dz, 0, 1, 0});
-        return soup;
-    };
+    // Two triangles, the second's far corner lifted by dz. One list: GCC 12 at -O3 reports a false
+    // -Wstringop-overflow for the second of two appends here.
+    auto nudged = [](float dz) { return std::vector<float>{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, dz, 0, 1, 0}; };
     EXPECT_EQ(segmentsOf(featureEdges(nudged(0.00002f))).size(), 4u) << "diagonal is shared";
     EXPECT_EQ(segmentsOf(featureEdges(nudged(0.002f))).size(), 6u) << "diagonals are two open edges";
 }

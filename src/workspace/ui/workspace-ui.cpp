@@ -16,7 +16,9 @@
 #include "widgets/layers-panel.h"
 #include "widgets/materials-table.h"
 #include "widgets/panel-rail.h"
+#include "widgets/ref-menu.h"
 #include "widgets/roof-picker.h"
+#include "widgets/selection-panel.h"
 #include "widgets/settings-panel.h"
 #include "widgets/siding-picker.h"
 #include "widgets/slider-popover.h"
@@ -48,7 +50,8 @@ bool within(const QWidget* widget, const QWidget* ancestor) {
 
 WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
                          ControllerHooks hooks)
-    : window_(window), viewport_(viewport), app_(*this, timers_, store, std::move(hooks)) {
+    : window_(window), viewport_(viewport), app_(*this, timers_, store, std::move(hooks)),
+      inspector_(app_, *this, timers_) {
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
 
@@ -97,10 +100,19 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                   host);
     help_ = new HelpPopover([this] { panels_.toggleHelp(); }, host);
     slider_ = new SliderPopover(host);
+    selection_ = new SelectionPanel({[this](const PanelAction& action, QWidget* anchor) { pressInspector(action, anchor); },
+                                     [this](std::size_t position) { inspector_.runAction(position); },
+                                     [this] { inspector_.deleteSelection(); }, [this] { inspector_.clear(); }},
+                                    host);
+    refMenu_ = new RefMenu(host);
     colors_ = new ColorPopover(
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
 
+    connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
+        const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
+        inspector_.click(viewport_.layerObjects(), viewport_.camera(), view, {at.x(), at.y()});
+    });
     connect(&viewport_, &ViewportWidget::cameraSettled, this,
             [this](const CameraPose& pose) { app_.cameraSettled(pose); });
     connect(&viewport_, &ViewportWidget::frameDrawn, this, [this](const FrameTimings& frame) {
@@ -199,6 +211,60 @@ void WorkspaceUi::confirmDialog(const std::string& title, const std::string& bod
                  std::move(answer));
 }
 
+void WorkspaceUi::setSelectionMeta(const SelectionMeta& meta, double zEave, double zRidge) {
+    inspector_.rebuilt(meta, zEave, zRidge);
+}
+
+void WorkspaceUi::redrawSelectionOutline() {
+    inspector_.redrawOutline();
+}
+
+void WorkspaceUi::clearSelection() {
+    inspector_.clear();
+}
+
+void WorkspaceUi::showInspector(const std::optional<InspectorPanel>& panel) {
+    if (panel) selection_->showPanel(*panel);
+    else refMenu_->dismiss();
+    panels_.setSelectionPresent(panel.has_value());
+    showPanelState();
+}
+
+void WorkspaceUi::showOutline(const std::optional<Bounds>& box) {
+    viewport_.setSelectionOutline(box);
+}
+
+void WorkspaceUi::pressInspector(const PanelAction& action, QWidget* anchor) {
+    const ShedConfig& design = app_.currentConfig();
+    if (const auto* param = std::get_if<EditShedParam>(&action)) {
+        std::string key = param->key;
+        // The panel shows the new figures once the drag ends, not at every step.
+        slider_->openParam(design, key, anchor,
+                           {[this, key](double n) { app_.updateParam(key, jsNumberText(n)); },
+                            [this](double) { inspector_.refreshPanel(); }});
+    } else if (const auto* field = std::get_if<EditOpeningField>(&action)) {
+        std::optional<PickerOptions> options = inspector_.picker(*field);
+        if (!options) return;
+        const SliderSpec spec{options->id, options->label, options->unit, options->min,
+                              options->max, options->step, options->value};
+        slider_->open(spec, anchor,
+                      {[this, target = *field](double n) { inspector_.pickerInput(target, n); },
+                       [this, opening = field->opening](double) { inspector_.pickerReleased(opening); }});
+    } else if (const auto* menu = std::get_if<OpenReferenceMenu>(&action)) {
+        std::vector<RefMenuItem> items;
+        for (const ReferenceMenuItem& item : inspector_.referenceMenu(menu->opening))
+            items.push_back({std::to_string(int(item.value)), item.label, item.active, item.disabled});
+        refMenu_->open(
+            items,
+            [this, opening = menu->opening](const std::string& value) {
+                inspector_.chooseReference(opening, ReferenceChoice(std::stoi(value)));
+            },
+            anchor);
+    } else {
+        inspector_.apply(action);
+    }
+}
+
 void WorkspaceUi::refreshDisplays() {
     const ShedConfig& config = app_.currentConfig();
     // Only a change is laid out: an idle window must not redraw its overlays, since each redraw
@@ -234,6 +300,10 @@ bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
         case WorkspaceKey::frameShed:
             viewport_.frameShed();
             break;
+        case WorkspaceKey::deleteSelection:
+            if (!inspector_.selection() || !inspector_.selection()->deletable) return false;
+            inspector_.deleteSelection();
+            break;
         }
         return true;
     }
@@ -252,10 +322,11 @@ bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
 PressRegion WorkspaceUi::regionOf(QWidget* target) const {
     if (within(target, rail_)) return PressRegion::Rail;
     if (within(target, sidebar_)) return PressRegion::Sidebar;
-    if (within(target, layers_) || within(target, settings_)) return PressRegion::FloatingPanel;
+    if (within(target, layers_) || within(target, settings_) || within(target, selection_))
+        return PressRegion::FloatingPanel;
     if (within(target, help_)) return PressRegion::HelpPopover;
     if (within(target, colors_)) return PressRegion::ColorPopover;
-    if (within(target, slider_)) return PressRegion::SliderPopover;
+    if (within(target, slider_) || within(target, refMenu_)) return PressRegion::SliderPopover;
     if (within(target, actions_)) return PressRegion::ActionGroup;
     if (within(target, toggle_)) return PressRegion::ViewToggle;
     if (within(target, &viewport_)) return PressRegion::View3D;
@@ -264,6 +335,7 @@ PressRegion WorkspaceUi::regionOf(QWidget* target) const {
 
 void WorkspaceUi::apply(const PanelEffects& effects) {
     if (effects.closeColorPopover) colors_->dismiss();
+    if (effects.clearSelection) inspector_.clear();
     showPanelState(); // lays the overlays out again
     if (effects.sidebarChanged) {
         viewport_.resizeViewport();
@@ -278,6 +350,7 @@ void WorkspaceUi::showPanelState() {
     layers_->setVisible(panels_.isShown("view"));
     settings_->setVisible(panels_.isShown("devtools"));
     settings_->setPinned(panels_.isPinned("devtools"));
+    selection_->setVisible(panels_.isShown("selection"));
     help_->setVisible(panels_.helpShown());
     rail_->showState(panels_);
     layout();
@@ -309,11 +382,13 @@ void WorkspaceUi::layout() {
     layers_->place("view", window_.size(), expanded);
     settings_->place("devtools", besideRail, expanded);
     shiftRight(settings_);
+    selection_->place("selection", besideRail, expanded);
+    shiftRight(selection_);
     help_->adjustSize();
     help_->move(w - help_->width() - 16, 64);
     for (QWidget* overlay :
          std::initializer_list<QWidget*>{dimensions_, rail_, sidebar_, customize_, actions_, toggle_, layers_,
-                                         settings_, help_, slider_, colors_, dialog_})
+                                         settings_, selection_, help_, slider_, refMenu_, colors_, dialog_})
         overlay->raise();
 }
 

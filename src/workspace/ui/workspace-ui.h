@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app.h"
+#include "inspector.h"
 #include "panel-state.h"
 #include "qt-timers.h"
 
@@ -27,6 +28,8 @@ class DimensionOverlay;
 class HelpPopover;
 class LayersPanel;
 class PanelRail;
+class RefMenu;
+class SelectionPanel;
 class SettingsPanel;
 class SliderPopover;
 class ViewModeToggle;
@@ -35,7 +38,7 @@ class ViewModeToggle;
 // to its right.
 inline constexpr int RAIL_WIDTH = 64;
 
-class WorkspaceUi final : public QObject, public WorkspaceView {
+class WorkspaceUi final : public QObject, public WorkspaceView, public InspectorView {
   public:
     // Builds the overlays inside `window` over `viewport`; the design store keeps the unit
     // system and the first-start mark. Call start() once the window is shown.
@@ -48,6 +51,9 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     void start(const StateLinkContents* startLink = nullptr);
 
     AppController& controller() { return app_; }
+    Inspector& inspector() { return inspector_; }
+    SelectionPanel* selectionPanel() const { return selection_; }
+    RefMenu* refMenu() const { return refMenu_; }
     const PanelState& panels() const { return panels_; }
     ActionGroup* actionGroup() const { return actions_; }
     PanelRail* rail() const { return rail_; }
@@ -68,6 +74,13 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     void showUnits(std::string_view units) override;
     void confirmDialog(const std::string& title, const std::string& body, const std::string& confirmLabel,
                        const std::string& cancelLabel, std::function<void(bool)> answer) override;
+    void setSelectionMeta(const SelectionMeta& meta, double zEave, double zRidge) override;
+    void redrawSelectionOutline() override;
+    void clearSelection() override;
+
+    // What the inspector asks of the interface.
+    void showInspector(const std::optional<InspectorPanel>& panel) override;
+    void showOutline(const std::optional<Bounds>& box) override;
 
   protected:
     // Pointer releases close the undo batch, presses close panels, the undo keys reach the
@@ -77,6 +90,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
   private:
     void layout();
     void apply(const PanelEffects& effects);
+    // A press on a part of the selection panel: a picker, the reference menu, or an edit.
+    void pressInspector(const PanelAction& action, QWidget* anchor);
     void showPanelState();
     void refreshDisplays();
     PressRegion regionOf(QWidget* target) const;
@@ -86,6 +101,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     ViewportWidget& viewport_;
     QtTimers timers_;
     AppController app_;
+    Inspector inspector_;
     PanelState panels_;
     bool started_ = false;
     bool stepTimed_ = false; // a slider step waits for its frame, to log where its time went
@@ -100,6 +116,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView {
     SettingsPanel* settings_;
     HelpPopover* help_;
     SliderPopover* slider_;
+    SelectionPanel* selection_;
+    RefMenu* refMenu_;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
 };

@@ -1,9 +1,11 @@
 // The workspace in a real window under X: parameter drags, the undo keys, the undo buttons, the
-// layers panel and the openings question, driven through the widgets and the controller.
+// layers panel, the openings question and the selection, driven through the widgets and the controller.
+#include "click-pick.h"
 #include "gl-test-application.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
 #include "widgets/panel-rail.h"
+#include "widgets/selection-panel.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,34 @@ TEST_F(Workspace, aDragIsOneUndoStepAndCtrlZUndoesIt) {
     EXPECT_NEAR(modelWidthFt(), before, 1e-3);
     QTest::keyClick(&window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(app().currentConfig()["WIDTH"], 14);
+}
+
+TEST_F(Workspace, aClickSelectsTheDoorAndTheDeleteKeyRemovesIt) {
+    QTest::qWait(300); // the camera at rest
+    // A pixel over the door, found with the pick the view uses.
+    const PixelRect view{0, 0, double(viewport->width()), double(viewport->height())};
+    const RebuildFacts facts = rebuildFactsOf(generateShed(app().currentConfig()));
+    std::optional<QPoint> door;
+    for (int y = 10; y < viewport->height() && !door; y += 20)
+        for (int x = 10; x < viewport->width() && !door; x += 20) {
+            auto hit = pickSelection(viewport->layerObjects(), viewport->camera(), view, {double(x), double(y)},
+                                     app().currentConfig(), facts);
+            if (hit && hit->type == SelectionType::door) door = QPoint(x, y);
+        }
+    ASSERT_TRUE(door);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, *door);
+    ASSERT_TRUE(ui->inspector().selection());
+    EXPECT_EQ(ui->inspector().selection()->label, "Door (Front wall)");
+    EXPECT_TRUE(ui->selectionPanel()->isVisible());
+    EXPECT_TRUE(ui->rail()->button("selection")->isVisible());
+
+    window().setFocus();
+    QTest::keyClick(&window(), Qt::Key_Delete);
+    EXPECT_TRUE(app().currentConfig()["DOORS"].empty());
+    EXPECT_FALSE(ui->inspector().selection());
+    EXPECT_FALSE(ui->selectionPanel()->isVisible());
+    EXPECT_FALSE(ui->rail()->button("selection")->isVisible());
 }
 
 TEST_F(Workspace, ctrlZInATextFieldIsLeftToTheField) {
