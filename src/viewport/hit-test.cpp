@@ -16,9 +16,10 @@ constexpr double PARALLEL_EPSILON = 1e-12;
 // small box that the ray misses; the run's triangles are then not tested at all.
 constexpr std::size_t RUN_TRIANGLES = 12;
 
-// Run boxes are widened by this much on every side before the ray is tested against them, far
-// more than the rounding of the box test and of an intersection distance, so a run is skipped
-// only when none of its triangles could be hit nearer than the nearest hit so far.
+// Run boxes are widened on every side before the ray is tested against them: by this much, far
+// more than the rounding of an intersection distance in double, and by what the float box test
+// may round away (see RaySlabs). A run is skipped only when none of its triangles could be hit
+// nearer than the nearest hit so far.
 constexpr double RUN_MARGIN_FT = 1e-6;
 
 // Distance along a unit ray to the triangle (either face), or a negative value for a miss.
@@ -63,48 +64,42 @@ RunBox boxOfRun(const float* p) {
     return {fold(lo, simd::lower), fold(hi, simd::upper)};
 }
 
-// Two doubles in one register, for the box test of every run.
-using Double2 = double __attribute__((vector_size(16)));
-
-Double2 splat2(double v) {
-    return Double2{v, v};
-}
-
-// The unit ray, set up for slab tests against run boxes: x and y side by side, then z twice.
+// The unit ray set up for slab tests against the run boxes of one object, in float. The box test
+// and the origin's rounding to float move a slab distance by a few float epsilons of the size of
+// the coordinates, so the margin grows with that size.
 class RaySlabs {
-public:
-    RaySlabs(Vec3 origin, Vec3 direction)
-        : toLowXy_{-RUN_MARGIN_FT - origin.x, -RUN_MARGIN_FT - origin.y},
-          toLowZ_{splat2(-RUN_MARGIN_FT - origin.z)},
-          toHighXy_{RUN_MARGIN_FT - origin.x, RUN_MARGIN_FT - origin.y},
-          toHighZ_{splat2(RUN_MARGIN_FT - origin.z)},
-          inverseXy_{1 / direction.x, 1 / direction.y},
-          inverseZ_{splat2(1 / direction.z)} {}
-
-    // Whether the ray may meet the box, widened by RUN_MARGIN_FT, between distances 0 and `limit`.
-    // Along an axis the ray does not move in (infinite inverse) a slab distance is infinite, or
-    // NaN for an origin exactly on a widened face: that ray runs a margin outside the box itself,
-    // so the run is safe to skip or to test, whichever the comparisons make of the NaN.
-    bool mayHit(const RunBox& box, double limit) const {
-        const Double2 loXy = widen(box.lo), loZ = widen(highLanes(box.lo));
-        const Double2 hiXy = widen(box.hi), hiZ = widen(highLanes(box.hi));
-        const Double2 aXy = (loXy + toLowXy_) * inverseXy_, bXy = (hiXy + toHighXy_) * inverseXy_;
-        const Double2 aZ = (loZ + toLowZ_) * inverseZ_, bZ = (hiZ + toHighZ_) * inverseZ_;
-        const Double2 enter = upper(upper(lower(aXy, bXy), lower(aZ, bZ)), splat2(0));
-        const Double2 leave = lower(lower(upper(aXy, bXy), upper(aZ, bZ)), splat2(limit));
-        return std::max(enter[0], enter[1]) <= std::min(leave[0], leave[1]);
+  public:
+    RaySlabs(Vec3 origin, Vec3 direction, const Bounds& objectBox) {
+        double size = 0;
+        for (Vec3 p : {origin, objectBox.min, objectBox.max})
+            size = std::max({size, std::abs(p.x), std::abs(p.y), std::abs(p.z)});
+        const double margin = RUN_MARGIN_FT + 16 * std::numeric_limits<float>::epsilon() * size;
+        // Lane 3 of a run box is left over: no shift and a zero inverse make it distance 0, which
+        // with the limit added to the far side bounds the entry below and the exit above.
+        toLow_ =
+            simd::Float4{float(-margin - origin.x), float(-margin - origin.y), float(-margin - origin.z), 0};
+        toHigh_ =
+            simd::Float4{float(margin - origin.x), float(margin - origin.y), float(margin - origin.z), 0};
+        inverse_ = simd::Float4{float(1 / direction.x), float(1 / direction.y), float(1 / direction.z), 0};
     }
 
-private:
-    static Double2 lower(Double2 a, Double2 b) { return a < b ? a : b; }
-    static Double2 upper(Double2 a, Double2 b) { return a > b ? a : b; }
-    static simd::Float4 highLanes(simd::Float4 v) { return __builtin_shufflevector(v, v, 2, 2, 2, 2); }
-    // Lanes 0 and 1 as doubles.
-    static Double2 widen(simd::Float4 v) {
-        return __builtin_convertvector(__builtin_shufflevector(v, v, 0, 1), Double2);
+    // Whether the ray may meet the box, widened by the margin, between distances 0 and `limit`.
+    // Along an axis the ray hardly moves in (infinite inverse) a slab distance is infinite, or
+    // NaN for an origin on a widened face: that ray runs a margin outside the box itself, so the
+    // run is safe to skip or to test, whichever the comparisons make of the NaN.
+    bool mayHit(const RunBox& box, float limit) const {
+        const simd::Float4 a = (box.lo + toLow_) * inverse_;
+        const simd::Float4 b = (box.hi + toHigh_) * inverse_ + simd::Float4{0, 0, 0, limit};
+        simd::Float4 enter = simd::lower(a, b), leave = simd::upper(a, b);
+        enter = simd::upper(enter, __builtin_shufflevector(enter, enter, 2, 3, 0, 1));
+        leave = simd::lower(leave, __builtin_shufflevector(leave, leave, 2, 3, 0, 1));
+        enter = simd::upper(enter, __builtin_shufflevector(enter, enter, 1, 0, 3, 2));
+        leave = simd::lower(leave, __builtin_shufflevector(leave, leave, 1, 0, 3, 2));
+        return enter[0] <= leave[0];
     }
 
-    Double2 toLowXy_, toLowZ_, toHighXy_, toHighZ_, inverseXy_, inverseZ_;
+  private:
+    simd::Float4 toLow_, toHigh_, inverse_;
 };
 
 } // namespace
@@ -112,12 +107,12 @@ private:
 std::optional<LayerHit> raycastLayerObjects(const std::vector<LayerObject>& objects, const Ray& ray) {
     Vec3 direction = normalized(ray.direction);
     if (direction == Vec3{}) return std::nullopt;
-    const RaySlabs slabs(ray.origin, direction);
     std::optional<LayerHit> nearest;
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const LayerObject& object = objects[i];
         if (object.kind != ObjectKind::solid || !object.visible || !object.positions) continue;
         if (!rayHitsBounds(object.bounds, ray.origin, direction)) continue;
+        const RaySlabs slabs(ray.origin, direction, object.bounds);
         const float* data = object.positions->data();
         const std::size_t triangles = object.positions->size() / 9;
         auto test = [&](std::size_t t) {
@@ -135,7 +130,7 @@ std::optional<LayerHit> raycastLayerObjects(const std::vector<LayerObject>& obje
         // the triangles after the last whole run are tested one by one.
         std::size_t t = 0;
         for (; t + RUN_TRIANGLES <= triangles; t += RUN_TRIANGLES) {
-            const double limit = nearest ? nearest->distance : std::numeric_limits<double>::infinity();
+            const float limit = nearest ? float(nearest->distance) : std::numeric_limits<float>::infinity();
             if (!slabs.mayHit(boxOfRun(data + 9 * t), limit)) continue;
             for (std::size_t k = t; k < t + RUN_TRIANGLES; ++k) test(k);
         }
