@@ -73,5 +73,35 @@ TEST_F(Row, RayFromInsideHitsTheFarFace) {
     EXPECT_NEAR(hit->distance, 0.5, 1e-9);
 }
 
+// Runs of triangles are ruled out by a float box test before the exact one. Two boxes whose facing
+// sides lie 0.0001 ft apart, far less than a float distance can tell at 20,000 ft, with the farther
+// one listed first; and rays along the boxes' sides that touch the nearer box only at an edge or a
+// corner. The nearer box is hit every time, where the exact test puts it.
+TEST(RaycastLayerObjects, FloatBoxTestsKeepTheExactNearestHit) {
+    const std::vector<LayerObject> objects =
+        buildLayerObjects(test::layerMap({{"studs", shared(test::boxTriangles(0, 3.3001, 0, 1, 4.6999, 1))},
+                                          {"siding", shared(test::boxTriangles(0, 3.3, 0, 1, 4.7, 1))}}),
+                          ColorScheme::type, DEFAULTS);
+    struct Case {
+        const char* what;
+        Ray ray;
+        double distance;
+    };
+    const Case cases[] = {
+        {"from far south", {{0.5, -20000.05, 0.5}, {0, 1, 0}}, 20003.35},
+        {"from far north", {{0.5, 20000.05, 0.5}, {0, -1, 0}}, 19995.35},
+        {"along the west side from far south", {{0, -20000.05, 0.5}, {0, 1, 0}}, 20003.35},
+        {"along the east side", {{1, -10, 0.5}, {0, 1, 0}}, 13.3},
+        {"along the top", {{0.5, 14, 1}, {0, -1, 0}}, 9.3},
+        {"along the north-east top edge", {{1, 14, 1}, {0, -1, 0}}, 9.3},
+    };
+    for (const Case& c : cases) {
+        auto hit = raycastLayerObjects(objects, c.ray);
+        ASSERT_TRUE(hit) << c.what;
+        EXPECT_EQ(hit->partName, "siding") << c.what;
+        EXPECT_NEAR(hit->distance, c.distance, 1e-6) << c.what;
+    }
+}
+
 } // namespace
 } // namespace tc
