@@ -29,10 +29,11 @@ void SelectionPanel::showPanel(const InspectorPanel& panel) {
     buttons_.clear();
     // The old content goes later: this may run inside the press of one of its own buttons.
     if (content_) {
+        bodyLayout()->removeWidget(content_);
         content_->hide();
         content_->deleteLater();
     }
-    content_ = new QWidget(this);
+    content_ = new QWidget;
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -56,12 +57,15 @@ void SelectionPanel::showPanel(const InspectorPanel& panel) {
         buttons_.push_back(remove);
     }
     bodyLayout()->addWidget(content_);
+    // Shown now, not when the layout gets round to it, so the panel is measured with it.
+    content_->show();
 }
 
 QWidget* SelectionPanel::rowWidget(const PanelRow& row, QWidget* parent) {
     if (row.divider) return makeLabel(qs(row.label), "section", parent);
     auto* widget = new QWidget(parent);
-    const bool chips = !row.pieces.empty() && row.pieces.front().style == PieceStyle::chip;
+    const PieceStyle first = row.pieces.empty() ? PieceStyle::text : row.pieces.front().style;
+    const bool chips = first == PieceStyle::chip, toggles = first == PieceStyle::toggle;
     // Chips stand under their label, where the whole width leaves room for a row of them.
     QBoxLayout* line = chips ? static_cast<QBoxLayout*>(new QVBoxLayout(widget)) : new QHBoxLayout(widget);
     line->setContentsMargins(0, 0, 0, 0);
@@ -71,7 +75,8 @@ QWidget* SelectionPanel::rowWidget(const PanelRow& row, QWidget* parent) {
     line->addWidget(label);
 
     auto* pieces = new QHBoxLayout;
-    pieces->setSpacing(row.pieces.size() > 1 && row.pieces.front().style == PieceStyle::toggle ? 0 : 4);
+    // Toggle buttons join into one control; a value and its unit text stand close.
+    pieces->setSpacing(toggles ? 0 : chips ? 4 : 2);
     for (const PanelPiece& piece : row.pieces) {
         if (piece.style == PieceStyle::text || piece.style == PieceStyle::hint) {
             pieces->addWidget(makeLabel(qs(piece.text), piece.style == PieceStyle::text ? "value" : "dimmed", widget));
@@ -81,7 +86,7 @@ QWidget* SelectionPanel::rowWidget(const PanelRow& row, QWidget* parent) {
         pieces->addWidget(button, piece.style == PieceStyle::toggle ? 1 : 0);
         buttons_.push_back(button);
     }
-    if (row.pieces.empty() || row.pieces.front().style != PieceStyle::toggle) pieces->addStretch();
+    if (!toggles) pieces->addStretch();
     line->addLayout(pieces);
     return widget;
 }

@@ -169,11 +169,14 @@ TEST(SelectionPanel, showsTheRowsAsGivenAndReportsEachPress) {
                                                  panel.rows[1].pieces[0].action, panel.rows[3].pieces[0].action}));
     EXPECT_EQ(deletes, 1);
 
-    // A press may rebuild the panel from inside its own handler.
+    // A press may rebuild the panel from inside its own handler, which is measured for its new
+    // place at once.
     SelectionPanel rebuilding({.press = [&](const PanelAction&, QWidget*) { rebuilding.showPanel(panel); }});
     rebuilding.showPanel(panel);
     rebuilding.show();
+    const int height = rebuilding.contentHeight(320);
     QTest::mouseClick(rebuilding.buttons()[0], Qt::LeftButton);
+    EXPECT_EQ(rebuilding.contentHeight(320), height);
     QApplication::processEvents();
     EXPECT_EQ(rebuilding.buttons().size(), 5u);
 }
