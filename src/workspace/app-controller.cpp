@@ -272,6 +272,14 @@ void AppController::checkOpeningsFit() {
                       });
 }
 
+std::string AppController::stateLink() const {
+    const std::string base = store_.get(LINK_BASE_STORE_KEY).value_or(std::string(DEFAULT_LINK_BASE));
+    const CameraPose& camera = view_.camera;
+    return buildStateLink(base, live_, view(),
+                          {{camera.position.x, camera.position.y, camera.position.z},
+                           {camera.target.x, camera.target.y, camera.target.z}});
+}
+
 void AppController::setUnits(std::string_view units) {
     units_ = std::string(units);
     store_.set(UNITS_STORE_KEY, units_);

@@ -76,6 +76,9 @@ struct ControllerHooks {
     std::function<void()> markDirty;
 };
 
+// The store key of the base address shared links are written with; DEFAULT_LINK_BASE when unset.
+inline constexpr std::string_view LINK_BASE_STORE_KEY = "tc_link_base";
+
 // How an edit enters the undo history: one step of its own, or a step shared with the rest of a
 // drag gesture (the first edit of the gesture takes the snapshot).
 enum class UndoStep { snapshot, batch };
@@ -151,6 +154,9 @@ class AppController {
     bool openingsQuestionOpen() const { return questionOpen_; }
     // Puts a unit system in force and stores it.
     void setUnits(std::string_view units);
+
+    // "Share Link": the link of the design, the view mode and the camera at rest.
+    std::string stateLink() const;
 
     // Raises a usage event through the analytics hook; never fails.
     void track(std::string_view event, const Json& properties);

@@ -21,7 +21,9 @@ void Inspector::click(const std::vector<LayerObject>& objects, const OrbitCamera
     std::optional<SelectionRecord> record;
     if (state_.facts) record = pickSelection(objects, camera, view, pointer, app_.currentConfig(), *state_.facts);
     if (!record) return clear();
-    app_.track("object_selected", {{"type", selectionTypeName(record->type)}, {"wall", record->wall}});
+    // The roof and the floor stand on no wall.
+    const Json wall = record->wall.empty() ? Json(nullptr) : Json(record->wall);
+    app_.track("object_selected", {{"type", selectionTypeName(record->type)}, {"wall", wall}});
     select(std::move(*record));
 }
 

@@ -52,6 +52,22 @@ TEST_F(Controller, aStartLinkBringsItsDesignViewTemplateAndCamera) {
     EXPECT_EQ(app.rebuildCount(), 2);
 }
 
+TEST_F(Controller, theShareLinkCarriesTheDesignViewAndCameraOnTheStoredBase) {
+    const StateLinkContents link =
+        readStateLink("tavish-corrow://open?config=%7B%22WIDTH%22%3A12%7D&view=framing&cam=30%2C-10%2C12%2C1%2C2%2C3");
+    app.start(&link);
+    app.cameraSettled({{25, -20, 15}, {5, 8, 4}});
+    const std::string shared = app.stateLink();
+    EXPECT_TRUE(shared.starts_with("tavish-corrow://open?config=%7B"));
+    const StateLinkContents back = readStateLink(shared);
+    EXPECT_EQ(back.design, app.currentConfig());
+    EXPECT_EQ(back.view, "framing");
+    EXPECT_EQ(back.camera, (LinkCamera{{25, -20, 15}, {5, 8, 4}}));
+
+    store.set(LINK_BASE_STORE_KEY, "https://sheds.example/open");
+    EXPECT_TRUE(app.stateLink().starts_with("https://sheds.example/open?config="));
+}
+
 TEST_F(Controller, aStartLinkWithAnUnreadableConfigKeepsTheDefaults) {
     const std::string deep = "config=%7B%22X%22%3A" + std::string(100, '[') + "&view=framing";
     const StateLinkContents link = readStateLink(deep);

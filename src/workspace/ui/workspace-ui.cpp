@@ -90,9 +90,10 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     toggle_ = new ViewModeToggle([this](std::string_view mode) { app_.setView(mode); }, host);
     dimensions_ = new DimensionOverlay(host);
     layers_ = new LayersPanel([this](std::string_view group) { app_.toggleLayerGroup(group); }, host);
-    settings_ = new SettingsPanel({[this](std::string_view units) { app_.setUnits(units); },
-                                   [this] { apply(panels_.togglePin("devtools")); }, nullptr,
-                                   [this]() -> std::optional<std::vector<MaterialsRow>> {
+    settings_ = new SettingsPanel({.setUnits = [this](std::string_view units) { app_.setUnits(units); },
+                                   .togglePin = [this] { apply(panels_.togglePin("devtools")); },
+                                   .stateLink = [this] { return app_.stateLink(); },
+                                   .materialsRows = [this]() -> std::optional<std::vector<MaterialsRow>> {
                                        MaterialsSummary& materials = app_.materials();
                                        if (!materials.hasDesign()) return std::nullopt;
                                        return materials.rows();

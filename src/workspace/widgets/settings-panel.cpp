@@ -4,9 +4,12 @@
 #include "panel-state.h"
 #include "theme.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tc {
@@ -20,10 +23,22 @@ struct UnitSegment {
 
 constexpr std::array<UnitSegment, 3> UNIT_SEGMENTS = {{{"ft", "Feet"}, {"in", "Inches"}, {"m", "Metric"}}};
 
+constexpr const char* SHARE_LINK_TEXT = "Share Link";
+constexpr const char* COPIED_TEXT = "Copied!";
+constexpr const char* SHARE_LINK_COLOUR = "#88bbff";
+constexpr const char* COPIED_COLOUR = "#66ff66";
+// How long the button confirms a copy.
+constexpr int COPIED_MS = 2000;
+
+void showShareLinkText(QPushButton* button, const char* text, const char* colour) {
+    button->setText(text);
+    button->setStyleSheet(QString("color: %1;").arg(colour));
+}
+
 } // namespace
 
 SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
-    : FloatingPanel(qs(findPanel("devtools")->header), parent) {
+    : FloatingPanel(qs(findPanel("devtools")->header), parent), stateLink_(std::move(actions.stateLink)) {
     addPinButton(std::move(actions.togglePin));
     bodyLayout()->addWidget(makeLabel("Units", "section", this));
     auto* segmented = new QHBoxLayout;
@@ -42,9 +57,26 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Materials & Export", "section", this));
+    shareLink_ = makeButton(SHARE_LINK_TEXT, ButtonStyle::Outline, this);
+    showShareLinkText(shareLink_, SHARE_LINK_TEXT, SHARE_LINK_COLOUR);
+    connect(shareLink_, &QPushButton::clicked, this, &SettingsPanel::copyStateLink);
+    bodyLayout()->addWidget(shareLink_);
     materials_ = new MaterialsTable(std::move(actions.materialsRows), std::move(actions.buildPlan), this);
     bodyLayout()->addWidget(materials_);
     bodyLayout()->addStretch();
+}
+
+void SettingsPanel::copyStateLink() {
+    if (!stateLink_) return;
+    const QString link = QString::fromStdString(stateLink_());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(link);
+    // A clipboard that refused the text still holds something else: then nothing is confirmed.
+    if (clipboard->text() != link) return;
+    showShareLinkText(shareLink_, COPIED_TEXT, COPIED_COLOUR);
+    // One reset per copy, not a restarted one: the first copy's reset ends the confirmation.
+    QTimer::singleShot(COPIED_MS, shareLink_,
+                       [button = shareLink_] { showShareLinkText(button, SHARE_LINK_TEXT, SHARE_LINK_COLOUR); });
 }
 
 void SettingsPanel::showUnits(std::string_view units) {

@@ -1,11 +1,12 @@
 // The settings panel: the "Units" section with its segmented control and the "Materials &
-// Export" section holding the materials summary.
+// Export" section holding "Share Link" and the materials summary.
 #pragma once
 
 #include "floating-panel.h"
 #include "materials-summary.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tc {
@@ -18,6 +19,8 @@ class SettingsPanel : public FloatingPanel {
         std::function<void(std::string_view units)> setUnits{}; // "ft", "in" or "m"
         std::function<void()> togglePin{};
         std::function<void()> buildPlan{};
+        // The link to put on the clipboard.
+        std::function<std::string()> stateLink{};
         // The rows of the materials table; nothing before the first rebuild.
         std::function<std::optional<std::vector<MaterialsRow>>()> materialsRows{};
     };
@@ -28,11 +31,16 @@ class SettingsPanel : public FloatingPanel {
     void showUnits(std::string_view units);
 
     MaterialsTable* materials() const { return materials_; }
+    QPushButton* shareLinkButton() const { return shareLink_; }
     // The segment of "ft", "in" or "m"; nullptr for any other text.
     QPushButton* unitButton(std::string_view units) const;
 
   private:
     std::array<QPushButton*, 3> segments_{};
+    void copyStateLink();
+
+    std::function<std::string()> stateLink_;
+    QPushButton* shareLink_;
     MaterialsTable* materials_;
 };
 

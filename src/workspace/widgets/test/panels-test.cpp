@@ -14,6 +14,7 @@
 #include "panel-state.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -196,6 +197,14 @@ TEST(SettingsPanel, marksTheUnitSegmentAndReportsAChoice) {
         EXPECT_FALSE(panel.unitButton(u)->property("marked").toBool()) << u;
     ASSERT_NE(panel.pinButton(), nullptr);
     EXPECT_EQ(panel.pinButton()->toolTip(), "Pin open");
+}
+
+TEST(SettingsPanel, shareLinkPutsTheLinkOnTheClipboardAndConfirmsIt) {
+    SettingsPanel panel({.stateLink = [] { return std::string("tavish-corrow://open?view=framing"); }});
+    panel.show();
+    QTest::mouseClick(panel.shareLinkButton(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "tavish-corrow://open?view=framing");
+    EXPECT_EQ(panel.shareLinkButton()->text(), "Copied!");
 }
 
 TEST(MaterialsTable, readsRowsOnlyWhileShownAndKeepsTheButtonAcrossRefreshes) {
