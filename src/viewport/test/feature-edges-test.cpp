@@ -110,8 +110,8 @@ TEST(FeatureEdges, CreaseAngleDecidesTheSharedEdge) {
 }
 
 TEST(FeatureEdges, VerticesMatchWhenEqualToFourDecimals) {
-    // Two triangles, the second's far corner lifted by dz. One list: GCC 12 at -O3 reports a false
-    // -Wstringop-overflow for the second of two appends here.
+    // Two triangles, the second's far corner lifted by dz. Lists built whole here and below: GCC 12
+    // at -O3 reports a false -Wstringop-overflow for appends into a vector this small.
     auto nudged = [](float dz) { return std::vector<float>{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, dz, 0, 1, 0}; };
     EXPECT_EQ(segmentsOf(featureEdges(nudged(0.00002f))).size(), 4u) << "diagonal is shared";
     EXPECT_EQ(segmentsOf(featureEdges(nudged(0.002f))).size(), 6u) << "diagonals are two open edges";
@@ -122,8 +122,7 @@ TEST(FeatureEdges, DoubleSidedTriangleAndDegenerates) {
     addTriangle(buffer, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     EXPECT_EQ(segmentsOf(featureEdges(buffer.merge())).size(), 3u) << "opposite faces form a sharp crease";
 
-    std::vector<float> degenerate;
-    append(degenerate, {0, 0, 0, 0, 0, 0.00001f, 1, 0, 0});
+    const std::vector<float> degenerate{0, 0, 0, 0, 0, 0.00001f, 1, 0, 0};
     EXPECT_TRUE(featureEdges(degenerate).empty());
     EXPECT_TRUE(featureEdges({}).empty());
 }
