@@ -29,8 +29,9 @@ std::multiset<Segment> segmentsOf(const std::vector<float>& lines) {
     return out;
 }
 
+// One float at a time: GCC 12 at -O3 reports a false -Wstringop-overflow for a range insert here.
 void append(std::vector<float>& soup, std::initializer_list<float> floats) {
-    soup.insert(soup.end(), floats);
+    for (float f : floats) soup.push_back(f);
 }
 
 TEST(FeatureEdges, BoxGivesItsTwelveEdges) {
@@ -110,9 +111,12 @@ TEST(FeatureEdges, CreaseAngleDecidesTheSharedEdge) {
 }
 
 TEST(FeatureEdges, VerticesMatchWhenEqualToFourDecimals) {
-    // Two triangles, the second's far corner lifted by dz. Lists built whole here and below: GCC 12
-    // at -O3 reports a false -Wstringop-overflow for appends into a vector this small.
-    auto nudged = [](float dz) { return std::vector<float>{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 1, dz, 0, 1, 0}; };
+    auto nudged = [](float dz) {
+        std::vector<float> soup;
+        append(soup, {0, 0, 0, 1, 0, 0, 1, 1, 0});
+        append(soup, {0, 0, 0, 1, 1, dz, 0, 1, 0});
+        return soup;
+    };
     EXPECT_EQ(segmentsOf(featureEdges(nudged(0.00002f))).size(), 4u) << "diagonal is shared";
     EXPECT_EQ(segmentsOf(featureEdges(nudged(0.002f))).size(), 6u) << "diagonals are two open edges";
 }
@@ -122,7 +126,8 @@ TEST(FeatureEdges, DoubleSidedTriangleAndDegenerates) {
     addTriangle(buffer, {0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     EXPECT_EQ(segmentsOf(featureEdges(buffer.merge())).size(), 3u) << "opposite faces form a sharp crease";
 
-    const std::vector<float> degenerate{0, 0, 0, 0, 0, 0.00001f, 1, 0, 0};
+    std::vector<float> degenerate;
+    append(degenerate, {0, 0, 0, 0, 0, 0.00001f, 1, 0, 0});
     EXPECT_TRUE(featureEdges(degenerate).empty());
     EXPECT_TRUE(featureEdges({}).empty());
 }
