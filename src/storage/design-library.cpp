@@ -1,0 +1,321 @@
+#include "design-library.h"
+
+#include "design-names.h"
+#include "json-text.h"
+#include "library-texts.h"
+#include "log.h"
+#include "unreadable-value-keeper.h"
+
+#include <functional>
+
+namespace tc {
+
+namespace {
+
+// A new id is the time and four random digits; a clash with a stored id would make two records
+// answer to one id, so a clashing id is drawn again. Past a few draws the random source is broken
+// and its id is used anyway.
+constexpr int MAX_ID_DRAWS = 8;
+
+std::size_t hashOf(const std::string& text) {
+    // Never 0, which stands for "nothing logged yet".
+    return std::hash<std::string>{}(text) | 1;
+}
+
+std::string failureOf(const GuardedWrite& write) {
+    switch (write.result) {
+    case GuardedWrite::Result::written:
+        return {};
+    case GuardedWrite::Result::notReadable:
+        return std::string(DESIGNS_TOO_LARGE);
+    case GuardedWrite::Result::copyFailed:
+        return std::string(DESIGNS_COPY_FAILED);
+    case GuardedWrite::Result::writeFailed:
+        break;
+    }
+    return std::string(DESIGNS_WRITE_FAILED);
+}
+
+// Sets or removes the live design's NAME. The live design is always an object; the test keeps a
+// broken host from turning a stray value into an exception.
+void setLiveName(ShedConfig& live, const std::string& name) {
+    if (live.is_object()) live["NAME"] = name;
+}
+
+void removeLiveName(ShedConfig& live) {
+    if (live.is_object()) live.erase("NAME");
+}
+
+} // namespace
+
+DesignLibrary::DesignLibrary(KeyValueStore& store, DesignLibraryHost& host) : store_(store), host_(host) {}
+
+DesignLibrary::DesignsRead DesignLibrary::readDesigns() const {
+    DesignsRead read;
+    read.stored = store_.get(DESIGNS_KEY);
+    read.list = readSavedDesigns(read.stored);
+    if (read.list.state == SavedDesignList::State::unreadable) {
+        const std::size_t hash = hashOf(*read.stored);
+        if (hash != loggedUnreadableDesigns_) {
+            loggedUnreadableDesigns_ = hash;
+            logMessage("storage",
+                       std::string(DESIGNS_KEY) + " cannot be read (" + read.list.problem +
+                           "); it lists as no saved designs, and a copy is kept before anything replaces it",
+                       LogLevel::Warn);
+        }
+    }
+    return read;
+}
+
+SavedDesignList DesignLibrary::designs() const {
+    return readDesigns().list;
+}
+
+void DesignLibrary::noticeCopy(const std::string& copyKey, std::string_view notice) {
+    if (!copyKey.empty()) host_.storageNotice(std::string(notice));
+}
+
+LibraryOutcome DesignLibrary::storeDesigns(const DesignsRead& read, const Json& records) {
+    const std::string* knownReadable =
+        read.list.state == SavedDesignList::State::readable ? &*read.stored : nullptr;
+    GuardedWrite write = writeKeepingUnreadable(store_, DESIGNS_KEY, toJsonText(records),
+                                                isReadableDesignList, host_.nowMs(), knownReadable);
+    noticeCopy(write.copyKey, DESIGNS_KEPT_NOTICE);
+    LibraryOutcome outcome;
+    outcome.failure = failureOf(write);
+    if (!outcome.ok())
+        logMessage("storage", "saving the designs failed: " + outcome.failure, LogLevel::Error);
+    return outcome;
+}
+
+std::string DesignLibrary::freshDesignId(const SavedDesignList& list) {
+    std::string id;
+    for (int draw = 0; draw < MAX_ID_DRAWS; ++draw) {
+        const int digits[4] = {host_.randomBase36Digit(), host_.randomBase36Digit(),
+                               host_.randomBase36Digit(), host_.randomBase36Digit()};
+        id = designId(host_.nowMs(), digits);
+        if (!list.find(id)) break;
+    }
+    return id;
+}
+
+LibraryOutcome DesignLibrary::newDesign(const std::string& name) {
+    host_.clearUndoHistory();
+    ShedConfig& live = host_.currentConfig();
+    setLiveName(live, name);
+
+    DesignsRead read = readDesigns();
+    const std::string id = freshDesignId(read.list);
+    Json records = read.list.records;
+    records.push_back(savedDesignRecord(id, name, live, host_.templateId()));
+    LibraryOutcome outcome = storeDesigns(read, records);
+    if (!outcome.ok()) return outcome;
+
+    currentDesignId_ = id;
+    host_.track("design_saved",
+                {{"design_id", id}, {"design_name", name}, {"total_designs", records.size()}});
+    host_.libraryChanged();
+    outcome.id = id;
+    return outcome;
+}
+
+LibraryOutcome DesignLibrary::switchDesign(std::string_view id) {
+    snapshotWorkingShed();
+    if (currentDesignId_ && *currentDesignId_ == id) return {};
+    host_.track("design_switched", {{"design_id", id}});
+    host_.clearUndoHistory();
+    if (LibraryOutcome written = writeBackActiveDesign(); !written.ok()) return written;
+
+    const SavedDesignList list = designs();
+    const SavedDesign* design = list.find(id);
+    if (!design) return {};
+
+    currentDesignId_ = design->id;
+    ShedConfig live = mergeConfig(design->config);
+    // An empty name is no name: the name bar then shows the default name.
+    if (design->name.empty())
+        live.erase("NAME");
+    else
+        live["NAME"] = design->name;
+    host_.loadSavedDesign(live, design->templateId);
+    host_.libraryChanged();
+    return {};
+}
+
+LibraryOutcome DesignLibrary::renameDesign(std::string_view id, const std::string& name) {
+    DesignsRead read = readDesigns();
+    const SavedDesign* design = read.list.find(id);
+    if (!design) return {};
+    Json records = read.list.records;
+    records[design->index]["name"] = name;
+    LibraryOutcome outcome = storeDesigns(read, records);
+    if (!outcome.ok()) return outcome;
+    host_.track("design_renamed", {{"design_id", id}});
+    host_.libraryChanged();
+    return outcome;
+}
+
+LibraryOutcome DesignLibrary::deleteDesign(std::string_view id) {
+    DesignsRead read = readDesigns();
+    const SavedDesign* design = read.list.find(id);
+    if (!design) {
+        // Another running copy may have removed it; an active id that names nothing is let go.
+        if (currentDesignId_ && *currentDesignId_ == id) {
+            currentDesignId_.reset();
+            host_.libraryChanged();
+        }
+        return {};
+    }
+    Json records = read.list.records;
+    records.erase(records.begin() + static_cast<std::ptrdiff_t>(design->index));
+    LibraryOutcome outcome = storeDesigns(read, records);
+    if (!outcome.ok()) return outcome;
+    host_.track("design_deleted", {{"design_id", id}, {"remaining_designs", records.size()}});
+    if (currentDesignId_ && *currentDesignId_ == id) currentDesignId_.reset();
+    host_.libraryChanged();
+    return outcome;
+}
+
+void DesignLibrary::markDirty() {
+    if (!currentDesignId_) return;
+    currentDesignId_.reset();
+    host_.libraryChanged();
+}
+
+LibraryOutcome DesignLibrary::writeBackActiveDesign() {
+    if (!currentDesignId_) return {};
+    DesignsRead read = readDesigns();
+    const SavedDesign* design = read.list.find(*currentDesignId_);
+    if (!design) return {};
+    Json records = read.list.records;
+    Json& record = records[design->index];
+    record["config"] = host_.currentConfig();
+    record["template"] = host_.templateId();
+    return storeDesigns(read, records);
+}
+
+std::string DesignLibrary::shedName() const {
+    return shedNameOrDefault(host_.currentConfig(), MissingSize::substitute);
+}
+
+std::string DesignLibrary::liveName() const {
+    return textOr(host_.currentConfig(), "NAME", "");
+}
+
+LibraryOutcome DesignLibrary::commitShedName(std::string_view text) {
+    const std::string name = trimName(text);
+    ShedConfig& live = host_.currentConfig();
+    if (name.empty() || name == defaultShedName(live, MissingSize::substitute)) {
+        removeLiveName(live);
+        return {};
+    }
+    setLiveName(live, name);
+    if (currentDesignId_) return renameDesign(std::string(*currentDesignId_), name);
+
+    LibraryOutcome outcome = newDesign(name);
+    if (!outcome.ok()) return outcome;
+    // The working shed is this design now; left in its slot it would be listed twice.
+    GuardedWrite removed =
+        writeKeepingUnreadable(store_, WORKING_SHED_KEY, std::nullopt, isReadableWorkingShed, host_.nowMs());
+    noticeCopy(removed.copyKey, WORKING_SHED_KEPT_NOTICE);
+    if (!removed.ok()) logMessage("storage", "removing the saved working shed failed", LogLevel::Warn);
+    return outcome;
+}
+
+LibraryOutcome DesignLibrary::commitActiveRowName(std::string_view id, const std::string& text) {
+    if (LibraryOutcome renamed = renameDesign(id, text); !renamed.ok()) return renamed;
+    return commitShedName(text);
+}
+
+std::optional<std::string> DesignLibrary::renamePromptText(std::string_view id) const {
+    const SavedDesignList list = designs();
+    const SavedDesign* design = list.find(id);
+    if (!design) return std::nullopt;
+    return design->name;
+}
+
+LibraryOutcome DesignLibrary::renameFromPrompt(std::string_view id,
+                                               const std::optional<std::string>& answer) {
+    if (!answer || isBlankName(*answer)) return {};
+    return renameDesign(id, trimName(*answer));
+}
+
+std::optional<std::string> DesignLibrary::deletePromptMessage(std::string_view id) const {
+    const SavedDesignList list = designs();
+    const SavedDesign* design = list.find(id);
+    if (!design) return std::nullopt;
+    return "Delete \"" + design->name + "\"?";
+}
+
+std::string DesignLibrary::saveAsNewPromptText() const {
+    return "Shed " + std::to_string(designs().designs.size() + 1);
+}
+
+LibraryOutcome DesignLibrary::saveAsNewDesign(const std::optional<std::string>& answer) {
+    if (!answer || isBlankName(*answer)) return {};
+    return newDesign(trimName(*answer));
+}
+
+void DesignLibrary::snapshotWorkingShed() {
+    if (currentDesignId_) return;
+    const std::int64_t now = host_.nowMs();
+    GuardedWrite write = writeKeepingUnreadable(store_, WORKING_SHED_KEY,
+                                                toJsonText(workingShedRecord(host_.currentConfig(), now)),
+                                                isReadableWorkingShed, now);
+    noticeCopy(write.copyKey, WORKING_SHED_KEPT_NOTICE);
+    switch (write.result) {
+    case GuardedWrite::Result::written:
+        return;
+    case GuardedWrite::Result::notReadable:
+        logMessage("storage", "working shed snapshot failed: the design is too large to read back",
+                   LogLevel::Warn);
+        return;
+    case GuardedWrite::Result::copyFailed:
+        logMessage("storage",
+                   "working shed snapshot failed: the unreadable stored shed could not be copied aside",
+                   LogLevel::Warn);
+        return;
+    case GuardedWrite::Result::writeFailed:
+        logMessage("storage", "working shed snapshot failed: the store refused the write", LogLevel::Warn);
+        return;
+    }
+}
+
+std::optional<WorkingShedSnapshot> DesignLibrary::loadWorkingShed() const {
+    const std::optional<std::string> stored = store_.get(WORKING_SHED_KEY);
+    std::optional<WorkingShedSnapshot> snapshot = readWorkingShed(stored);
+    if (stored && !snapshot) {
+        const std::size_t hash = hashOf(*stored);
+        if (hash != loggedUnreadableWorkingShed_) {
+            loggedUnreadableWorkingShed_ = hash;
+            logMessage(
+                "storage",
+                std::string(WORKING_SHED_KEY) +
+                    " cannot be read; it counts as no working shed, and a copy is kept before anything "
+                    "replaces it",
+                LogLevel::Warn);
+        }
+    }
+    return snapshot;
+}
+
+bool DesignLibrary::restoreWorkingShed() {
+    std::optional<WorkingShedSnapshot> snapshot = loadWorkingShed();
+    if (!snapshot || !snapshot->hasConfig()) return false;
+    host_.clearUndoHistory();
+    host_.restoreWorkingShed(snapshot->config);
+    currentDesignId_.reset();
+    host_.libraryChanged();
+    return true;
+}
+
+ShedDropdown DesignLibrary::dropdown() const {
+    return shedDropdown(designs(), currentDesignId_ ? loadWorkingShed() : std::nullopt, host_.currentConfig(),
+                        currentDesignId_);
+}
+
+DesignsPanelContents DesignLibrary::panel() const {
+    return designsPanel(designs(), currentDesignId_);
+}
+
+} // namespace tc

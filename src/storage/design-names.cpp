@@ -1,0 +1,89 @@
+#include "design-names.h"
+
+#include "json-text.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace tc {
+
+namespace {
+
+std::string sizePart(const ShedConfig& design, std::string_view key, double substitute, MissingSize missing) {
+    const std::optional<double> value = numberAt(design, key);
+    if (value && *value != 0) return plainNumberText(*value);
+    return missing == MissingSize::substitute ? plainNumberText(substitute) : "?";
+}
+
+bool isJsWhiteSpace(std::uint32_t c) {
+    if ((c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0xA0 || c == 0x1680 || c == 0x2028 || c == 0x2029 ||
+        c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF)
+        return true;
+    return c >= 0x2000 && c <= 0x200A;
+}
+
+// The code point that starts at `at` and its length in bytes, or nothing for a byte that does not
+// start a well-formed UTF-8 sequence of up to three bytes (no white space needs four).
+std::optional<std::pair<std::uint32_t, std::size_t>> codePointAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[at + i]); };
+    const std::uint8_t lead = byte(0);
+    if (lead < 0x80) return std::pair{std::uint32_t{lead}, std::size_t{1}};
+    std::size_t length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+    if (length == 0 || at + length > text.size()) return std::nullopt;
+    std::uint32_t c = lead & (length == 2 ? 0x1F : 0x0F);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (byte(i) & 0x3F);
+    }
+    return std::pair{c, length};
+}
+
+// The length of the white space character that ends at `end`, or 0.
+std::size_t whiteSpaceEndingAt(std::string_view text, std::size_t end) {
+    for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
+        auto c = codePointAt(text, end - length);
+        if (c && c->second == length) return isJsWhiteSpace(c->first) ? length : 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string shedSizeText(const ShedConfig& design, MissingSize missing, std::string_view separator) {
+    std::string text = sizePart(design, "WIDTH", 10, missing);
+    text += separator;
+    text += sizePart(design, "DEPTH", 16, missing);
+    return text;
+}
+
+std::string defaultShedName(const ShedConfig& design, MissingSize missing) {
+    return shedSizeText(design, missing, SIZE_PLAIN_X) + " Shed";
+}
+
+std::string shedNameOrDefault(const ShedConfig& design, MissingSize missing) {
+    std::string name = textOr(design, "NAME", "");
+    return name.empty() ? defaultShedName(design, missing) : name;
+}
+
+std::string trimName(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        auto c = codePointAt(text, begin);
+        if (!c || !isJsWhiteSpace(c->first)) break;
+        begin += c->second;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        const std::size_t length = whiteSpaceEndingAt(text, end);
+        if (length == 0 || end - length < begin) break;
+        end -= length;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+bool isBlankName(std::string_view text) {
+    return trimName(text).empty();
+}
+
+} // namespace tc
