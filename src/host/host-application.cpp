@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace tc {
 
@@ -44,8 +45,11 @@ HostApplication::HostApplication(const HostConfig& config, const HostOptions& op
       router_(http_, queuedPost(qApp)) {
     logPhase("store opened");
     window_ = std::make_unique<MainWindow>(config.window);
-    workspace_ = std::make_unique<WorkspaceUi>(*window_, *window_->viewport(), *store_.store, analyticsToLog());
+    buildWorkspace();
     logPhase("window built");
+    QObject::connect(window_.get(), &MainWindow::shutdownRequested, window_.get(), [this] {
+        if (workspace_) workspace_->shutdown();
+    });
 
     ViewportWidget* viewport = window_->viewport();
     QObject::connect(viewport, &ViewportWidget::renderingFailed, window_.get(), &reportCouldNotRun);
@@ -74,6 +78,22 @@ void HostApplication::start() {
         notice->setAttribute(Qt::WA_DeleteOnClose);
         notice->open(); // the program goes on behind it
     }
+}
+
+void HostApplication::buildWorkspace() {
+    workspace_ = std::make_unique<WorkspaceUi>(*window_, *window_->viewport(), *store_.store, analyticsToLog(), [this] {
+        // Once the press that asked for it has returned: its widget goes with the old workspace.
+        QTimer::singleShot(0, window_.get(), [this] { newShed(); });
+    });
+}
+
+void HostApplication::newShed() {
+    workspace_->shutdown();
+    workspace_.reset();
+    buildWorkspace();
+    // A fresh start without the link the program was started with; the window stays.
+    startLink_.clear();
+    workspace_->start(nullptr);
 }
 
 void HostApplication::logPhase(const char* phase) const {

@@ -41,6 +41,9 @@ class HostApplication {
     HttpClient& network() { return router_; }
 
   private:
+    void buildWorkspace();
+    // "New shed": the workspace comes up again as at start, in the same window.
+    void newShed();
     // Logs how long start-up has taken up to the end of `phase`.
     void logPhase(const char* phase) const;
 

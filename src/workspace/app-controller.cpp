@@ -38,6 +38,8 @@ void AppController::start(const StateLinkContents* startLink) {
     store_.set("_tc_seen", "1");
     live_ = mergeConfig(nullptr);
     if (startLink) restoreFromLink(*startLink);
+    // A restarted workspace finds the camera where the last one left it.
+    ui_.setCameraPose(view_.camera);
     ui_.showViewState(view_);
     showWholeDesign();
     // The selection attaches after the first rebuild and has missed its metadata.
@@ -54,7 +56,6 @@ void AppController::restoreFromLink(const StateLinkContents& link) {
         // The first rebuild re-aims the orbit at the model, so the position is what lasts.
         const auto [p, t] = *link.camera;
         view_.camera = {{p[0], p[1], p[2]}, {t[0], t[1], t[2]}};
-        ui_.setCameraPose(view_.camera);
     }
 }
 
@@ -142,6 +143,12 @@ void AppController::showWholeDesign() {
     ui_.refreshSidingPicker();
     ui_.refreshRoofPicker();
     render();
+}
+
+void AppController::loadDesign(const ShedConfig& design, std::string_view templateId) {
+    templateId_ = std::string(templateId);
+    ui_.markTemplate(templateId_);
+    postRestore(design);
 }
 
 void AppController::postRestore(const ShedConfig& record) {

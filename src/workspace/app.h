@@ -130,6 +130,9 @@ class AppController {
     void pointerReleased();
     void markDirty();
     void postRestore(const ShedConfig& record);
+    // A saved design replaces the live one under its own template: controls, pickers and model
+    // rebuilt, the selection cleared. Takes no undo step (the library clears the history).
+    void loadDesign(const ShedConfig& design, std::string_view templateId);
     // The Undo and Redo buttons (with analytics); the keys call undoKey/redoKey (without).
     void doUndo();
     void doRedo();

@@ -7,10 +7,10 @@ namespace tc {
 const std::array<PanelEntry, PANEL_COUNT> PANEL_REGISTRY = {{
     {"ai", true, "AI", "AI Input", "AI ASSISTANT", "Describe what to build or change", PinRule::Pinnable},
     {"specs", false, "CUSTOMIZE", "Customize", "", "", PinRule::ExpandsSidebar},
+    {"designs", true, "DESIGNS", "Saved Designs", "DESIGNS", "", PinRule::Pinnable},
     {"selection", true, "SELECT", "Selected Object", "", "", PinRule::Never},
     {"view", true, "LAYERS", "Layers & View", "LAYERS", "", PinRule::Never},
     {"devtools", true, "SETTINGS", "Settings", "SETTINGS", "", PinRule::Pinnable},
-    {"designs", true, "", "", "DESIGNS", "", PinRule::Pinnable},
     {"config", true, "", "", "PICKER", "", PinRule::Never},
 }};
 

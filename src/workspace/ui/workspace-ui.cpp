@@ -1,6 +1,7 @@
 #include "workspace-ui.h"
 
 #include "color-presets.h"
+#include "design-library-ui.h"
 #include "json-text.h"
 #include "shed-materials.h"
 #include "workspace-keys.h"
@@ -11,15 +12,18 @@
 #include "widgets/confirm-dialog.h"
 #include "widgets/customize-button.h"
 #include "widgets/customize-sidebar.h"
+#include "widgets/designs-panel.h"
 #include "widgets/dimension-overlay.h"
 #include "widgets/help-popover.h"
 #include "widgets/layers-panel.h"
 #include "widgets/materials-table.h"
+#include "widgets/name-bar.h"
 #include "widgets/panel-rail.h"
 #include "widgets/ref-menu.h"
 #include "widgets/roof-picker.h"
 #include "widgets/selection-panel.h"
 #include "widgets/settings-panel.h"
+#include "widgets/shed-dropdown.h"
 #include "widgets/siding-picker.h"
 #include "widgets/slider-popover.h"
 #include "widgets/specs-summary.h"
@@ -48,9 +52,22 @@ bool within(const QWidget* widget, const QWidget* ancestor) {
 
 } // namespace
 
+namespace {
+
+// Every edit detaches the workspace from an active saved design before the owner hears of it.
+ControllerHooks detachingFirst(ControllerHooks hooks, std::unique_ptr<DesignLibraryUi>& library) {
+    hooks.markDirty = [&library, outer = std::move(hooks.markDirty)] {
+        if (library) library->markDirty();
+        if (outer) outer();
+    };
+    return hooks;
+}
+
+} // namespace
+
 WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
-                         ControllerHooks hooks)
-    : window_(window), viewport_(viewport), app_(*this, timers_, store, std::move(hooks)),
+                         ControllerHooks hooks, std::function<void()> newShed)
+    : window_(window), viewport_(viewport), app_(*this, timers_, store, detachingFirst(std::move(hooks), library_)),
       inspector_(app_, *this, timers_) {
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
@@ -109,6 +126,15 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     colors_ = new ColorPopover(
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
+    library_ = std::make_unique<DesignLibraryUi>(app_, store, host,
+                                                 DesignLibraryUi::Hooks{.closeUnpinnedPanels =
+                                                                            [this] {
+                                                                                panels_.closeUnpinnedPanels();
+                                                                                showPanelState();
+                                                                            },
+                                                                        .togglePin = [this] { apply(panels_.togglePin("designs")); },
+                                                                        .newShed = std::move(newShed)});
+    sidebar_->setNameBar(library_->nameBar());
 
     connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
@@ -140,6 +166,7 @@ QWidget* WorkspaceUi::settingsPanel() const {
 
 void WorkspaceUi::start(const StateLinkContents* startLink) {
     app_.start(startLink);
+    library_->start(!startLink);
     auto* refresher = new QTimer(this);
     connect(refresher, &QTimer::timeout, this, &WorkspaceUi::refreshDisplays);
     refresher->start(DISPLAY_REFRESH_MS);
@@ -147,6 +174,10 @@ void WorkspaceUi::start(const StateLinkContents* startLink) {
     // The interface has loaded: the sidebar follows the window's orientation from now on.
     started_ = true;
     apply(panels_.applyCustomizeOrientationDefault(window_.width(), window_.height()));
+}
+
+void WorkspaceUi::shutdown() {
+    library_->shutdown();
 }
 
 void WorkspaceUi::showModel(const FramingResult& result) {
@@ -270,6 +301,7 @@ void WorkspaceUi::refreshDisplays() {
     const ShedConfig& config = app_.currentConfig();
     // Only a change is laid out: an idle window must not redraw its overlays, since each redraw
     // over the 3D view composes the whole window again.
+    library_->refreshName();
     bool changed = dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
     changed |= sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
     if (changed) layout();
@@ -322,8 +354,10 @@ bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
 
 PressRegion WorkspaceUi::regionOf(QWidget* target) const {
     if (within(target, rail_)) return PressRegion::Rail;
+    if (within(target, library_->nameBar()) || within(target, library_->dropdown())) return PressRegion::NameBar;
     if (within(target, sidebar_)) return PressRegion::Sidebar;
-    if (within(target, layers_) || within(target, settings_) || within(target, selection_))
+    if (within(target, layers_) || within(target, settings_) || within(target, selection_) ||
+        within(target, library_->panel()))
         return PressRegion::FloatingPanel;
     if (within(target, help_)) return PressRegion::HelpPopover;
     if (within(target, colors_)) return PressRegion::ColorPopover;
@@ -337,6 +371,7 @@ PressRegion WorkspaceUi::regionOf(QWidget* target) const {
 void WorkspaceUi::apply(const PanelEffects& effects) {
     if (effects.closeColorPopover) colors_->dismiss();
     if (effects.clearSelection) inspector_.clear();
+    if (effects.closeShedDropdown) library_->dropdown()->dismiss();
     showPanelState(); // lays the overlays out again
     if (effects.sidebarChanged) {
         viewport_.resizeViewport();
@@ -352,6 +387,8 @@ void WorkspaceUi::showPanelState() {
     settings_->setVisible(panels_.isShown("devtools"));
     settings_->setPinned(panels_.isPinned("devtools"));
     selection_->setVisible(panels_.isShown("selection"));
+    library_->panel()->setVisible(panels_.isShown("designs"));
+    library_->panel()->setPinned(panels_.isPinned("designs"));
     help_->setVisible(panels_.helpShown());
     rail_->showState(panels_);
     layout();
@@ -385,11 +422,14 @@ void WorkspaceUi::layout() {
     shiftRight(settings_);
     selection_->place("selection", besideRail, expanded);
     shiftRight(selection_);
+    library_->panel()->place("designs", besideRail, expanded);
+    shiftRight(library_->panel());
     help_->adjustSize();
     help_->move(w - help_->width() - 16, 64);
     for (QWidget* overlay :
          std::initializer_list<QWidget*>{dimensions_, rail_, sidebar_, customize_, actions_, toggle_, layers_,
-                                         settings_, selection_, help_, slider_, refMenu_, colors_, dialog_})
+                                         settings_, selection_, library_->panel(), help_, slider_, refMenu_,
+                                         library_->dropdown(), colors_, dialog_})
         overlay->raise();
 }
 

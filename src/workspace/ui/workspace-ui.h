@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <memory>
 #include <optional>
 
 class QMainWindow;
@@ -20,6 +21,8 @@ namespace tc {
 
 class ViewportWidget;
 class ActionGroup;
+class DesignLibraryUi;
+class DesignsPanel;
 class ColorPopover;
 class ConfirmDialog;
 class CustomizeButton;
@@ -42,18 +45,23 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
   public:
     // Builds the overlays inside `window` over `viewport`; the design store keeps the unit
     // system and the first-start mark. Call start() once the window is shown.
+    // `newShed` restarts the workspace from the defaults ("New shed"); the owner does it once the
+    // press that asked for it has returned.
     WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
-                ControllerHooks hooks = {});
+                ControllerHooks hooks = {}, std::function<void()> newShed = {});
     ~WorkspaceUi() override;
 
-    // The start-up sequence: what the start link carries (if any), first rebuilds, refreshers,
-    // the sidebar's orientation default.
+    // The start-up sequence: what the start link carries (if any), or else the working shed the
+    // last run left; first rebuilds, refreshers, the sidebar's orientation default.
     void start(const StateLinkContents* startLink = nullptr);
+    // The window closes or the workspace restarts: what the library must keep is stored.
+    void shutdown();
 
     AppController& controller() { return app_; }
     Inspector& inspector() { return inspector_; }
     SelectionPanel* selectionPanel() const { return selection_; }
     RefMenu* refMenu() const { return refMenu_; }
+    DesignLibraryUi& library() { return *library_; }
     const PanelState& panels() const { return panels_; }
     ActionGroup* actionGroup() const { return actions_; }
     PanelRail* rail() const { return rail_; }
@@ -118,6 +126,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     SliderPopover* slider_;
     SelectionPanel* selection_;
     RefMenu* refMenu_;
+    std::unique_ptr<DesignLibraryUi> library_;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
 };

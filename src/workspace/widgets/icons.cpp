@@ -95,6 +95,17 @@ void drawGlyph(QPainter& p, Glyph glyph) {
     case Glyph::ChevronLeft:
         p.drawPolyline(QPolygonF({{15, 5}, {8, 12}, {15, 19}}));
         break;
+    case Glyph::ChevronDown:
+        p.drawPolyline(QPolygonF({{6, 9}, {12, 15}, {18, 9}}));
+        break;
+    case Glyph::Designs:
+        p.drawPolygon(QPolygonF({{3, 6}, {9, 6}, {11, 8.5}, {21, 8.5}, {21, 19}, {3, 19}}));
+        p.drawLine(QPointF(3, 11), QPointF(21, 11));
+        break;
+    case Glyph::Plus:
+        p.drawLine(QPointF(12, 5), QPointF(12, 19));
+        p.drawLine(QPointF(5, 12), QPointF(19, 12));
+        break;
     case Glyph::House:
         p.drawPolygon(QPolygonF({{3, 11}, {12, 3.5}, {21, 11}, {19, 11}, {19, 20.5}, {5, 20.5}, {5, 11}}));
         p.drawRect(QRectF(10, 14, 4, 6.5));

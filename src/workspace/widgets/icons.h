@@ -20,6 +20,9 @@ enum class Glyph {
     Gear,
     Pin,
     ChevronLeft,
+    ChevronDown,
+    Designs,   // a folder: the saved designs
+    Plus,
     House,     // the envelope view
     StudFrame, // the framing view
     FrameShed, // a house between four corner marks: fit the camera to the model

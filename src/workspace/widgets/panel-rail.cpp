@@ -16,6 +16,7 @@ constexpr std::string_view BUG_KEY = "bug";
 Glyph railGlyph(std::string_view key) {
     if (key == "ai") return Glyph::Sparkles;
     if (key == "specs") return Glyph::Sliders;
+    if (key == "designs") return Glyph::Designs;
     if (key == "selection") return Glyph::Select;
     if (key == "view") return Glyph::Layers;
     if (key == BUG_KEY) return Glyph::Bug;
@@ -56,8 +57,8 @@ PanelRail::PanelRail(Actions actions, QWidget* parent) : QWidget(parent) {
         add(entry.key, entry.railLabel, entry.railTooltip, [key = entry.key, toggle = actions.togglePanel] {
             if (toggle) toggle(key);
         });
-        // The free space between CUSTOMIZE and SELECT pushes the rest down.
-        if (entry.key == "specs") column->addStretch();
+        // The free space between DESIGNS and SELECT pushes the rest down.
+        if (entry.key == "designs") column->addStretch();
     }
     button("selection")->hide();
 }

@@ -134,7 +134,8 @@ TEST(PanelRail, highlightsTheOpenPanelAndShowsSelectOnlyWithASelection) {
     EXPECT_EQ(opened, (std::vector<std::string>{"view"}));
     EXPECT_EQ(bugs, 1);
     EXPECT_EQ(rail.button("bug")->toolTip(), "File Bug Report");
-    EXPECT_EQ(rail.button("designs"), nullptr) << "no rail button";
+    EXPECT_EQ(rail.button("config"), nullptr) << "no rail button";
+    EXPECT_LT(rail.button("designs")->y(), rail.button("view")->y());
     // BUG stands between LAYERS and SETTINGS, SETTINGS last.
     EXPECT_LT(rail.button("view")->y(), rail.button("bug")->y());
     EXPECT_LT(rail.button("bug")->y(), rail.button("devtools")->y());

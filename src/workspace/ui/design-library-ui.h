@@ -1,0 +1,83 @@
+// The design library in the window: the name bar in the Customize sidebar, its shed dropdown,
+// the DESIGNS panel, the prompts, the periodic working-shed snapshot, and what the library asks
+// of the controller. Failures and notices about the store reach the user as messages.
+#pragma once
+
+#include "app.h"
+#include "design-library.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tc {
+
+class DesignsPanel;
+class NameBar;
+class ShedDropdownMenu;
+
+class DesignLibraryUi final : public QObject, private DesignLibraryHost {
+  public:
+    struct Hooks {
+        std::function<void()> closeUnpinnedPanels{}; // the dropdown opened
+        std::function<void()> togglePin{};           // the designs panel's pin
+        std::function<void()> newShed{};             // restart the workspace from the defaults
+    };
+
+    // The widgets live over `window`; call start() once the controller has started.
+    DesignLibraryUi(AppController& app, KeyValueStore& store, QWidget* window, Hooks hooks);
+
+    // Resumes the working shed the last run left, unless the start brought a design of its own,
+    // and starts the snapshots.
+    void start(bool resumeWorkingShed);
+    // The window closes or the workspace restarts: the active design is written back and the
+    // working shed stored, so nothing made in this run is lost.
+    void shutdown();
+    // The controller's edits detach the workspace from an active saved design.
+    void markDirty();
+    // The name bar's label follows the live design.
+    void refreshName();
+
+    DesignLibrary& library() { return library_; }
+    NameBar* nameBar() const { return nameBar_; }
+    ShedDropdownMenu* dropdown() const { return dropdown_; }
+    DesignsPanel* panel() const { return panel_; }
+
+  private:
+    // What the library asks of the program around it.
+    ShedConfig& currentConfig() override { return app_.currentConfig(); }
+    std::string templateId() const override { return app_.templateId(); }
+    void clearUndoHistory() override;
+    void loadSavedDesign(const ShedConfig& design, const std::string& templateId) override;
+    void restoreWorkingShed(const ShedConfig& design) override;
+    std::int64_t nowMs() override;
+    int randomBase36Digit() override;
+    void track(std::string_view event, const Json& properties) override { app_.track(event, properties); }
+    void libraryChanged() override;
+    void storageNotice(const std::string& message) override;
+
+    // A failed write is told, so no one believes a design was saved when it was not.
+    void report(const LibraryOutcome& outcome);
+    void snapshotIfChanged();
+    void toggleDropdown(QWidget* anchor);
+    void refreshDropdownLater();
+    void promptRename(const std::string& id);
+    void promptDelete(const std::string& id);
+    void saveAsNew();
+
+    AppController& app_;
+    DesignLibrary library_;
+    QWidget* window_;
+    Hooks hooks_;
+    NameBar* nameBar_;
+    ShedDropdownMenu* dropdown_;
+    DesignsPanel* panel_;
+    QTimer snapshots_;
+    std::optional<ShedConfig> lastSnapshot_; // skips rewriting a working shed that did not change
+};
+
+} // namespace tc
