@@ -184,6 +184,8 @@ void AppController::redoKey() {
 void AppController::selectTemplate(std::string_view id) {
     const DesignTemplate* t = findTemplate(id);
     if (!t || questionOpen_) return;
+    // A template replaces the whole design: an active saved design must not take it at write-back.
+    markDirty();
     templateId_ = std::string(id);
     live_ = mergeConfig(t->defaults);
     track("template_selected", {{"template_id", t->id}, {"template_name", t->name}});

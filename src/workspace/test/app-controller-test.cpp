@@ -127,7 +127,9 @@ TEST_F(Controller, undoRestoresOnlyTheDesignAndClearsTheSelection) {
     EXPECT_EQ(events.count("undo"), 0);
 }
 
-TEST_F(Controller, aTemplateResetsTheDesignWithoutAnUndoStep) {
+TEST_F(Controller, aTemplateResetsTheDesignWithoutAnUndoStepAndDetachesTheSavedDesign) {
+    int detached = 0;
+    AppController app(view, timers, store, {nullptr, [&] { ++detached; }});
     app.start();
     app.currentConfig()["DOORS"].push_back(app.currentConfig()["DOORS"][0]);
     app.currentConfig()["SIDING_COLOR"] = "#ffffff";
@@ -136,7 +138,7 @@ TEST_F(Controller, aTemplateResetsTheDesignWithoutAnUndoStep) {
     EXPECT_EQ(app.currentConfig()["OVERHANG_EAVE"], 0.5);
     EXPECT_FALSE(app.currentConfig().contains("SIDING_COLOR"));
     EXPECT_FALSE(app.undoManager().canUndo());
-    EXPECT_EQ(events.count("template_selected"), 1);
+    EXPECT_EQ(detached, 1) << "a saved design would otherwise take the template at write-back";
     app.selectTemplate("no-such-template");
     EXPECT_EQ(app.templateId(), "lean-to");
 }

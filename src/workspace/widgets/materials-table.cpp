@@ -58,10 +58,12 @@ void MaterialsTable::showEvent(QShowEvent* event) {
 
 void MaterialsTable::showRows(const std::vector<MaterialsRow>& rows) {
     waiting_->hide();
-    table_->show();
     if (buildPlan_) buildPlan_->show();
-    if (rows == shown_ && grid_->count() > 0) return;
+    if (rows == shown_ && grid_->count() > 0) return table_->show();
     shown_ = rows;
+    // Filled while hidden: showing the table then shows the new labels at once (a label added to
+    // a shown widget appears only later), so the panel measured next has every row.
+    table_->hide();
     while (QLayoutItem* item = grid_->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -76,6 +78,7 @@ void MaterialsTable::showRows(const std::vector<MaterialsRow>& rows) {
         grid_->addWidget(makeLabel(QString::fromStdString(row.qty), "value", table_), r, 1, Qt::AlignRight);
         ++r;
     }
+    table_->show();
 }
 
 } // namespace tc
