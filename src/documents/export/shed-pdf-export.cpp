@@ -1,0 +1,86 @@
+#include "shed-pdf-export.h"
+
+#include "build-plan.h"
+#include "file-replacement.h"
+#include "haru-text-measure.h"
+#include "pdf-writer.h"
+#include "plan-capture-images.h"
+#include "plan-date.h"
+#include "plan-values.h"
+
+#include <ctime>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace tc {
+
+namespace {
+
+// The estimate is total by contract; this guards the document against it failing anyway (out of
+// memory on an absurd design), which costs only page 8.
+std::optional<MaterialsEstimate> estimateOrNothing(const FramingResult& framed, const ShedConfig& design) {
+    try {
+        return estimateMaterials(framed.members, design);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void addWarning(std::string& warnings, std::string_view warning) {
+    if (!warnings.empty()) warnings.append("; ");
+    warnings.append(warning);
+}
+
+} // namespace
+
+BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
+                          QSize viewPixels) {
+    BuildPlanPdf pdf;
+    if (viewPixels.isEmpty()) {
+        pdf.error = "cannot render the views: the 3D view has no size";
+        return pdf;
+    }
+    const PlanDate date = planDate();
+    if (!date.warning.empty()) addWarning(pdf.warning, date.warning);
+
+    const FramingResult framed = generateShed(design);
+    renderer.setModel(framed, design);
+    renderer.setSelectionOutline(std::nullopt);
+    CaptureImages captures =
+        renderPlanCaptures(renderer, planCaptures(readPlanValues(design), view), viewPixels);
+    if (!captures.error.empty()) {
+        pdf.error = std::move(captures.error);
+        return pdf;
+    }
+
+    const std::optional<MaterialsEstimate> estimate = estimateOrNothing(framed, design);
+    if (!estimate) addWarning(pdf.warning, "the materials list could not be computed");
+    const PlanDocument document = composeBuildPlan(design, estimate, date.text, haruTextMeasure());
+    PdfMetadata metadata;
+    metadata.created = date.fixed ? *date.fixed : std::time(nullptr);
+    PdfBytes written = writePlanPdf(document, captures.images, metadata);
+    pdf.bytes = std::move(written.bytes);
+    pdf.error = std::move(written.error);
+    return pdf;
+}
+
+BuildPlanResult exportShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
+                              QSize viewPixels, const std::string& path) {
+    BuildPlanPdf pdf = buildShedPdf(renderer, design, view, viewPixels);
+    if (!pdf.error.empty()) return {std::move(pdf.error), std::move(pdf.warning)};
+    return {writeFileReplacing(path, pdf.bytes), std::move(pdf.warning)};
+}
+
+BuildPlanResult exportShedPdf(const ShedConfig& design, const ViewState& view, QSize viewPixels,
+                              const std::string& path) {
+    OffscreenRenderer renderer;
+    if (!renderer.error().empty()) {
+        std::string error = "cannot render the views: ";
+        error.append(renderer.error());
+        return {std::move(error), {}};
+    }
+    return exportShedPdf(renderer, design, view, viewPixels, path);
+}
+
+} // namespace tc

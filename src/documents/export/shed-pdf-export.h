@@ -1,0 +1,47 @@
+// The build plan export: fourteen views of the design rendered offscreen, the seventeen pages
+// composed around them, the PDF written under the name the user chose. One call on the interface
+// thread; the live 3D view and its view state are not touched, since the views are drawn by an
+// offscreen renderer of their own.
+#pragma once
+
+#include "offscreen-renderer.h"
+#include "shed-templates.h"
+#include "view-state.h"
+
+#include <QSize>
+#include <string>
+
+namespace tc {
+
+struct BuildPlanPdf {
+    std::string bytes;   // the PDF; empty on failure
+    std::string error;   // one line, when bytes is empty
+    std::string warning; // one line worth showing the user although the document was made; or ""
+};
+
+struct BuildPlanResult {
+    std::string error;   // "" when the file was written, otherwise one line for the user
+    std::string warning; // as BuildPlanPdf::warning
+    bool ok() const { return error.empty(); }
+};
+
+// The build plan of `design` as PDF bytes. `view` is the 3D view's state: its group switches and
+// colour scheme are those of the five whole-shed views (its mode and camera do not matter);
+// `viewPixels` the 3D view's size in pixels, the size of every view. The materials list comes from
+// the design's own framing; should the estimate fail, page 8 says so and the rest is produced
+// (with a warning). Fails, with a message, when the views cannot be rendered (no OpenGL), the
+// size is empty, or libharu fails. `renderer`'s model becomes the design's.
+BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
+                          QSize viewPixels);
+
+// buildShedPdf, then the bytes written to `path` all or nothing (writeFileReplacing): a file that
+// cannot be written gives the error "cannot write {path}: {reason}" and leaves the name as it was.
+BuildPlanResult exportShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
+                              QSize viewPixels, const std::string& path);
+
+// The same with an offscreen renderer made for this export and released after it; needs a
+// QGuiApplication on a platform with OpenGL, as the window has.
+BuildPlanResult exportShedPdf(const ShedConfig& design, const ViewState& view, QSize viewPixels,
+                              const std::string& path);
+
+} // namespace tc

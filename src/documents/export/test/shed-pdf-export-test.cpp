@@ -1,0 +1,140 @@
+// The whole export under a real X display: fourteen views rendered offscreen, seventeen pages
+// that qpdf and poppler read as laid out, reproducible bytes under SOURCE_DATE_EPOCH, and files
+// that are written all or nothing.
+#include "build-steps.h"
+#include "gl-test-application.h"
+#include "pdf-tools.h"
+#include "plan-capture-images.h"
+#include "shed-pdf-export.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace tc {
+namespace {
+
+using test::PdfFile;
+
+// Small views keep the software renderer quick; the layout does not depend on their size.
+constexpr QSize VIEW{280, 180};
+
+class ShedPdfExport : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!ensureGlTestApplication()) GTEST_SKIP() << "needs an X display";
+        ::unsetenv("SOURCE_DATE_EPOCH");
+        renderer = std::make_unique<OffscreenRenderer>();
+        ASSERT_EQ(renderer->error(), "");
+    }
+    void TearDown() override { ::unsetenv("SOURCE_DATE_EPOCH"); }
+    std::string build(const ShedConfig& design, const ViewState& view = {}) {
+        BuildPlanPdf pdf = buildShedPdf(*renderer, design, view, VIEW);
+        EXPECT_EQ(pdf.error, "");
+        EXPECT_EQ(pdf.warning, "");
+        return pdf.bytes;
+    }
+    std::unique_ptr<OffscreenRenderer> renderer;
+};
+
+TEST_F(ShedPdfExport, EveryTemplateGivesSeventeenLetterPagesWithTheirTitlesAndFooters) {
+    for (const DesignTemplate& t : TEMPLATES) {
+        SCOPED_TRACE(std::string(t.id));
+        const ShedConfig design = mergeConfig(t.defaults);
+        PdfFile file(build(design));
+        EXPECT_TRUE(file.passesQpdfCheck());
+        const std::string info = file.info();
+        EXPECT_NE(info.find("Pages:           17"), std::string::npos) << info;
+        EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)"), std::string::npos) << info;
+        const std::string text = file.text();
+        std::vector<std::string> wanted = {"TAVISH CORROW",      "Framing Elevations", "Floor Framing Notes",
+                                           "Connection Details", "Openings by Wall",   "Materials List",
+                                           "Free-tier estimate", "Project Specs"};
+        for (const BuildPhase& phase : BUILD_PHASES) wanted.emplace_back(phase.title);
+        for (int page = 1; page <= 17; ++page) wanted.push_back("Page " + std::to_string(page) + " of 17");
+        for (const std::string& want : wanted) EXPECT_NE(text.find(want), std::string::npos) << want;
+        // Fourteen views, each one image object however many pages place it, all JPEG.
+        const std::string images = file.imageList();
+        EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 23) << images;
+        EXPECT_EQ(images.find("image    280   180  rgb     3   8  jpeg"), images.find(" 1     4 image"))
+            << images;
+    }
+}
+
+TEST_F(ShedPdfExport, TheWorkshopsPagesPrintItsFiguresAndSpecialCharacters) {
+    const std::string text = PdfFile(build(mergeConfig(findTemplate("workshop")->defaults))).text();
+    for (const char* want :
+         {"12' × 16' × 9' framing plan", "192 ft²", "• Door — 60\" × 72\" (double), 50% from start",
+          "Left Wall — 16' × 9'", "• Roof pitch: 8/12 (33.7°)", "12x16 Shed — Build Plan"})
+        EXPECT_NE(text.find(want), std::string::npos) << want;
+}
+
+TEST_F(ShedPdfExport, SourceDateEpochFixesTheDateAndGivesIdenticalBytes) {
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    const ShedConfig design = mergeConfig(nullptr);
+    // The views of one renderer repeat exactly (its procedural textures are drawn once), so
+    // everything else in the file must too: no time, no identifier that changes.
+    const std::string first = build(design);
+    const std::string second = build(design);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second) << "two exports of one design differ";
+    const QString date = QLocale::system().toString(
+        QDateTime::fromSecsSinceEpoch(1700000000, QTimeZone::utc()).date(), QLocale::ShortFormat);
+    EXPECT_NE(PdfFile(first).text().find("Generated " + date.toStdString()), std::string::npos);
+
+    ::setenv("SOURCE_DATE_EPOCH", "soon", 1);
+    const BuildPlanPdf ignored = buildShedPdf(*renderer, design, ViewState{}, VIEW);
+    EXPECT_EQ(ignored.error, "");
+    EXPECT_NE(ignored.warning.find("SOURCE_DATE_EPOCH"), std::string::npos);
+}
+
+TEST_F(ShedPdfExport, WholeShedViewsFollowTheUsersGroupsTheOthersTheirOwn) {
+    const ShedConfig design = mergeConfig(nullptr);
+    renderer->setModel(generateShed(design), design);
+    ViewState hidden;
+    hidden.groups = {}; // every group off
+    const auto shown = renderPlanCaptures(*renderer, planCaptures(readPlanValues(design), ViewState{}), VIEW);
+    const auto bare = renderPlanCaptures(*renderer, planCaptures(readPlanValues(design), hidden), VIEW);
+    ASSERT_EQ(shown.error, "");
+    ASSERT_EQ(bare.error, "");
+    ASSERT_EQ(shown.images.size(), 14u);
+    for (const char* key : {"iso", "front", "back", "left", "right"})
+        EXPECT_NE(shown.images.at(key), bare.images.at(key)) << key;
+    for (const char* key :
+         {"floorTop", "floorIso", "wallsIso", "wallsTop", "roofIso", "roofTop", "corner", "eave", "ridge"})
+        EXPECT_EQ(shown.images.at(key), bare.images.at(key)) << key;
+    const QImage iso = QImage::fromData(QByteArray::fromStdString(shown.images.at("iso")), "JPEG");
+    EXPECT_EQ(iso.size(), VIEW);
+}
+
+TEST_F(ShedPdfExport, AFileIsWrittenWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string good = dir.filePath("10x16_shed_build_plan.pdf").toStdString();
+    const BuildPlanResult written = exportShedPdf(*renderer, mergeConfig(nullptr), ViewState{}, VIEW, good);
+    EXPECT_TRUE(written.ok()) << written.error;
+    EXPECT_TRUE(PdfFile([&] {
+                    std::ifstream in(good, std::ios::binary);
+                    return std::string(std::istreambuf_iterator<char>(in), {});
+                }())
+                    .passesQpdfCheck());
+
+    const std::string missing = dir.filePath("no/such/folder/plan.pdf").toStdString();
+    const BuildPlanResult failed = exportShedPdf(*renderer, mergeConfig(nullptr), ViewState{}, VIEW, missing);
+    EXPECT_EQ(failed.error, "cannot write " + missing + ": No such file or directory");
+    EXPECT_EQ(failed.warning, "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path().toStdString()), {}), 1);
+
+    const BuildPlanResult empty =
+        exportShedPdf(*renderer, mergeConfig(nullptr), ViewState{}, QSize(0, 0), good);
+    EXPECT_FALSE(empty.ok());
+}
+
+} // namespace
+} // namespace tc
