@@ -15,5 +15,8 @@ std::string linkCommand(Arguments& args);
 std::string restoredConfigText(const std::string& link, Arguments& args);
 // Only in full builds: it draws with OpenGL and needs an X display.
 std::string renderCommand(Arguments& args);
+// Only in full builds, like render. Handles its own output, since the PDF may go to standard
+// output: returns the exit status, 0, 1 when the document cannot be written, 2 for bad input.
+int planCommand(Arguments& args);
 
 } // namespace tc::cli

@@ -16,7 +16,7 @@ using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, link, pick, place, add-opening, limits, render";
+    "config, templates, generate, estimate, link, pick, place, add-opening, limits, render, plan";
 #else
 constexpr const char* COMMANDS =
     "config, templates, generate, estimate, link, pick, place, add-opening, limits";
@@ -49,6 +49,12 @@ int main(int argc, char** argv) {
         {"render", renderCommand},
 #endif
     };
+#ifdef TC_WITH_RENDER
+    if (argc >= 2 && std::string(argv[1]) == "plan") {
+        Arguments args{{argv + 2, argv + argc}};
+        return planCommand(args);
+    }
+#endif
     if (argc < 2 || !commands.count(argv[1])) {
         std::cerr << (argc < 2 ? std::string("no command given") : "unknown command " + std::string(argv[1]))
                   << " (commands: " << COMMANDS << ")\n";
