@@ -4,6 +4,7 @@
 #include "file-replacement.h"
 #include "json-text.h"
 #include "option-values.h"
+#include "plan-page-frame.h"
 #include "shed-pdf-export.h"
 #include "surface-format.h"
 
@@ -86,7 +87,7 @@ std::string plan(Arguments& args) {
         return {};
     }
     if (std::string error = writeFileReplacing(out, pdf.bytes); !error.empty()) throw OutputError(error);
-    return toJsonText(Json{{"out", out}, {"pages", 17}, {"bytes", pdf.bytes.size()}}, 0);
+    return toJsonText(Json{{"out", out}, {"pages", PLAN_PAGE_COUNT}, {"bytes", pdf.bytes.size()}}, 0);
 }
 
 } // namespace

@@ -64,8 +64,11 @@ PlanPage openingsPage(const ShedConfig& design, const PlanValues& v) {
     PageWriter w(page.body);
     double y = 80;
     bool full = false;
-    // The next line at y, unless the page is full from there on.
-    auto room = [&] { return !(full = full || y > OPENINGS_BOTTOM); };
+    // Whether the next line fits at y; once one does not, the page is full.
+    auto room = [&] {
+        if (y > OPENINGS_BOTTOM) full = true;
+        return !full;
+    };
     for (const WallHeading& wall :
          {WallHeading{"south", "Front", true}, WallHeading{"north", "Back", true},
           WallHeading{"east", "Right", false}, WallHeading{"west", "Left", false}}) {

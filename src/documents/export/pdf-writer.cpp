@@ -4,7 +4,8 @@
 #include "win-ansi.h"
 
 #include <map>
-#include <type_traits>
+#include <string>
+#include <variant>
 
 namespace tc {
 

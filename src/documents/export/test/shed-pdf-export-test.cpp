@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 namespace tc {
 namespace {
@@ -24,6 +26,28 @@ using test::PdfFile;
 
 // Small views keep the software renderer quick; the layout does not depend on their size.
 constexpr QSize VIEW{280, 180};
+
+struct PlacedImage {
+    int width = 0, height = 0, object = 0;
+    std::string encoding;
+};
+
+// The rows of pdfimages -list: page num type width height color comp bpc enc interp object ...
+std::vector<PlacedImage> placedImages(const std::string& list) {
+    std::vector<PlacedImage> images;
+    std::istringstream lines(list);
+    std::string line;
+    for (int row = 0; std::getline(lines, line); ++row) {
+        if (row < 2) continue; // the heading and its rule
+        std::istringstream fields(line);
+        std::string page, num, type, colour, comp, bpc, interp;
+        PlacedImage image;
+        fields >> page >> num >> type >> image.width >> image.height >> colour >> comp >> bpc >>
+            image.encoding >> interp >> image.object;
+        images.push_back(image);
+    }
+    return images;
+}
 
 class ShedPdfExport : public ::testing::Test {
   protected:
@@ -59,11 +83,18 @@ TEST_F(ShedPdfExport, EveryTemplateGivesSeventeenLetterPagesWithTheirTitlesAndFo
         for (const BuildPhase& phase : BUILD_PHASES) wanted.emplace_back(phase.title);
         for (int page = 1; page <= 17; ++page) wanted.push_back("Page " + std::to_string(page) + " of 17");
         for (const std::string& want : wanted) EXPECT_NE(text.find(want), std::string::npos) << want;
-        // Fourteen views, each one image object however many pages place it, all JPEG.
-        const std::string images = file.imageList();
-        EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 23) << images;
-        EXPECT_EQ(images.find("image    280   180  rgb     3   8  jpeg"), images.find(" 1     4 image"))
-            << images;
+        // Fourteen views placed 23 times, each one JPEG object of the view's size however many
+        // pages place it.
+        const std::vector<PlacedImage> placed = placedImages(file.imageList());
+        EXPECT_EQ(placed.size(), 23u);
+        std::set<int> objects;
+        for (const PlacedImage& image : placed) {
+            EXPECT_EQ(image.width, VIEW.width());
+            EXPECT_EQ(image.height, VIEW.height());
+            EXPECT_EQ(image.encoding, "jpeg");
+            objects.insert(image.object);
+        }
+        EXPECT_EQ(objects.size(), 14u);
     }
 }
 
