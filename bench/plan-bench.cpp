@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -63,9 +64,17 @@ void runExportPlan(benchmark::State& state, const ShedConfig& design) {
         if (!result.ok()) error = result.error;
     };
     const std::vector<PlanCapture> captures = planCaptures(readPlanValues(design), ViewState{});
+    // The renders alone hand each frame to a second thread that drops it, as the export hands it
+    // to its encoder: freeing a 5 MB frame on the drawing thread costs tens of milliseconds under
+    // software GL, and a baseline that paid for it would flatter the export.
     auto captureViews = [&] {
-        for (const PlanCapture& capture : captures)
-            benchmark::DoNotOptimize(renderer->render(capture.view, WINDOW));
+        std::future<void> dropping;
+        for (const PlanCapture& capture : captures) {
+            OffscreenImage frame = renderer->render(capture.view, WINDOW);
+            if (dropping.valid()) dropping.get();
+            dropping = std::async(std::launch::async, [frame = std::move(frame)] {});
+        }
+        if (dropping.valid()) dropping.get();
     };
     exportPlan(); // draws the textures and sets the model
     for (auto _ : state) exportPlan();
