@@ -164,9 +164,9 @@ QWidget* WorkspaceUi::settingsPanel() const {
     return settings_;
 }
 
-void WorkspaceUi::start(const StateLinkContents* startLink) {
+void WorkspaceUi::start(const StateLinkContents* startLink, bool resume) {
     app_.start(startLink);
-    library_->start(!startLink);
+    library_->start(resume && !startLink);
     auto* refresher = new QTimer(this);
     connect(refresher, &QTimer::timeout, this, &WorkspaceUi::refreshDisplays);
     refresher->start(DISPLAY_REFRESH_MS);
