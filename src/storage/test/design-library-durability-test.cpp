@@ -18,11 +18,13 @@ TEST(DesignLibraryDurability, KilledAtRandomMomentsLosesNoReturnedSave) {
     const unsigned seed = seedOfRun();
     SCOPED_TRACE("TC_DURABILITY_SEED=" + std::to_string(seed));
     std::mt19937 random(seed);
-    // One round in four kills while the child opens (or creates) the store; the others while it
-    // works on the library.
+    // One round in four kills while the child opens (or creates) the store. The others let it
+    // finish some operations first, then kill it a moment later: during one of the next few
+    // operations however fast they run (a sanitizer build runs them many times slower).
     std::bernoulli_distribution killWhileOpening(0.25);
     std::uniform_int_distribution<int> openingKillUs(0, 3'000);
-    std::uniform_int_distribution<int> workingKillUs(0, 8'000);
+    std::uniform_int_distribution<int> operationsBeforeKill(0, 12);
+    std::uniform_int_distribution<int> workingKillUs(0, 2'000);
 
     ScratchFolder folder;
     std::set<std::string> returned; // ids of saves that returned, in this file
@@ -44,21 +46,28 @@ TEST(DesignLibraryDurability, KilledAtRandomMomentsLosesNoReturnedSave) {
             runLibrary(file, childSeed, 1'700'000'000'000 + round * 1'000'000LL, report[1], -1);
         }
         close(report[1]);
+        std::string reported;
         if (killWhileOpening(random)) {
             usleep(static_cast<useconds_t>(openingKillUs(random)));
         } else {
             ASSERT_EQ(readLine(report[0]), READY_LINE) << "the child stopped before its store was open";
+            for (int done = operationsBeforeKill(random); done > 0; --done)
+                reported += readLine(report[0]) + "\n";
             usleep(static_cast<useconds_t>(workingKillUs(random)));
         }
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        const std::string reported = readAll(report[0]);
+        reported += readAll(report[0]);
         close(report[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << describeStatus(status);
         std::istringstream lines(reported);
-        for (std::string line; std::getline(lines, line);)
-            if (line != READY_LINE) returned.insert(line), ++savesSeen;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(SAVED_PREFIX)) {
+                returned.insert(line.substr(SAVED_PREFIX.size()));
+                ++savesSeen;
+            }
+        }
 
         OpenedKeyValueStore opened = openKeyValueStore(file);
         ASSERT_EQ(opened.warning, "") << "the killed process left a store that does not open";

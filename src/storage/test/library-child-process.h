@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tc::test {
@@ -29,10 +30,13 @@ constexpr int CHILD_OPERATION_FAILED = 11;
 
 // Beyond this many designs a child only renames and switches, so the list (rewritten whole by
 // every operation) stays small and a round stays short.
-constexpr std::size_t MAX_DESIGNS = 60;
+constexpr std::size_t MAX_DESIGNS = 25;
 
-// What a child writes to its report pipe once its store is open, before its first operation.
+// The lines a child writes to its report pipe: once its store is open, then one for each operation
+// done, a save's carrying the new design's id after SAVED_PREFIX.
 constexpr const char* READY_LINE = "ready";
+constexpr const char* DONE_LINE = "done";
+constexpr std::string_view SAVED_PREFIX = "saved ";
 
 // A scratch folder in memory when the system has one: a killed process's finished writes are in
 // the kernel's page cache whatever the file system, and the locks between processes work the same,
@@ -87,8 +91,9 @@ inline std::string readAll(int fd) {
 
 // What a running program does to the library, forever or for `operations` steps: edits, saves
 // (newDesign and name commits), renames, switches, working-shed snapshots and restores. Writes
-// READY_LINE to `reportFd` once the store is open, then the id of each save that returned, each
-// on a line. Exits the process with 0 when done, or with a code above when something failed.
+// READY_LINE to `reportFd` once the store is open, then a line for each operation as it returns:
+// SAVED_PREFIX and the id for a save, DONE_LINE for the others. Exits the process with 0 when done, or with a
+// code above when something failed.
 [[noreturn]] inline void runLibrary(const fs::path& file, unsigned seed, std::int64_t clockStart,
                                     int reportFd, int operations) {
     OpenedKeyValueStore opened = openKeyValueStore(file);
@@ -107,6 +112,7 @@ inline std::string readAll(int fd) {
         const std::vector<SavedDesign> designs = library.designs().designs;
         const auto pick = [&]() -> const SavedDesign& { return designs[random() % designs.size()]; };
         LibraryOutcome outcome;
+        std::string savedId;
         switch (random() % 8) {
         case 0:
         case 1:
@@ -116,7 +122,7 @@ inline std::string readAll(int fd) {
             host.live["WIDTH"] = 6 + static_cast<int>(random() % 20);
             outcome = random() % 2 ? library.newDesign("Shed " + std::to_string(step))
                                    : library.commitShedName("Named " + std::to_string(step));
-            if (outcome.ok() && !outcome.id.empty()) writeAll(reportFd, outcome.id + "\n");
+            if (outcome.ok() && !outcome.id.empty()) savedId = outcome.id;
             break;
         case 3:
             if (!designs.empty())
@@ -136,6 +142,8 @@ inline std::string readAll(int fd) {
             break;
         }
         if (!outcome.ok()) _exit(CHILD_OPERATION_FAILED);
+        writeAll(reportFd, savedId.empty() ? std::string(DONE_LINE) + "\n"
+                                           : std::string(SAVED_PREFIX) + savedId + "\n");
     }
     _exit(0);
 }
