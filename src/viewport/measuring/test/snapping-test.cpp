@@ -44,7 +44,13 @@ TEST_F(FacingWall, CornersCatchThePointerWithin22Pixels) {
         {{400, 300}, std::nullopt},                        // the middle of the wall
         {{400, 2}, std::nullopt},                          // the sky
     };
-    for (const auto& c : cases) EXPECT_EQ(snap(c.pointer), c.snapped) << c.pointer.x << ", " << c.pointer.y;
+    // The cached distinct corners and run boxes give the same answers as the whole mesh.
+    MeshCornerCache cache;
+    for (const auto& c : cases) {
+        EXPECT_EQ(snap(c.pointer), c.snapped) << c.pointer.x << ", " << c.pointer.y;
+        EXPECT_EQ(snapToVertex(objects, camera, view, c.pointer, &cache), c.snapped)
+            << "cached, " << c.pointer.x << ", " << c.pointer.y;
+    }
 }
 
 TEST_F(FacingWall, HiddenLayersStillSnap) {
