@@ -108,6 +108,47 @@ void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const 
         }
     }
 
+    // Lines over everything, widened on screen, one draw per colour and width; drawn under the
+    // labels that are also over everything, so a dimension line never crosses its own text.
+    auto drawLines = [&] {
+        std::vector<AidLine> lines = aids.lines;
+        if (aids.snapCursor) {
+            const std::vector<AidLine> cursor = snapCursorLines(*aids.snapCursor, right, up);
+            lines.insert(lines.end(), cursor.begin(), cursor.end());
+        }
+        if (!lines.empty()) {
+            wide_->bind();
+            wide_->setUniformValue("viewProjection", QMatrix4x4(viewProjection.data()).transposed());
+            wide_->setUniformValue("cameraPosition", float(eye.x), float(eye.y), float(eye.z));
+            wide_->setUniformValue("frameSize", float(size.width()), float(size.height()));
+            wide_->setUniformValue("pixelSpan", 2.0f / (float(size.height()) * camera.projectionMatrix()[5]));
+            std::vector<bool> drawn(lines.size());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (drawn[i]) continue;
+                std::vector<float> starts, ends, corners;
+                for (std::size_t j = i; j < lines.size(); ++j) {
+                    if (drawn[j] || lines[j].color != lines[i].color || lines[j].widthPx != lines[i].widthPx) continue;
+                    drawn[j] = true;
+                    for (const auto& [end, side] : STRIP_CORNERS) {
+                        append(starts, lines[j].from);
+                        append(ends, lines[j].to);
+                        corners.push_back(end);
+                        corners.push_back(side);
+                    }
+                }
+                wide_->setUniformValue("halfWidth", float(lines[i].widthPx / 2));
+                wide_->setUniformValue("color", channel(lines[i].color, 16), channel(lines[i].color, 8),
+                                       channel(lines[i].color, 0));
+                GpuGeometry strips(gl, GL_TRIANGLES,
+                                   {{0, 3, starts.data(), starts.size()},
+                                    {1, 3, ends.data(), ends.size()},
+                                    {2, 2, corners.data(), corners.size()}});
+                strips.draw(gl);
+                strips.release(gl);
+            }
+        }
+    };
+
     // Labels: blended, premultiplied; none writes depth.
     gl.glEnable(GL_BLEND);
     gl.glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -120,7 +161,14 @@ void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const 
     std::set<qint64> shown;
     // Depth-tested sprites first, then those over everything, so the latter stay on top.
     for (bool overEverything : {false, true}) {
-        if (overEverything) gl.glDisable(GL_DEPTH_TEST);
+        if (overEverything) {
+            gl.glDisable(GL_DEPTH_TEST);
+            gl.glDisable(GL_BLEND);
+            drawLines();
+            gl.glEnable(GL_BLEND);
+            sprite_->bind();
+            gl.glActiveTexture(GL_TEXTURE0);
+        }
         for (const AidSprite& sprite : aids.sprites) {
             if (sprite.overEverything != overEverything || sprite.image.isNull()) continue;
             const qint64 key = sprite.image.cacheKey();
@@ -168,43 +216,6 @@ void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const 
         }
     gl.glDisable(GL_BLEND);
 
-    // Lines over everything, widened on screen, one draw per colour and width.
-    std::vector<AidLine> lines = aids.lines;
-    if (aids.snapCursor) {
-        const std::vector<AidLine> cursor = snapCursorLines(*aids.snapCursor, right, up);
-        lines.insert(lines.end(), cursor.begin(), cursor.end());
-    }
-    if (!lines.empty()) {
-        wide_->bind();
-        wide_->setUniformValue("viewProjection", QMatrix4x4(viewProjection.data()).transposed());
-        wide_->setUniformValue("cameraPosition", float(eye.x), float(eye.y), float(eye.z));
-        wide_->setUniformValue("frameSize", float(size.width()), float(size.height()));
-        wide_->setUniformValue("pixelSpan", 2.0f / (float(size.height()) * camera.projectionMatrix()[5]));
-        std::vector<bool> drawn(lines.size());
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (drawn[i]) continue;
-            std::vector<float> starts, ends, corners;
-            for (std::size_t j = i; j < lines.size(); ++j) {
-                if (drawn[j] || lines[j].color != lines[i].color || lines[j].widthPx != lines[i].widthPx) continue;
-                drawn[j] = true;
-                for (const auto& [end, side] : STRIP_CORNERS) {
-                    append(starts, lines[j].from);
-                    append(ends, lines[j].to);
-                    corners.push_back(end);
-                    corners.push_back(side);
-                }
-            }
-            wide_->setUniformValue("halfWidth", float(lines[i].widthPx / 2));
-            wide_->setUniformValue("color", channel(lines[i].color, 16), channel(lines[i].color, 8),
-                                   channel(lines[i].color, 0));
-            GpuGeometry strips(gl, GL_TRIANGLES,
-                               {{0, 3, starts.data(), starts.size()},
-                                {1, 3, ends.data(), ends.size()},
-                                {2, 2, corners.data(), corners.size()}});
-            strips.draw(gl);
-            strips.release(gl);
-        }
-    }
     gl.glDepthMask(GL_TRUE);
     gl.glEnable(GL_DEPTH_TEST);
 }
