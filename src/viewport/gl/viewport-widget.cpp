@@ -35,7 +35,9 @@ ViewportWidget::ViewportWidget(QWidget* parent) : QOpenGLWidget(parent) {
         update();
     });
     watchOrientation();
-    tooltip_ = new QLabel(this);
+    // A window of its own: a child moving over the view would make the view draw itself again on
+    // every pointer move.
+    tooltip_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
     tooltip_->setStyleSheet(QStringLiteral("QLabel { background: rgba(20, 20, 30, 220); color: #ffffff; "
                                            "border: 1px solid #ffaa22; border-radius: 4px; padding: 3px 6px; }"));
     tooltip_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -162,7 +164,7 @@ void ViewportWidget::placeTooltip(QPointF pointer) {
     tooltip_->setText(QString::fromStdString(aids_.tooltip()));
     tooltip_->adjustSize();
     // 14 px right of the pointer, its bottom 10 px above it.
-    tooltip_->move(int(pointer.x()) + 14, int(pointer.y()) - 10 - tooltip_->height());
+    tooltip_->move(mapToGlobal(QPoint(int(pointer.x()) + 14, int(pointer.y()) - 10 - tooltip_->height())));
     tooltip_->show();
     tooltip_->raise();
 }

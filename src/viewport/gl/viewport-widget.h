@@ -100,7 +100,8 @@ class ViewportWidget : public QOpenGLWidget {
     QString measuringPrompt() const;
     bool gridVisible() const { return scene_.gridVisible(); }
     const MeasuringAids& aids() const { return aids_; }
-    // The hover tooltip's label (hidden while nothing is hovered).
+    // The hover tooltip (hidden while nothing is hovered): a small window of its own, in screen
+    // coordinates, 14 px right of and 10 px above the pointer.
     const QLabel& hoverTooltip() const { return *tooltip_; }
 
     ViewportScene& scene() { return scene_; }
