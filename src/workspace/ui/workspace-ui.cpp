@@ -411,6 +411,12 @@ void WorkspaceUi::showPanelState() {
     help_->setVisible(panels_.helpShown());
     rail_->showState(panels_);
     layout();
+    // A panel shown for the first time polishes its fonts only now: it is measured once more when
+    // that has settled.
+    if (!settingsPolished_ && settings_->isVisible()) {
+        settingsPolished_ = true;
+        QTimer::singleShot(0, this, &WorkspaceUi::layout);
+    }
 }
 
 std::optional<QRect> WorkspaceUi::coveredBySidebar() const {

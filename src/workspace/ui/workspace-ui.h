@@ -114,6 +114,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     PanelState panels_;
     bool started_ = false;
     bool stepTimed_ = false; // a slider step waits for its frame, to log where its time went
+    bool settingsPolished_ = false; // the settings panel has been laid out once after its first show
 
     PanelRail* rail_;
     CustomizeSidebar* sidebar_;
