@@ -1,0 +1,21 @@
+// The build plan document as a page model: seventeen US Letter pages composed from a design, its
+// materials estimate and the date, with images placed by capture key. Pure: the views are rendered
+// and the PDF written elsewhere.
+#pragma once
+
+#include "page-model.h"
+#include "shed-materials.h"
+
+#include <optional>
+#include <string_view>
+
+namespace tc {
+
+// The seventeen pages, each the header band, its body and the footer: the cover, the framing
+// elevations, floor, wall and roof framing, connection details, openings by wall, the materials
+// list and the nine build phases. `estimate` is nothing when it could not be computed (page 8 then
+// says so); `date` is printed as given in every footer. `measure` gives the fonts' text widths.
+PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<MaterialsEstimate>& estimate,
+                              std::string_view date, const TextMeasure& measure);
+
+} // namespace tc

@@ -1,0 +1,19 @@
+// The names the program suggests for the files it hands to the user.
+#pragma once
+
+#include "shed-templates.h"
+
+#include <string>
+
+namespace tc {
+
+// The build plan: the design's name (NAME, or "{W}x{D} Shed") with every run of characters other
+// than the ASCII letters and digits replaced by one "_", in lower case, then "_build_plan.pdf".
+// "10x16 Shed" gives "10x16_shed_build_plan.pdf", "Ben's Shed #2" "ben_s_shed_2_build_plan.pdf".
+std::string buildPlanFileName(const ShedConfig& design);
+
+// The screenshot: "tavish-corrow-{W}x{D}.png" with WIDTH and DEPTH as stored, in plain number
+// form ("tavish-corrow-12.5x16.png"); a missing or unusable size reads 10 by 16, as in the name bar.
+std::string screenshotFileName(const ShedConfig& design);
+
+} // namespace tc

@@ -1,0 +1,83 @@
+#include "plan-page-frame.h"
+#include "plan-pages.h"
+
+#include "json-text.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tc {
+
+namespace {
+
+// The list stops once its next line would start below this, clear of the footer.
+constexpr double MATERIALS_BOTTOM = 732;
+constexpr double QUANTITY_X = 496;
+
+struct Entry {
+    std::string name, quantity;
+};
+
+struct Group {
+    std::string_view title;
+    std::vector<Entry> entries;
+};
+
+std::string countText(double count, std::string_view unit) {
+    std::string text = plainNumberText(count);
+    if (!unit.empty()) {
+        text.push_back(' ');
+        text.append(unit);
+    }
+    return text;
+}
+
+template <typename Line>
+std::vector<Entry> entriesOf(const LineMap<Line>& lines, std::string_view nameSuffix, std::string_view unit) {
+    std::vector<Entry> entries;
+    for (const auto& [label, line] : lines) {
+        std::string name = label;
+        name.append(nameSuffix);
+        entries.push_back({std::move(name), countText(line.count, unit)});
+    }
+    return entries;
+}
+
+} // namespace
+
+PlanPage materialsPage(const std::optional<MaterialsEstimate>& estimate) {
+    PlanPage page{"Materials List", "Free-tier estimate", {}};
+    PageWriter w(page.body);
+    w.text("Item", 36, 80, FontFace::bold, 11, PLAN_BODY);
+    w.text("Quantity", QUANTITY_X, 80, FontFace::bold, 11, PLAN_BODY);
+    w.line(36, 86, 576, 86, PLAN_MUTED);
+    if (!estimate) {
+        w.text("Materials not available — open the design first.", 36, 98, FontFace::regular, 10, PLAN_MUTED);
+        return page;
+    }
+    const Group groups[] = {
+        {"Lumber", entriesOf(estimate->lumber, " lumber", "pcs")},
+        {"Sheet Goods", entriesOf(estimate->sheets, "", "sheets")},
+        {"Roofing", entriesOf(estimate->roofing, "", "")},
+        {"Trim", entriesOf(estimate->trim, "", "")},
+        {"Hardware", entriesOf(estimate->hardware, "", "")},
+    };
+    double y = 98;
+    for (const Group& group : groups) {
+        if (group.entries.empty()) continue;
+        if (y > MATERIALS_BOTTOM) break;
+        w.text(std::string(group.title), 36, y, FontFace::bold, 10, PLAN_ACCENT);
+        y += 14;
+        for (const Entry& entry : group.entries) {
+            if (y > MATERIALS_BOTTOM) return page;
+            w.text(entry.name, 42, y, FontFace::regular, 10, PLAN_BODY);
+            w.text(entry.quantity, QUANTITY_X, y, FontFace::regular, 10, PLAN_BODY);
+            y += 12;
+        }
+        y += 6;
+    }
+    return page;
+}
+
+} // namespace tc

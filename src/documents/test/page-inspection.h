@@ -1,0 +1,63 @@
+// Reading a composed page back in the tests: its texts and images, found by content.
+#pragma once
+
+#include "page-model.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace tc::test {
+
+template <typename Op> std::vector<Op> opsOf(const Page& page) {
+    std::vector<Op> found;
+    for (const PageOp& op : page.ops)
+        if (const Op* typed = std::get_if<Op>(&op)) found.push_back(*typed);
+    return found;
+}
+
+inline std::vector<DrawText> textsOf(const Page& page) {
+    return opsOf<DrawText>(page);
+}
+
+inline std::vector<DrawImage> imagesOf(const Page& page) {
+    return opsOf<DrawImage>(page);
+}
+
+// The one text op with exactly this text; a test failure and a blank op when there is none or
+// more than one.
+inline DrawText textOn(const Page& page, std::string_view text) {
+    std::vector<DrawText> matches;
+    for (const DrawText& t : textsOf(page))
+        if (t.text == text) matches.push_back(t);
+    EXPECT_EQ(matches.size(), 1u) << "text \"" << text << "\"";
+    return matches.empty() ? DrawText{} : matches.front();
+}
+
+inline bool hasText(const Page& page, std::string_view text) {
+    for (const DrawText& t : textsOf(page))
+        if (t.text == text) return true;
+    return false;
+}
+
+// Where a text stands and how it is set, compared in one go.
+struct Placement {
+    double x, y;
+    FontFace face;
+    double size;
+    PageColour colour;
+    TextAlign align = TextAlign::left;
+};
+
+inline void expectPlaced(const Page& page, std::string_view text, const Placement& want) {
+    const DrawText t = textOn(page, text);
+    EXPECT_EQ(t.x, want.x) << text;
+    EXPECT_EQ(t.y, want.y) << text;
+    EXPECT_EQ(t.face, want.face) << text;
+    EXPECT_EQ(t.size, want.size) << text;
+    EXPECT_EQ(t.colour, want.colour) << text;
+    EXPECT_EQ(t.align, want.align) << text;
+}
+
+} // namespace tc::test
