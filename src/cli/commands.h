@@ -13,6 +13,10 @@ std::string linkCommand(Arguments& args);
 // `config --link LINK`: the record LINK restores, as two-space JSON. A config the link carries
 // but that cannot be read gives the defaults and the warning on standard error, not a failure.
 std::string restoredConfigText(const std::string& link, Arguments& args);
+// The saved designs of the data folder (--data-dir, else TC_DATA_DIR, else the user's) as a JSON
+// list of {id, name, size, template}; with --export ID the stored record of one. Reads the store
+// without changing it; a store or list that cannot be read is a UsageError.
+std::string designsCommand(Arguments& args);
 // Only in full builds: it draws with OpenGL and needs an X display.
 std::string renderCommand(Arguments& args);
 // Only in full builds, like render. Handles its own output, since the PDF may go to standard

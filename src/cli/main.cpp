@@ -16,10 +16,10 @@ using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, link, pick, place, add-opening, limits, render, plan";
+    "config, templates, generate, estimate, link, pick, place, add-opening, limits, designs, render, plan";
 #else
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, link, pick, place, add-opening, limits";
+    "config, templates, generate, estimate, link, pick, place, add-opening, limits, designs";
 #endif
 
 std::string configCommand(Arguments& args) {
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         {"generate", generateCommand}, {"estimate", estimateCommand},
         {"link", linkCommand},         {"pick", pickCommand},
         {"place", placeCommand},       {"add-opening", addOpeningCommand},
-        {"limits", limitsCommand},
+        {"limits", limitsCommand},     {"designs", designsCommand},
 #ifdef TC_WITH_RENDER
         {"render", renderCommand},
 #endif

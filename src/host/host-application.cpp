@@ -91,9 +91,10 @@ void HostApplication::newShed() {
     workspace_->shutdown();
     workspace_.reset();
     buildWorkspace();
-    // A fresh start without the link the program was started with; the window stays.
+    // A fresh start from the defaults, without the link the program was started with; the
+    // window stays.
     startLink_.clear();
-    workspace_->start(nullptr);
+    workspace_->start(nullptr, false);
 }
 
 void HostApplication::logPhase(const char* phase) const {

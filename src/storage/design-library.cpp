@@ -4,6 +4,7 @@
 #include "json-text.h"
 #include "library-texts.h"
 #include "log.h"
+#include "record-reader.h"
 #include "unreadable-value-keeper.h"
 
 #include <functional>
@@ -26,10 +27,9 @@ std::string failureOf(const GuardedWrite& write) {
     switch (write.result) {
     case GuardedWrite::Result::written:
         return {};
-    case GuardedWrite::Result::notReadable:
-        return std::string(DESIGNS_TOO_LARGE);
     case GuardedWrite::Result::copyFailed:
         return std::string(DESIGNS_COPY_FAILED);
+    case GuardedWrite::Result::notReadable: // checked before the write, with its reason
     case GuardedWrite::Result::writeFailed:
         break;
     }
@@ -76,12 +76,23 @@ void DesignLibrary::noticeCopy(const std::string& copyKey, std::string_view noti
 }
 
 LibraryOutcome DesignLibrary::storeDesigns(const DesignsRead& read, const Json& records) {
+    LibraryOutcome outcome;
+    // A list the reader would refuse (too many designs for its bounds, a design nested too deep)
+    // would list as no designs at all the next time: never store one.
+    const std::string text = toJsonText(records);
+    if (JsonRead check = readJsonText(text); !check.ok()) {
+        outcome.failure = std::string(DESIGNS_WOULD_NOT_READ_BACK) + check.error;
+        logMessage("storage", "saving the designs failed: " + outcome.failure, LogLevel::Error);
+        return outcome;
+    }
+    const ValueCheck readable = [&text](std::string_view stored) {
+        return stored == text || isReadableDesignList(stored);
+    };
     const std::string* knownReadable =
         read.list.state == SavedDesignList::State::readable ? &*read.stored : nullptr;
-    GuardedWrite write = writeKeepingUnreadable(store_, DESIGNS_KEY, toJsonText(records),
-                                                isReadableDesignList, host_.nowMs(), knownReadable);
+    GuardedWrite write =
+        writeKeepingUnreadable(store_, DESIGNS_KEY, text, readable, host_.nowMs(), knownReadable);
     noticeCopy(write.copyKey, DESIGNS_KEPT_NOTICE);
-    LibraryOutcome outcome;
     outcome.failure = failureOf(write);
     if (!outcome.ok())
         logMessage("storage", "saving the designs failed: " + outcome.failure, LogLevel::Error);
@@ -99,7 +110,8 @@ std::string DesignLibrary::freshDesignId(const SavedDesignList& list) {
     return id;
 }
 
-LibraryOutcome DesignLibrary::newDesign(const std::string& name) {
+LibraryOutcome DesignLibrary::newDesign(const std::string& typedName) {
+    const std::string name = wellFormedName(typedName);
     host_.clearUndoHistory();
     ShedConfig& live = host_.currentConfig();
     setLiveName(live, name);
@@ -142,7 +154,8 @@ LibraryOutcome DesignLibrary::switchDesign(std::string_view id) {
     return {};
 }
 
-LibraryOutcome DesignLibrary::renameDesign(std::string_view id, const std::string& name) {
+LibraryOutcome DesignLibrary::renameDesign(std::string_view id, const std::string& typedName) {
+    const std::string name = wellFormedName(typedName);
     DesignsRead read = readDesigns();
     const SavedDesign* design = read.list.find(id);
     if (!design) return {};
@@ -203,7 +216,7 @@ std::string DesignLibrary::liveName() const {
 }
 
 LibraryOutcome DesignLibrary::commitShedName(std::string_view text) {
-    const std::string name = trimName(text);
+    const std::string name = wellFormedName(trimName(text));
     ShedConfig& live = host_.currentConfig();
     if (name.empty() || name == defaultShedName(live, MissingSize::substitute)) {
         removeLiveName(live);
@@ -259,16 +272,21 @@ LibraryOutcome DesignLibrary::saveAsNewDesign(const std::optional<std::string>& 
 void DesignLibrary::snapshotWorkingShed() {
     if (currentDesignId_) return;
     const std::int64_t now = host_.nowMs();
-    GuardedWrite write = writeKeepingUnreadable(store_, WORKING_SHED_KEY,
-                                                toJsonText(workingShedRecord(host_.currentConfig(), now)),
-                                                isReadableWorkingShed, now);
+    const std::string text = toJsonText(workingShedRecord(host_.currentConfig(), now));
+    if (JsonRead check = readJsonText(text); !check.ok()) {
+        logMessage("storage",
+                   "working shed snapshot failed: the design would not read back (" + check.error + ")",
+                   LogLevel::Warn);
+        return;
+    }
+    const ValueCheck readable = [&text](std::string_view stored) {
+        return stored == text || isReadableWorkingShed(stored);
+    };
+    GuardedWrite write = writeKeepingUnreadable(store_, WORKING_SHED_KEY, text, readable, now);
     noticeCopy(write.copyKey, WORKING_SHED_KEPT_NOTICE);
     switch (write.result) {
     case GuardedWrite::Result::written:
-        return;
-    case GuardedWrite::Result::notReadable:
-        logMessage("storage", "working shed snapshot failed: the design is too large to read back",
-                   LogLevel::Warn);
+    case GuardedWrite::Result::notReadable: // checked above
         return;
     case GuardedWrite::Result::copyFailed:
         logMessage("storage",

@@ -25,7 +25,8 @@ namespace tc {
 // The outcome of an operation that may write the saved designs.
 struct LibraryOutcome {
     // Empty on success. Otherwise one sentence for the status line (DESIGNS_WRITE_FAILED,
-    // DESIGNS_TOO_LARGE or DESIGNS_COPY_FAILED): the store did not take the saved designs and the
+    // DESIGNS_WOULD_NOT_READ_BACK and its reason, or DESIGNS_COPY_FAILED): the store did not take
+    // the saved designs and the
     // operation stopped at that write, so nothing after it happened (no design made active, no
     // event); a NAME already set on the live design stays.
     std::string failure{};
@@ -46,6 +47,9 @@ class DesignLibrary {
     // The saved designs as stored now. An unreadable value lists as empty (and is logged once).
     SavedDesignList designs() const;
 
+    // Names are stored as given, except that bytes which are not UTF-8 become U+FFFD (the stored
+    // text could not be read back otherwise).
+    //
     // Saves the live design as a new record named `name` (kept as given) and makes it active:
     // clears the undo history, sets the live NAME, appends {id, name, live copy, template id},
     // stores the list, raises "design_saved" {design_id, design_name, total_designs}.

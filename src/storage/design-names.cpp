@@ -39,6 +39,33 @@ std::optional<std::pair<std::uint32_t, std::size_t>> codePointAt(std::string_vie
     return std::pair{c, length};
 }
 
+// The length of the well-formed UTF-8 sequence that starts at `at` (Unicode's table of well-formed
+// byte sequences: no overlong forms, no surrogates, nothing above U+10FFFF), or 0.
+std::size_t wellFormedLengthAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[at + i]); };
+    const std::uint8_t lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
 // The length of the white space character that ends at `end`, or 0.
 std::size_t whiteSpaceEndingAt(std::string_view text, std::size_t end) {
     for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
@@ -80,6 +107,23 @@ std::string trimName(std::string_view text) {
         end -= length;
     }
     return std::string(text.substr(begin, end - begin));
+}
+
+std::string wellFormedName(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = wellFormedLengthAt(text, at);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++at;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    return out;
 }
 
 bool isBlankName(std::string_view text) {

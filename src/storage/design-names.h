@@ -37,6 +37,11 @@ std::string shedNameOrDefault(const ShedConfig& design, MissingSize missing);
 // U+FEFF. Bytes that are not UTF-8 are kept as they are.
 std::string trimName(std::string_view text);
 
+// `text` as well-formed UTF-8: every byte that does not belong to a well-formed sequence becomes
+// U+FFFD, the replacement character. JSON text must be UTF-8, so a name is made so before it is
+// stored.
+std::string wellFormedName(std::string_view text);
+
 // True when trimName leaves nothing.
 bool isBlankName(std::string_view text);
 

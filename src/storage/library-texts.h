@@ -31,9 +31,10 @@ inline constexpr std::string_view SAVE_AS_PROMPT_MESSAGE = "Design name:";
 // Failures of a write of the saved designs, for the status line. The operation stopped there.
 inline constexpr std::string_view DESIGNS_WRITE_FAILED =
     "The saved designs could not be written, so this change was not saved.";
-inline constexpr std::string_view DESIGNS_TOO_LARGE =
-    "The saved designs would grow too large to read back, so this change was not saved. Delete some "
-    "saved designs first.";
+// Followed by the reader's reason, for example "more than 100000 keys" when there are too many
+// designs to store another.
+inline constexpr std::string_view DESIGNS_WOULD_NOT_READ_BACK =
+    "The saved designs would not read back, so this change was not saved: ";
 inline constexpr std::string_view DESIGNS_COPY_FAILED =
     "The saved designs could not be read and no copy of them could be kept, so they were left as "
     "they are and this change was not saved.";

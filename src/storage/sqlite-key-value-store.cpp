@@ -145,6 +145,18 @@ std::optional<OpenedKeyValueStore> refusalOf(const std::string& path, sqlite3* d
     return std::nullopt;
 }
 
+// Switching a file to write-ahead logging needs it to itself for a moment, and SQLite answers busy
+// at once, without its busy handler, while another connection reads the file. That happens when two
+// copies of the program start together on a new file, so wait for the reader as for any lock.
+int switchToWriteAheadLog(sqlite3* db, std::string& journalMode) {
+    constexpr int RETRY_MS = 5;
+    for (int waited = 0;; waited += RETRY_MS) {
+        const int rc = queryText(db, "PRAGMA journal_mode=WAL", journalMode);
+        if ((rc & 0xff) != SQLITE_BUSY || waited >= BUSY_TIMEOUT_MS) return rc;
+        sqlite3_sleep(RETRY_MS);
+    }
+}
+
 } // namespace
 
 SqliteKeyValueStore::SqliteKeyValueStore(sqlite3* db, sqlite3_stmt* getStatement, sqlite3_stmt* setStatement,
@@ -215,7 +227,7 @@ OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
     if (auto refused = refusalOf(databasePath, db)) return std::move(*refused);
 
     std::string journalMode;
-    rc = queryText(db, "PRAGMA journal_mode=WAL", journalMode);
+    rc = switchToWriteAheadLog(db, journalMode);
     if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
     if (journalMode != "wal")
         return inMemory(databasePath, Problem::unusable,

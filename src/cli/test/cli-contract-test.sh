@@ -20,6 +20,7 @@ expect_bad() { # description, then the command's arguments; standard input comes
 
 echo '{"WIDTH": 12' >"$tmp/broken.json"
 echo '[1, 2]' >"$tmp/list.json"
+mkdir "$tmp/not-a-store" && echo '{"WIDTH": 12}' >"$tmp/not-a-store/tavish-corrow.sqlite3"
 stdin_text=''
 expect_bad "no command"
 expect_bad "unknown command" frobnicate
@@ -50,6 +51,9 @@ expect_bad "limits of a dormer" limits --type dormer --index 0
 expect_bad "link with a view it cannot carry" link --view plan
 expect_bad "link with five camera numbers" link --cam 1,2,3,4,5
 expect_bad "config --link with a FILE" config --link "tavish-corrow://open" "$tmp/list.json"
+expect_bad "designs of a folder without a store" designs --data-dir "$tmp/no-store"
+expect_bad "designs with a FILE" designs --data-dir "$tmp" "$tmp/list.json"
+expect_bad "designs of a file that is not a store" designs --data-dir "$tmp/not-a-store"
 stdin_text='{"WIDTH":'
 expect_bad "invalid JSON on stdin" config -
 stdin_text='{"DOORS": [{"wall": "up"}]}'

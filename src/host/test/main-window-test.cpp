@@ -3,9 +3,14 @@
 #include "host-application.h"
 #include "host-config.h"
 #include "main-window.h"
+#include "design-library-ui.h"
 #include "viewport-widget.h"
+#include "widgets/name-bar.h"
+#include "widgets/shed-dropdown.h"
+#include "workspace-ui.h"
 
 #include <QImage>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +61,34 @@ TEST_F(MainWindowTest, OpensAtItsSizeWithTitleAndObjectNameAndDrawsTheShed) {
     EXPECT_NEAR(sky.green(), 0x80, 2);
     EXPECT_NEAR(sky.blue(), 0xB3, 2);
     EXPECT_EQ(sky.alpha(), 255);
+}
+
+TEST_F(MainWindowTest, TheWorkingShedOutlivesARestartAndNewShedStartsAfreshInTheSameWindow) {
+    QTemporaryDir dataDir;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    {
+        HostApplication host(buildHostConfig(), {dataDir.path()}, sinceStart);
+        host.start();
+        host.workspace().controller().updateParam("WIDTH", "14");
+        host.window().close(); // stores the working shed
+    }
+    HostApplication host(buildHostConfig(), {dataDir.path()}, sinceStart);
+    host.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.window()));
+    EXPECT_EQ(host.workspace().controller().currentConfig()["WIDTH"], 14);
+
+    WorkspaceUi* before = &host.workspace();
+    QTest::mouseClick(before->library().nameBar()->caret(), Qt::LeftButton);
+    QPushButton* newShed = nullptr;
+    for (QPushButton* button : before->library().dropdown()->findChildren<QPushButton*>())
+        if (button->text() == "New shed") newShed = button;
+    ASSERT_NE(newShed, nullptr);
+    QTest::mouseClick(newShed, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(host.workspace().controller().currentConfig()["WIDTH"], 10);
+    EXPECT_FALSE(host.workspace().controller().undoManager().canUndo());
+    EXPECT_TRUE(host.window().isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingNotifiesShutdownOnce) {

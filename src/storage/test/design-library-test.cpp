@@ -604,6 +604,39 @@ TEST_F(DesignLibraryTest, UnreadableWorkingShedIsCopiedBeforeItIsReplacedOrRemov
     }
 }
 
+TEST_F(DesignLibraryTest, NamesThatAreNotUtf8AreStoredReadably) {
+    LibraryOutcome saved = library.newDesign("Shed \xff");
+    ASSERT_TRUE(saved.ok()) << saved.failure;
+    EXPECT_EQ(storedRecord(saved.id).at("name"), "Shed \uFFFD");
+    EXPECT_EQ(host.live.at("NAME"), "Shed \uFFFD");
+    ASSERT_TRUE(library.renameDesign(saved.id, "\xc0 Barn").ok());
+    EXPECT_EQ(storedRecord(saved.id).at("name"), "\uFFFD Barn");
+    ASSERT_TRUE(library.commitShedName(" Tool\xfe ").ok());
+    EXPECT_EQ(storedRecord(saved.id).at("name"), "Tool\uFFFD");
+}
+
+TEST_F(DesignLibraryTest, ADesignThatWouldNotReadBackIsNotStored) {
+    std::vector<std::string> logged;
+    LogSubscription subscription =
+        subscribeLog([&](const LogEntry& entry) { logged.push_back(entry.message); });
+    host.live["NOTES"] = "bytes from nowhere \xff";
+    library.snapshotWorkingShed();
+    EXPECT_EQ(store.get(WORKING_SHED_KEY), std::nullopt);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(
+        logged[0].rfind("[storage] working shed snapshot failed: the design would not read back (not valid "
+                        "JSON at byte ",
+                        0),
+        0u)
+        << logged[0];
+
+    LibraryOutcome outcome = library.newDesign("Odd");
+    EXPECT_EQ(outcome.failure.rfind(std::string(DESIGNS_WOULD_NOT_READ_BACK) + "not valid JSON at byte ", 0),
+              0u)
+        << outcome.failure;
+    EXPECT_EQ(store.get(DESIGNS_KEY), std::nullopt);
+}
+
 TEST_F(DesignLibraryTest, ADesignTooLargeToReadBackIsNotStored) {
     // Nested just within the reader's depth on its own, and too deep inside the stored list.
     Json deep = Json::array();
@@ -611,7 +644,7 @@ TEST_F(DesignLibraryTest, ADesignTooLargeToReadBackIsNotStored) {
     host.live["NOTES"] = deep;
     store.set(DESIGNS_KEY, "[]");
     LibraryOutcome outcome = library.newDesign("Deep");
-    EXPECT_EQ(outcome.failure, DESIGNS_TOO_LARGE);
+    EXPECT_EQ(outcome.failure, std::string(DESIGNS_WOULD_NOT_READ_BACK) + "nested deeper than 64 levels");
     EXPECT_EQ(store.get(DESIGNS_KEY), "[]");
     EXPECT_EQ(library.currentDesignId(), std::nullopt);
 }

@@ -92,5 +92,25 @@ TEST(DesignNames, TrimsWhiteSpaceAsJavaScriptDoes) {
     }
 }
 
+TEST(DesignNames, NamesAreMadeWellFormedUtf8) {
+    struct Case {
+        const char* what;
+        std::string given;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"plain", "Potting shed", "Potting shed"},
+        {"two, three and four bytes", "Gartenhäuschen 小屋 🏚", "Gartenhäuschen 小屋 🏚"},
+        {"a stray byte", "Shed \xff", "Shed \uFFFD"},
+        {"a cut sequence", "\xe5\xb0 Shed", "\uFFFD\uFFFD Shed"},
+        {"an overlong slash", "\xc0\xaf", "\uFFFD\uFFFD"},
+        {"a surrogate", "\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"the last code point", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+        {"NUL stays", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(wellFormedName(c.given), c.stored) << c.what;
+}
+
 } // namespace
 } // namespace tc

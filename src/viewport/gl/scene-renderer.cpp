@@ -99,7 +99,9 @@ std::string SceneRenderer::initialize() {
     litUniforms_ = {lit_->uniformLocation("viewProjection"), lit_->uniformLocation("cameraPosition"),
                     lit_->uniformLocation("baseColor"),      lit_->uniformLocation("roughness"),
                     lit_->uniformLocation("metalness"),      lit_->uniformLocation("opacity"),
-                    lit_->uniformLocation("useColorMap"),    lit_->uniformLocation("skyFade")};
+                    lit_->uniformLocation("useColorMap"),    lit_->uniformLocation("skyFade"),
+                    lit_->uniformLocation("emissive")};
+    if (std::string aidsError = aids_.initialize(*gl_); !aidsError.empty()) return aidsError;
     linesViewProjection_ = lines_->uniformLocation("viewProjection");
     depthViewProjection_ = depth_->uniformLocation("viewProjection");
     linesCameraPosition_ = lines_->uniformLocation("cameraPosition");
@@ -200,6 +202,9 @@ void SceneRenderer::drawSolid(const LayerObject& object, const GpuGeometry& geom
     gl_->glUniform1f(litUniforms_.metalness, material.metalness);
     gl_->glUniform1f(litUniforms_.opacity, material.opacity);
     gl_->glUniform1i(litUniforms_.useColorMap, texture != 0);
+    const bool tinted = frame.aids && !frame.aids->tintedLayer.empty() && object.partName == frame.aids->tintedLayer;
+    const LinearRgb glow = linearColor(tinted ? AID_TINT_COLOR : 0x000000);
+    gl_->glUniform3f(litUniforms_.emissive, glow.r, glow.g, glow.b);
     gl_->glBindTexture(GL_TEXTURE_2D, texture);
     if (!material.depthWrite) gl_->glDepthMask(GL_FALSE);
     geometry.draw(*gl_);
@@ -209,6 +214,7 @@ void SceneRenderer::drawSolid(const LayerObject& object, const GpuGeometry& geom
 void SceneRenderer::drawGround(bool& complete) {
     const LinearRgb color = linearColor(groundTexture_ ? 0xFFFFFF : GROUND_BASE_COLOR);
     complete = complete && groundTexture_ != 0;
+    gl_->glUniform3f(litUniforms_.emissive, 0, 0, 0);
     gl_->glUniform3f(litUniforms_.baseColor, color.r, color.g, color.b);
     gl_->glUniform1f(litUniforms_.roughness, GROUND_ROUGHNESS);
     gl_->glUniform1f(litUniforms_.metalness, 0.0f);
@@ -286,6 +292,9 @@ bool SceneRenderer::render(const SceneFrame& frame, QSize size, QSize drawn) {
     }
     gl.glDisable(GL_BLEND);
     gl.glBindTexture(GL_TEXTURE_2D, 0);
+    // The window's aids last: its spheres are hidden behind the model, its lines and most of its
+    // labels drawn over everything.
+    if (frame.aids) aids_.draw(*frame.aids, frame.camera, viewProjection, size);
     lit_->release();
     target_.resolve(gl);
     return complete;
@@ -298,6 +307,7 @@ void SceneRenderer::release() {
     ground_.release(*gl_);
     grid_.release(*gl_);
     outlineBox_.release(*gl_);
+    aids_.release();
     if (groundTexture_) gl_->glDeleteTextures(1, &groundTexture_);
     groundTexture_ = 0;
     target_.release(*gl_);

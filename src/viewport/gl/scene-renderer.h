@@ -3,6 +3,7 @@
 // what is built, shown and coloured is decided on the layer object list before it gets here.
 #pragma once
 
+#include "aids-renderer.h"
 #include "bounds.h"
 #include "frame-target.h"
 #include "gpu-geometry.h"
@@ -52,6 +53,7 @@ struct SceneFrame {
     TextureCache& textures;   // textured kinds fetch their image here, drawn on first use
     const ShedConfig& design; // picks the siding and shingle textures
     TextureDrawing drawing = TextureDrawing::now;
+    const SceneAids* aids = nullptr; // the window's labels, lines and tint; none offscreen
 };
 
 class SceneRenderer {
@@ -93,7 +95,8 @@ class SceneRenderer {
 
   private:
     struct LitUniforms {
-        GLint viewProjection, cameraPosition, baseColor, roughness, metalness, opacity, useColorMap, skyFade;
+        GLint viewProjection, cameraPosition, baseColor, roughness, metalness, opacity, useColorMap, skyFade,
+            emissive;
     };
     void drawSolid(const LayerObject& object, const GpuGeometry& geometry, const SceneFrame& frame,
                    bool& complete);
@@ -112,6 +115,7 @@ class SceneRenderer {
     GpuTexture siding_, shingles_, wood_;
     std::vector<GpuGeometry> objects_;
     FrameTarget target_;
+    AidsRenderer aids_;
 };
 
 } // namespace tc

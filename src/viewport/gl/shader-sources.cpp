@@ -45,6 +45,7 @@ uniform vec3 lightColors[3];
 uniform vec2 skyFade;  // ground only: half the ground's size (ft), and the share of the way from
                        // the eye to the ground's edge where the fade starts; 0, 0 for no fade
 uniform vec3 skyColor; // sRGB
+uniform vec3 emissive; // linear, added unlit: the tint of a layer picked by the lumber labels
 out vec4 fragColor;
 
 vec3 linearToSrgb(vec3 c) {
@@ -77,7 +78,7 @@ void main() {
         vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(v, h), 0.0), 5.0);
         color += (diffuse / PI + fresnel * visibility * d) * lightColors[i] * nDotL;
     }
-    vec3 srgb = linearToSrgb(color);
+    vec3 srgb = linearToSrgb(color + emissive);
     if (skyFade.x > 0.0) {
         // How far along its line of sight, seen from above, the point lies towards the ground's edge.
         vec2 along = worldPosition.xy - cameraPosition.xy;
@@ -163,6 +164,34 @@ void main() {
     vec2 pixels = (along * (2.0 * corner.x - 1.0) + vec2(-along.y, along.x) * corner.y) * halfWidth;
     vec4 at = corner.x < 0.5 ? a : b;
     gl_Position = vec4(at.xy + pixels * 2.0 / frameSize * at.w, at.zw);
+}
+)";
+
+// Camera-facing sprites: the sprite's centre (location 0) and the corner's offset from it in feet
+// along the camera's right and up (location 1), with its texture coordinate (2).
+const char* const SPRITE_VERTEX_SHADER = R"(#version 330 core
+layout(location = 0) in vec3 center;
+layout(location = 1) in vec2 offset;
+layout(location = 2) in vec2 uv;
+uniform mat4 viewProjection;
+uniform vec3 cameraRight;
+uniform vec3 cameraUp;
+out vec2 spriteUv;
+void main() {
+    spriteUv = uv;
+    gl_Position = viewProjection * vec4(center + cameraRight * offset.x + cameraUp * offset.y, 1.0);
+}
+)";
+
+// The label image as drawn, its alpha blended over the frame.
+const char* const SPRITE_FRAGMENT_SHADER = R"(#version 330 core
+in vec2 spriteUv;
+uniform sampler2D image;
+out vec4 fragColor;
+void main() {
+    vec4 texel = texture(image, spriteUv);
+    if (texel.a < 0.004) discard;
+    fragColor = texel;
 }
 )";
 

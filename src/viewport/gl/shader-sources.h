@@ -23,6 +23,11 @@ extern const char* const LINE_FRAGMENT_SHADER;
 // `slant` says.
 extern const char* const OUTLINE_VERTEX_SHADER;
 
+// Camera-facing textured quads (wall and measurement labels): the centre at location 0, the
+// corner's offset in feet along `cameraRight` and `cameraUp` at 1, the texture coordinate at 2.
+extern const char* const SPRITE_VERTEX_SHADER;
+extern const char* const SPRITE_FRAGMENT_SHADER;
+
 // With LIT_VERTEX_SHADER: depth only, for the pass that lets every pixel be shaded once.
 extern const char* const DEPTH_FRAGMENT_SHADER;
 

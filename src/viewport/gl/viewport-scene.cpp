@@ -104,7 +104,7 @@ ViewportScene::FrameReport ViewportScene::renderFrame(QSize size, TextureDrawing
     const QSize drawn(std::max(1, int(std::lround(size.width() * scale))),
                       std::max(1, int(std::lround(size.height() * scale))));
     report.complete =
-        renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing}, size, drawn);
+        renderer_.render({camera_, objects_, gridVisible_, textures_, design_, drawing, &aids_}, size, drawn);
     return report;
 }
 

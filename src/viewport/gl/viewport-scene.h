@@ -58,6 +58,11 @@ class ViewportScene {
     // rebuilds and uploaded again after release() and initialize().
     void setSelectionOutline(std::optional<Bounds> box);
 
+    // The aids drawn over the model (labels, measurements, hover outline, tint) until replaced;
+    // a scene that is never given any (the offscreen renderer's) draws none.
+    void setAids(SceneAids aids) { aids_ = std::move(aids); }
+    const SceneAids& aids() const { return aids_; }
+
     bool gridVisible() const { return gridVisible_; }
     void toggleGrid() { gridVisible_ = !gridVisible_; }
 
@@ -88,6 +93,7 @@ class ViewportScene {
     ShedConfig design_;               // the design of the last build: colours, siding kind, texture keys
     ViewState shown_;                 // mode, switches and scheme; its camera is unused (camera_ holds it)
     std::optional<Bounds> outline_;   // kept while the GPU side comes and goes
+    SceneAids aids_;
     std::future<QImage> groundImage_; // until the ground texture is uploaded
     double meshMs_ = 0;
     bool gridVisible_ = false;

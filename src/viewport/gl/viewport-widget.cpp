@@ -35,6 +35,14 @@ ViewportWidget::ViewportWidget(QWidget* parent) : QOpenGLWidget(parent) {
         update();
     });
     watchOrientation();
+    // A window of its own: a child moving over the view would make the view draw itself again on
+    // every pointer move.
+    tooltip_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+    tooltip_->setStyleSheet(QStringLiteral("QLabel { background: rgba(20, 20, 30, 220); color: #ffffff; "
+                                           "border: 1px solid #ffaa22; border-radius: 4px; padding: 3px 6px; }"));
+    tooltip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    tooltip_->hide();
+    scene_.setAids(aids_.sceneAids());
 }
 
 ViewportWidget::~ViewportWidget() {
@@ -71,6 +79,8 @@ void ViewportWidget::showViewState(const ViewState& state) {
 
 void ViewportWidget::rebuild(const FramingResult& result, const ShedConfig& design) {
     withContext([&] { scene_.rebuild(result, design); });
+    aids_.rebuilt(design);
+    aidsChanged();
     timings_.meshesMs = scene_.meshMs();
     inMotion(); // a slider drag rebuilds on every step
     applySidebarViewOffset(sidebar_);
@@ -78,6 +88,8 @@ void ViewportWidget::rebuild(const FramingResult& result, const ShedConfig& desi
 
 void ViewportWidget::buildLayerMeshes(const LayerMap& layers, const ShedConfig& design) {
     withContext([&] { scene_.buildLayerMeshes(layers, design); });
+    aids_.meshesReplaced();
+    aidsChanged();
     timings_.meshesMs = scene_.meshMs();
     update();
 }
@@ -85,7 +97,8 @@ void ViewportWidget::buildLayerMeshes(const LayerMap& layers, const ShedConfig& 
 void ViewportWidget::disposeLayerMeshes() {
     // The GPU buffers go now, not at the next frame, so repeated edits never pile up.
     withContext([&] { scene_.disposeLayerMeshes(); });
-    update();
+    aids_.meshesReplaced();
+    aidsChanged();
 }
 
 void ViewportWidget::frameModel() {
@@ -135,6 +148,69 @@ void ViewportWidget::invalidateTextures() {
 void ViewportWidget::toggleGrid() {
     scene_.toggleGrid();
     update();
+}
+
+void ViewportWidget::aidsChanged() {
+    scene_.setAids(aids_.sceneAids());
+    if (aids_.tooltip().empty()) tooltip_->hide();
+    update();
+}
+
+void ViewportWidget::placeTooltip(QPointF pointer) {
+    if (aids_.tooltip().empty()) {
+        tooltip_->hide();
+        return;
+    }
+    tooltip_->setText(QString::fromStdString(aids_.tooltip()));
+    tooltip_->adjustSize();
+    // 14 px right of the pointer, its bottom 10 px above it.
+    tooltip_->move(mapToGlobal(QPoint(int(pointer.x()) + 14, int(pointer.y()) - 10 - tooltip_->height())));
+    tooltip_->show();
+    tooltip_->raise();
+}
+
+PixelRect ViewportWidget::viewRect() const {
+    return {0, 0, double(width()), double(height())};
+}
+
+QString ViewportWidget::measuringPrompt() const {
+    const std::string_view prompt = aids_.prompt();
+    return QString::fromUtf8(prompt.data(), qsizetype(prompt.size()));
+}
+
+void ViewportWidget::promptMayHaveChanged(const QString& before) {
+    if (measuringPrompt() != before) emit measuringPromptChanged(measuringPrompt());
+}
+
+void ViewportWidget::setLumberLabels(bool on) {
+    if (on == aids_.lumberLabels()) return;
+    aids_.setLumberLabels(on);
+    setMouseTracking(aids_.lumberLabels() || aids_.measuring());
+    aidsChanged();
+}
+
+void ViewportWidget::setMeasuring(bool on) {
+    if (on == aids_.measuring()) return;
+    const QString before = measuringPrompt();
+    aids_.setMeasuring(on);
+    camera().setEnabled(!on);
+    if (on)
+        setCursor(Qt::CrossCursor);
+    else
+        unsetCursor();
+    setMouseTracking(aids_.lumberLabels() || aids_.measuring());
+    aidsChanged();
+    promptMayHaveChanged(before);
+}
+
+void ViewportWidget::clearMeasurements() {
+    const QString before = measuringPrompt();
+    if (aids_.clearMeasurements()) aidsChanged();
+    promptMayHaveChanged(before);
+}
+
+void ViewportWidget::setMeasurementUnits(std::string_view units) {
+    if (aids_.setUnits(units)) aidsChanged();
 }
 
 void ViewportWidget::setSelectionOutline(std::optional<Bounds> box) {
@@ -229,7 +305,13 @@ void ViewportWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void ViewportWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (!lastPointer_) return;
+    if (!lastPointer_ || !camera().enabled()) {
+        // Hovering (or pressing while measuring): only a change of what the aids show draws.
+        const QPointF at = event->position();
+        if (aids_.pointerMoved(layerObjects(), camera(), viewRect(), {at.x(), at.y()})) aidsChanged();
+        placeTooltip(at);
+        return;
+    }
     const QPoint now = event->position().toPoint(), delta = now - *lastPointer_;
     lastPointer_ = now;
     if (dragButton_ == Qt::LeftButton)
@@ -245,8 +327,18 @@ void ViewportWidget::mouseReleaseEvent(QMouseEvent* event) {
     lastPointer_.reset();
     const QPointF releasedAt = event->position();
     if (event->button() == Qt::LeftButton &&
-        isClick({pressedAt_.x(), pressedAt_.y()}, {releasedAt.x(), releasedAt.y()}))
+        isClick({pressedAt_.x(), pressedAt_.y()}, {releasedAt.x(), releasedAt.y()})) {
+        const QString before = measuringPrompt();
+        if (aids_.clicked(layerObjects(), camera(), viewRect(), {releasedAt.x(), releasedAt.y()})) aidsChanged();
+        promptMayHaveChanged(before);
         emit clicked(releasedAt);
+    }
+}
+
+void ViewportWidget::leaveEvent(QEvent* event) {
+    if (aids_.pointerLeft()) aidsChanged();
+    tooltip_->hide();
+    QOpenGLWidget::leaveEvent(event);
 }
 
 void ViewportWidget::wheelEvent(QWheelEvent* event) {

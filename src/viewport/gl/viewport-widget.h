@@ -11,9 +11,11 @@
 // rebuilds when the view mode changed, and hears of camera moves through cameraSettled().
 #pragma once
 
+#include "measuring-aids.h"
 #include "viewport-scene.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QOpenGLWidget>
 #include <QPoint>
 #include <QPointF>
@@ -80,6 +82,28 @@ class ViewportWidget : public QOpenGLWidget {
     // until replaced; nothing removes it. Kept through rebuilds.
     void setSelectionOutline(std::optional<Bounds> box);
 
+    // The aids of the view. The wall labels are always shown and follow every rebuild.
+    // Lumber labels: while on, hovering a framing member outlines it and shows its name and
+    // nominal size beside the pointer; a click on one tints its whole layer, a second click on
+    // that layer removes the tint. Switching off hides and forgets all of it.
+    void setLumberLabels(bool on);
+    bool lumberLabels() const { return aids_.lumberLabels(); }
+    // The measuring tool: while on, the orbit controls rest, the pointer is a crosshair, a cursor
+    // snaps to corners near the pointer and two clicks draw a measurement. Switching off drops a
+    // pending first point; drawn measurements stay until clearMeasurements().
+    void setMeasuring(bool on);
+    bool measuring() const { return aids_.measuring(); }
+    void clearMeasurements();
+    // "ft", "in" or "m": how measurement labels read (metres and millimetres for "m").
+    void setMeasurementUnits(std::string_view units);
+    // "📏 Pick 1st point…" or "📏 Pick 2nd point…" while measuring; empty while not.
+    QString measuringPrompt() const;
+    bool gridVisible() const { return scene_.gridVisible(); }
+    const MeasuringAids& aids() const { return aids_; }
+    // The hover tooltip (hidden while nothing is hovered): a small window of its own, in screen
+    // coordinates, 14 px right of and 10 px above the pointer.
+    const QLabel& hoverTooltip() const { return *tooltip_; }
+
     ViewportScene& scene() { return scene_; }
     OrbitCamera& camera() { return scene_.camera(); }
     const std::vector<LayerObject>& layerObjects() const { return scene_.layerObjects(); }
@@ -102,6 +126,8 @@ class ViewportWidget : public QOpenGLWidget {
     // The left button was pressed and released at most 5 pixels apart (the camera still turned by
     // that much); `position` is where it was released, in widget pixels.
     void clicked(QPointF position);
+    // The measuring tool's prompt changed: the tool went on or off, or a point was placed.
+    void measuringPromptChanged(const QString& prompt);
 
   protected:
     void initializeGL() override;
@@ -111,6 +137,7 @@ class ViewportWidget : public QOpenGLWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     template <typename Work> void withContext(Work work);
@@ -122,6 +149,11 @@ class ViewportWidget : public QOpenGLWidget {
     void inMotion();
     void advanceCamera();
     void frameOnScreen();
+    // Hands the aids to the scene and asks for a frame; moves the tooltip to `pointer`.
+    void aidsChanged();
+    void placeTooltip(QPointF pointer);
+    void promptMayHaveChanged(const QString& before);
+    PixelRect viewRect() const;
 
     ViewportScene scene_;
     QSize drawingSize_;
@@ -138,6 +170,8 @@ class ViewportWidget : public QOpenGLWidget {
     bool drewFirstFrame_ = false;
     bool quick_ = false; // something moves: the next frames may be quick ones
     QTimer refine_;      // the full frame after the quick ones
+    MeasuringAids aids_;
+    QLabel* tooltip_ = nullptr;
 };
 
 } // namespace tc

@@ -109,6 +109,18 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     layers_ = new LayersPanel([this](std::string_view group) { app_.toggleLayerGroup(group); }, host);
     settings_ = new SettingsPanel({.setUnits = [this](std::string_view units) { app_.setUnits(units); },
                                    .togglePin = [this] { apply(panels_.togglePin("devtools")); },
+                                   .toggleLabels =
+                                       [this] {
+                                           viewport_.setLumberLabels(!viewport_.lumberLabels());
+                                           settings_->showLabels(viewport_.lumberLabels());
+                                       },
+                                   .toggleDimension = [this] { viewport_.setMeasuring(!viewport_.measuring()); },
+                                   .clearDimensions = [this] { viewport_.clearMeasurements(); },
+                                   .toggleGrid =
+                                       [this] {
+                                           viewport_.toggleGrid();
+                                           settings_->showGrid(viewport_.gridVisible());
+                                       },
                                    .stateLink = [this] { return app_.stateLink(); },
                                    .materialsRows = [this]() -> std::optional<std::vector<MaterialsRow>> {
                                        MaterialsSummary& materials = app_.materials();
@@ -116,6 +128,10 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                        return materials.rows();
                                    }},
                                   host);
+    // The view's aids outlive a restarted workspace: the buttons start from what the view shows.
+    settings_->showLabels(viewport_.lumberLabels());
+    settings_->showMeasuring(viewport_.measuringPrompt());
+    settings_->showGrid(viewport_.gridVisible());
     help_ = new HelpPopover([this] { panels_.toggleHelp(); }, host);
     slider_ = new SliderPopover(host);
     selection_ = new SelectionPanel({[this](const PanelAction& action, QWidget* anchor) { pressInspector(action, anchor); },
@@ -140,6 +156,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
         inspector_.click(viewport_.layerObjects(), viewport_.camera(), view, {at.x(), at.y()});
     });
+    connect(&viewport_, &ViewportWidget::measuringPromptChanged, this,
+            [this](const QString& prompt) { settings_->showMeasuring(prompt); });
     connect(&viewport_, &ViewportWidget::cameraSettled, this,
             [this](const CameraPose& pose) { app_.cameraSettled(pose); });
     connect(&viewport_, &ViewportWidget::frameDrawn, this, [this](const FrameTimings& frame) {
@@ -164,9 +182,9 @@ QWidget* WorkspaceUi::settingsPanel() const {
     return settings_;
 }
 
-void WorkspaceUi::start(const StateLinkContents* startLink) {
+void WorkspaceUi::start(const StateLinkContents* startLink, bool resume) {
     app_.start(startLink);
-    library_->start(!startLink);
+    library_->start(resume && !startLink);
     auto* refresher = new QTimer(this);
     connect(refresher, &QTimer::timeout, this, &WorkspaceUi::refreshDisplays);
     refresher->start(DISPLAY_REFRESH_MS);
@@ -232,6 +250,7 @@ void WorkspaceUi::markTemplate(std::string_view id) {
 
 void WorkspaceUi::showUnits(std::string_view units) {
     settings_->showUnits(units);
+    viewport_.setMeasurementUnits(units);
     refreshDisplays();
 }
 
@@ -392,6 +411,12 @@ void WorkspaceUi::showPanelState() {
     help_->setVisible(panels_.helpShown());
     rail_->showState(panels_);
     layout();
+    // A panel shown for the first time polishes its fonts only now: it is measured once more when
+    // that has settled.
+    if (!settingsPolished_ && settings_->isVisible()) {
+        settingsPolished_ = true;
+        QTimer::singleShot(0, this, &WorkspaceUi::layout);
+    }
 }
 
 std::optional<QRect> WorkspaceUi::coveredBySidebar() const {

@@ -52,8 +52,9 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     ~WorkspaceUi() override;
 
     // The start-up sequence: what the start link carries (if any), or else the working shed the
-    // last run left; first rebuilds, refreshers, the sidebar's orientation default.
-    void start(const StateLinkContents* startLink = nullptr);
+    // last run left unless `resume` is false ("New shed"); first rebuilds, refreshers, the
+    // sidebar's orientation default.
+    void start(const StateLinkContents* startLink = nullptr, bool resume = true);
     // The window closes or the workspace restarts: what the library must keep is stored.
     void shutdown();
 
@@ -113,6 +114,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     PanelState panels_;
     bool started_ = false;
     bool stepTimed_ = false; // a slider step waits for its frame, to log where its time went
+    bool settingsPolished_ = false; // the settings panel has been laid out once after its first show
 
     PanelRail* rail_;
     CustomizeSidebar* sidebar_;

@@ -56,6 +56,22 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     bodyLayout()->addLayout(segmented);
 
     bodyLayout()->addSpacing(8);
+    bodyLayout()->addWidget(makeLabel("Dev Tools", "section", this));
+    auto addTool = [this](const char* text, std::function<void()> press) {
+        QPushButton* button = makeButton(text, ButtonStyle::Outline, this);
+        connect(button, &QPushButton::clicked, this, [press = std::move(press)] {
+            if (press) press();
+        });
+        bodyLayout()->addWidget(button);
+        return button;
+    };
+    labels_ = addTool("2x Labels", std::move(actions.toggleLabels));
+    dimension_ = addTool("Dimension", std::move(actions.toggleDimension));
+    clearDimensions_ = addTool("Clear Dimensions", std::move(actions.clearDimensions));
+    clearDimensions_->hide();
+    grid_ = addTool("Grid: Off", std::move(actions.toggleGrid));
+
+    bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Materials & Export", "section", this));
     shareLink_ = makeButton(SHARE_LINK_TEXT, ButtonStyle::Outline, this);
     showShareLinkText(shareLink_, SHARE_LINK_TEXT, SHARE_LINK_COLOUR);
@@ -77,6 +93,23 @@ void SettingsPanel::copyStateLink() {
     // One reset per copy, not a restarted one: the first copy's reset ends the confirmation.
     QTimer::singleShot(COPIED_MS, shareLink_,
                        [button = shareLink_] { showShareLinkText(button, SHARE_LINK_TEXT, SHARE_LINK_COLOUR); });
+}
+
+void SettingsPanel::showLabels(bool on) {
+    labelsUsed_ = labelsUsed_ || on;
+    labels_->setText(on ? "🏷 Hide Labels" : labelsUsed_ ? "🏷 2x Labels" : "2x Labels");
+    labels_->setStyleSheet(on ? "background: #2a3a1a; border: 1px solid #aacc44; color: #ccff44;" : "");
+}
+
+void SettingsPanel::showMeasuring(const QString& prompt) {
+    const bool on = !prompt.isEmpty();
+    dimensionUsed_ = dimensionUsed_ || on;
+    dimension_->setText(on ? prompt : dimensionUsed_ ? "📏 Dimension" : "Dimension");
+    clearDimensions_->setVisible(on);
+}
+
+void SettingsPanel::showGrid(bool shown) {
+    grid_->setText(shown ? "Grid: On" : "Grid: Off");
 }
 
 void SettingsPanel::showUnits(std::string_view units) {

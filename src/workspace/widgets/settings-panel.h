@@ -1,5 +1,6 @@
-// The settings panel: the "Units" section with its segmented control and the "Materials &
-// Export" section holding "Share Link" and the materials summary.
+// The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
+// view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
+// "Share Link" and the materials summary.
 #pragma once
 
 #include "floating-panel.h"
@@ -18,6 +19,10 @@ class SettingsPanel : public FloatingPanel {
     struct Actions {
         std::function<void(std::string_view units)> setUnits{}; // "ft", "in" or "m"
         std::function<void()> togglePin{};
+        std::function<void()> toggleLabels{};
+        std::function<void()> toggleDimension{};
+        std::function<void()> clearDimensions{};
+        std::function<void()> toggleGrid{};
         std::function<void()> buildPlan{};
         // The link to put on the clipboard.
         std::function<std::string()> stateLink{};
@@ -29,9 +34,18 @@ class SettingsPanel : public FloatingPanel {
 
     // Marks the segment of the unit system in force; an unknown one marks none.
     void showUnits(std::string_view units);
+    // The tool buttons follow the view's aids: the lumber labels on or off, the measuring tool's
+    // prompt (empty while it is off, when "Clear Dimensions" hides), the grid shown or hidden.
+    void showLabels(bool on);
+    void showMeasuring(const QString& prompt);
+    void showGrid(bool shown);
 
     MaterialsTable* materials() const { return materials_; }
     QPushButton* shareLinkButton() const { return shareLink_; }
+    QPushButton* labelsButton() const { return labels_; }
+    QPushButton* dimensionButton() const { return dimension_; }
+    QPushButton* clearDimensionsButton() const { return clearDimensions_; }
+    QPushButton* gridButton() const { return grid_; }
     // The segment of "ft", "in" or "m"; nullptr for any other text.
     QPushButton* unitButton(std::string_view units) const;
 
@@ -40,6 +54,11 @@ class SettingsPanel : public FloatingPanel {
     void copyStateLink();
 
     std::function<std::string()> stateLink_;
+    QPushButton* labels_;
+    QPushButton* dimension_;
+    QPushButton* clearDimensions_;
+    QPushButton* grid_;
+    bool labelsUsed_ = false, dimensionUsed_ = false; // the plain first texts until then
     QPushButton* shareLink_;
     MaterialsTable* materials_;
 };

@@ -2,8 +2,11 @@
 // layers panel, the openings question and the selection, driven through the widgets and the controller.
 #include "click-pick.h"
 #include "gl-test-application.h"
+#include "design-library-ui.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
+#include "widgets/designs-panel.h"
+#include "widgets/name-bar.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
 #include "workspace-ui.h"
@@ -89,6 +92,26 @@ TEST_F(Workspace, aClickSelectsTheDoorAndTheDeleteKeyRemovesIt) {
     EXPECT_FALSE(ui->inspector().selection());
     EXPECT_FALSE(ui->selectionPanel()->isVisible());
     EXPECT_FALSE(ui->rail()->button("selection")->isVisible());
+}
+
+TEST_F(Workspace, namingTheShedSavesItAndAnEditDetachesIt) {
+    NameBar* bar = ui->library().nameBar();
+    QTest::mouseClick(bar->nameLabel(), Qt::LeftButton);
+    ASSERT_TRUE(bar->field()->isVisible());
+    EXPECT_EQ(bar->field()->text(), "10x16 Shed");
+    QTest::keyClicks(bar->field(), "Garden A");
+    QTest::keyClick(bar->field(), Qt::Key_Return);
+    EXPECT_FALSE(bar->field()->isVisible());
+    DesignLibrary& library = ui->library().library();
+    ASSERT_EQ(library.designs().designs.size(), 1u);
+    EXPECT_TRUE(library.currentDesignId());
+    EXPECT_EQ(bar->nameLabel()->text(), "Garden A");
+    EXPECT_FALSE(ui->library().panel()->saveButton()->isEnabled()) << "viewing the saved design";
+
+    app().updateParam("WIDTH", "12");
+    EXPECT_FALSE(library.currentDesignId());
+    EXPECT_TRUE(ui->library().panel()->saveButton()->isEnabled());
+    EXPECT_EQ(library.designs().designs[0].config["WIDTH"], 10) << "the saved record keeps its state";
 }
 
 TEST_F(Workspace, ctrlZInATextFieldIsLeftToTheField) {

@@ -208,6 +208,37 @@ TEST(SettingsPanel, shareLinkPutsTheLinkOnTheClipboardAndConfirmsIt) {
     EXPECT_EQ(panel.shareLinkButton()->text(), "Copied!");
 }
 
+TEST(SettingsPanel, devToolButtonsReportPressesAndFollowTheAids) {
+    std::vector<std::string> pressed;
+    SettingsPanel panel({.toggleLabels = [&] { pressed.emplace_back("labels"); },
+                         .toggleDimension = [&] { pressed.emplace_back("dimension"); },
+                         .clearDimensions = [&] { pressed.emplace_back("clear"); },
+                         .toggleGrid = [&] { pressed.emplace_back("grid"); }});
+    panel.show();
+    EXPECT_EQ(panel.labelsButton()->text(), "2x Labels");
+    EXPECT_EQ(panel.dimensionButton()->text(), "Dimension");
+    EXPECT_FALSE(panel.clearDimensionsButton()->isVisible());
+    EXPECT_EQ(panel.gridButton()->text(), "Grid: Off");
+
+    panel.showLabels(true);
+    panel.showMeasuring(QString::fromUtf8("📏 Pick 2nd point…"));
+    panel.showGrid(true);
+    EXPECT_EQ(panel.labelsButton()->text(), QString::fromUtf8("🏷 Hide Labels"));
+    EXPECT_EQ(panel.dimensionButton()->text(), QString::fromUtf8("📏 Pick 2nd point…"));
+    EXPECT_TRUE(panel.clearDimensionsButton()->isVisible());
+    EXPECT_EQ(panel.gridButton()->text(), "Grid: On");
+    for (QPushButton* button : {panel.labelsButton(), panel.dimensionButton(), panel.clearDimensionsButton(),
+                                panel.gridButton()})
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"labels", "dimension", "clear", "grid"}));
+
+    panel.showLabels(false);
+    panel.showMeasuring({});
+    EXPECT_EQ(panel.labelsButton()->text(), QString::fromUtf8("🏷 2x Labels"));
+    EXPECT_EQ(panel.dimensionButton()->text(), QString::fromUtf8("📏 Dimension"));
+    EXPECT_FALSE(panel.clearDimensionsButton()->isVisible());
+}
+
 TEST(MaterialsTable, readsRowsOnlyWhileShownAndKeepsTheButtonAcrossRefreshes) {
     std::optional<std::vector<MaterialsRow>> rows;
     int reads = 0, buildPlans = 0;

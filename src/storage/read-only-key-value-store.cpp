@@ -1,0 +1,124 @@
+#include "read-only-key-value-store.h"
+
+#include "sqlite-key-value-store.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace tc {
+
+namespace {
+
+// As long as the program's own connection waits for another running copy.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+class ReadOnlySqliteStore final : public KeyValueStore {
+  public:
+    // `get` is null for a database without the kv table: every key is absent.
+    ReadOnlySqliteStore(sqlite3* db, sqlite3_stmt* get) : db_(db), get_(get) {}
+    ~ReadOnlySqliteStore() override {
+        sqlite3_finalize(get_);
+        sqlite3_close_v2(db_);
+    }
+    ReadOnlySqliteStore(const ReadOnlySqliteStore&) = delete;
+    ReadOnlySqliteStore& operator=(const ReadOnlySqliteStore&) = delete;
+
+    std::optional<std::string> get(std::string_view key) const override {
+        if (get_ == nullptr) return std::nullopt;
+        const char* bytes = key.data() != nullptr ? key.data() : "";
+        std::optional<std::string> value;
+        if (sqlite3_bind_text64(get_, 1, bytes, key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK &&
+            sqlite3_step(get_) == SQLITE_ROW && sqlite3_column_type(get_, 0) != SQLITE_NULL) {
+            if (const unsigned char* text = sqlite3_column_text(get_, 0))
+                value.emplace(reinterpret_cast<const char*>(text), sqlite3_column_bytes(get_, 0));
+        }
+        sqlite3_reset(get_);
+        sqlite3_clear_bindings(get_);
+        return value;
+    }
+    bool set(std::string_view, std::string_view) override { return false; }
+    bool remove(std::string_view) override { return false; }
+
+  private:
+    sqlite3* db_;
+    sqlite3_stmt* get_;
+};
+
+struct Connection {
+    sqlite3* db = nullptr;
+    ~Connection() { sqlite3_close_v2(db); }
+};
+
+// Runs a statement that yields one text cell; false with the error in `text` when it fails.
+bool queryText(sqlite3* db, const char* sql, std::string& text) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    const bool ok = rc == SQLITE_ROW;
+    if (ok) {
+        const unsigned char* cell = sqlite3_column_text(stmt, 0);
+        text = cell != nullptr ? reinterpret_cast<const char*>(cell) : "";
+    } else {
+        text = rc == SQLITE_DONE ? "no result" : sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+// The error stays one line: SQLite's own reasons (an integrity check's findings) may span several.
+ReadOnlyKeyValueStore failure(const std::string& path, std::string reason) {
+    for (char& c : reason)
+        if (c == '\n' || c == '\r') c = ' ';
+    return {nullptr, "cannot read the design store \"" + path + "\": " + reason};
+}
+
+} // namespace
+
+ReadOnlyKeyValueStore openKeyValueStoreReadOnly(const std::string& databasePath) {
+    if (databasePath.empty()) return {nullptr, "cannot read the design store: no data folder is known"};
+    std::error_code error;
+    const auto status = std::filesystem::status(databasePath, error);
+    if (!std::filesystem::exists(status)) return failure(databasePath, "there is no such file");
+    if (!std::filesystem::is_regular_file(status)) return failure(databasePath, "it is not a file");
+
+    Connection connection;
+    int rc = sqlite3_open_v2(databasePath.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc != SQLITE_OK)
+        return failure(databasePath, connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc));
+    sqlite3* db = connection.db;
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+
+    std::string text;
+    if (!queryText(db, "PRAGMA quick_check(1)", text)) return failure(databasePath, text);
+    if (text != "ok") return failure(databasePath, "the file is damaged (" + text + ")");
+    if (!queryText(db, "PRAGMA application_id", text)) return failure(databasePath, text);
+    const long id = std::atol(text.c_str());
+    if (id != 0 && id != STORE_APPLICATION_ID)
+        return failure(databasePath, "the file belongs to another program (application id " + text + ")");
+    if (!queryText(db, "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                   text))
+        return failure(databasePath, text);
+    const long objects = std::atol(text.c_str());
+    sqlite3_stmt* get = nullptr;
+    if (objects > 0) {
+        // Anything besides kv is another program's; reading kv to the last byte finds damage the
+        // quick check may not.
+        if (!queryText(db,
+                       "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                       "AND name <> 'kv'",
+                       text))
+            return failure(databasePath, text);
+        if (text != "0") return failure(databasePath, "the file holds another program's tables");
+        if (!queryText(db, "SELECT count(*) + total(length(key)) + total(length(value)) FROM kv", text))
+            return failure(databasePath, text);
+        rc = sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &get, nullptr);
+        if (rc != SQLITE_OK) return failure(databasePath, sqlite3_errmsg(db));
+    }
+    return {std::make_unique<ReadOnlySqliteStore>(std::exchange(connection.db, nullptr), get), {}};
+}
+
+} // namespace tc
