@@ -67,7 +67,7 @@ std::string plan(Arguments& args) {
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
 
-    OffscreenRenderer renderer;
+    OffscreenRenderer renderer(PLAN_TEXTURE_SEED);
     if (!renderer.error().empty()) {
         std::string message = "plan failed: cannot render the views: ";
         message.append(renderer.error());

@@ -74,7 +74,7 @@ BuildPlanResult exportShedPdf(OffscreenRenderer& renderer, const ShedConfig& des
 
 BuildPlanResult exportShedPdf(const ShedConfig& design, const ViewState& view, QSize viewPixels,
                               const std::string& path) {
-    OffscreenRenderer renderer;
+    OffscreenRenderer renderer(PLAN_TEXTURE_SEED);
     if (!renderer.error().empty()) {
         std::string error = "cannot render the views: ";
         error.append(renderer.error());

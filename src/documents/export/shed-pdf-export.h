@@ -9,9 +9,14 @@
 #include "view-state.h"
 
 #include <QSize>
+#include <cstdint>
 #include <string>
 
 namespace tc {
+
+// The seed of the plan's wood grain and ground lettering: a renderer made with it draws the same
+// views of the same design every time, so that with a fixed date the document is byte-identical.
+inline constexpr std::uint64_t PLAN_TEXTURE_SEED = 20261215;
 
 struct BuildPlanPdf {
     std::string bytes;   // the PDF; empty on failure
@@ -39,8 +44,8 @@ BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design,
 BuildPlanResult exportShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
                               QSize viewPixels, const std::string& path);
 
-// The same with an offscreen renderer made for this export and released after it; needs a
-// QGuiApplication on a platform with OpenGL, as the window has.
+// The same with an offscreen renderer (PLAN_TEXTURE_SEED) made for this export and released after
+// it; needs a QGuiApplication on a platform with OpenGL, as the window has.
 BuildPlanResult exportShedPdf(const ShedConfig& design, const ViewState& view, QSize viewPixels,
                               const std::string& path);
 

@@ -7,9 +7,9 @@
 
 namespace tc {
 
-OffscreenRenderer::OffscreenRenderer()
+OffscreenRenderer::OffscreenRenderer(std::optional<std::uint64_t> textureSeed)
     : surface_(std::make_unique<QOffscreenSurface>()), context_(std::make_unique<QOpenGLContext>()),
-      design_(ShedConfig::object()) {
+      scene_(textureSeed), design_(ShedConfig::object()) {
     surface_->setFormat(viewportSurfaceFormat());
     surface_->create();
     context_->setFormat(viewportSurfaceFormat());

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ class OffscreenRenderer {
   public:
     // Creates an OpenGL 3.3 context on an offscreen surface and the scene's GPU side. Needs a
     // QGuiApplication whose platform offers OpenGL (xcb under Xvfb); error() says what failed.
-    OffscreenRenderer();
+    // `textureSeed` as ViewportScene's: given, the same model and state give the same pixels.
+    explicit OffscreenRenderer(std::optional<std::uint64_t> textureSeed = std::nullopt);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

@@ -17,7 +17,18 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 
 } // namespace
 
-ViewportScene::ViewportScene() : design_(ShedConfig::object()) {}
+namespace {
+
+// The ground draws from the seed after the one the cache draws from, so the two never share a
+// sequence.
+RandomSource textureRandom(std::optional<std::uint64_t> seed, std::uint64_t offset) {
+    return seed ? seededRandom(*seed + offset) : freshRandom();
+}
+
+} // namespace
+
+ViewportScene::ViewportScene(std::optional<std::uint64_t> textureSeed)
+    : textures_(textureRandom(textureSeed, 0)), design_(ShedConfig::object()), textureSeed_(textureSeed) {}
 
 ViewportScene::~ViewportScene() {
     if (groundImage_.valid()) groundImage_.wait(); // the drawing thread must not outlive the scene
@@ -26,7 +37,9 @@ ViewportScene::~ViewportScene() {
 std::string ViewportScene::initialize() {
     // Tens of milliseconds of painting that the first frame need not wait for: drawn beside it.
     if (!groundImage_.valid())
-        groundImage_ = std::async(std::launch::async, [] { return drawGroundTexture(freshRandom()); });
+        groundImage_ = std::async(std::launch::async, [random = textureRandom(textureSeed_, 1)] {
+            return drawGroundTexture(random);
+        });
     uploadPending_ = true;
     std::string error = renderer_.initialize();
     renderer_.setOutline(outline_);

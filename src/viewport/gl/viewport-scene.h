@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <string>
@@ -18,7 +19,9 @@ namespace tc {
 
 class ViewportScene {
   public:
-    ViewportScene();
+    // Without a seed every run draws its own wood grain and ground lettering; with one, the same
+    // seed draws the same textures, so the same design gives the same pictures (the build plan).
+    explicit ViewportScene(std::optional<std::uint64_t> textureSeed = std::nullopt);
     ~ViewportScene();
 
     // Creates the GPU side: programs, ground, hidden grid, and starts drawing the ground's lettered
@@ -95,6 +98,7 @@ class ViewportScene {
     std::optional<Bounds> outline_;   // kept while the GPU side comes and goes
     SceneAids aids_;
     std::future<QImage> groundImage_; // until the ground texture is uploaded
+    std::optional<std::uint64_t> textureSeed_;
     double meshMs_ = 0;
     bool gridVisible_ = false;
     bool uploadPending_ = false;

@@ -109,9 +109,11 @@ TEST_F(ShedPdfExport, TheWorkshopsPagesPrintItsFiguresAndSpecialCharacters) {
 TEST_F(ShedPdfExport, SourceDateEpochFixesTheDateAndGivesIdenticalBytes) {
     ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     const ShedConfig design = mergeConfig(nullptr);
-    // The views of one renderer repeat exactly (its procedural textures are drawn once), so
-    // everything else in the file must too: no time, no identifier that changes.
+    // Two renderers with the plan's texture seed, as two runs of the program have: the views
+    // repeat exactly, so everything else in the file must too: no time, no identifier that changes.
+    renderer = std::make_unique<OffscreenRenderer>(PLAN_TEXTURE_SEED);
     const std::string first = build(design);
+    renderer = std::make_unique<OffscreenRenderer>(PLAN_TEXTURE_SEED);
     const std::string second = build(design);
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == second) << "two exports of one design differ";
