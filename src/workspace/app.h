@@ -72,8 +72,8 @@ class Timers {
 // Analytics and the design library reach the controller through these hooks; they do nothing
 // until those parts are wired in.
 struct ControllerHooks {
-    std::function<void(std::string_view event, const Json& properties)> track;
-    std::function<void()> markDirty;
+    std::function<void(std::string_view event, const Json& properties)> track{};
+    std::function<void()> markDirty{};
 };
 
 // The store key of the base address shared links are written with; DEFAULT_LINK_BASE when unset.

@@ -224,6 +224,16 @@ QImage ViewportWidget::grabFrame() {
     return frame;
 }
 
+QImage ViewportWidget::renderStill() {
+    if (!context()) return {};
+    QImage frame;
+    withContext([&] {
+        scene_.renderFrame(drawingSize_, TextureDrawing::now, 1);
+        frame = scene_.readBack();
+    });
+    return frame;
+}
+
 void ViewportWidget::initializeGL() {
     // The context is destroyed with the widget's window; free the GPU side while it still exists.
     connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &ViewportWidget::releaseGl,

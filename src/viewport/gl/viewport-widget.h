@@ -112,6 +112,10 @@ class ViewportWidget : public QOpenGLWidget {
     // The last frame drawn, at the size it was drawn (smaller for a quick frame); null before the
     // first frame.
     QImage grabFrame();
+    // One full-size frame drawn now from the camera where it stands, with everything the view
+    // shows (labels, measurements, outline), textures drawn first: what a screenshot saves. Null
+    // before the view has an OpenGL context.
+    QImage renderStill();
 
   signals:
     // The first frame has been drawn.

@@ -2,6 +2,7 @@
 
 #include "color-presets.h"
 #include "design-library-ui.h"
+#include "document-export-ui.h"
 #include "json-text.h"
 #include "shed-materials.h"
 #include "workspace-keys.h"
@@ -121,6 +122,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                            viewport_.toggleGrid();
                                            settings_->showGrid(viewport_.gridVisible());
                                        },
+                                   .exportScreenshot = [this] { exports_->exportScreenshot(); },
+                                   .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
                                    .stateLink = [this] { return app_.stateLink(); },
                                    .materialsRows = [this]() -> std::optional<std::vector<MaterialsRow>> {
                                        MaterialsSummary& materials = app_.materials();
@@ -151,6 +154,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                                                         .togglePin = [this] { apply(panels_.togglePin("designs")); },
                                                                         .newShed = std::move(newShed)});
     sidebar_->setNameBar(library_->nameBar());
+    exports_ = std::make_unique<DocumentExportUi>(app_, viewport_, host);
 
     connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};

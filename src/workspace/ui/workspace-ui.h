@@ -22,6 +22,7 @@ namespace tc {
 class ViewportWidget;
 class ActionGroup;
 class DesignLibraryUi;
+class DocumentExportUi;
 class DesignsPanel;
 class ColorPopover;
 class ConfirmDialog;
@@ -129,6 +130,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     SelectionPanel* selection_;
     RefMenu* refMenu_;
     std::unique_ptr<DesignLibraryUi> library_;
+    std::unique_ptr<DocumentExportUi> exports_;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
 };

@@ -57,7 +57,7 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Dev Tools", "section", this));
-    auto addTool = [this](const char* text, std::function<void()> press) {
+    auto addButton = [this](const char* text, std::function<void()> press) {
         QPushButton* button = makeButton(text, ButtonStyle::Outline, this);
         connect(button, &QPushButton::clicked, this, [press = std::move(press)] {
             if (press) press();
@@ -65,14 +65,16 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
         bodyLayout()->addWidget(button);
         return button;
     };
-    labels_ = addTool("2x Labels", std::move(actions.toggleLabels));
-    dimension_ = addTool("Dimension", std::move(actions.toggleDimension));
-    clearDimensions_ = addTool("Clear Dimensions", std::move(actions.clearDimensions));
+    labels_ = addButton("2x Labels", std::move(actions.toggleLabels));
+    dimension_ = addButton("Dimension", std::move(actions.toggleDimension));
+    clearDimensions_ = addButton("Clear Dimensions", std::move(actions.clearDimensions));
     clearDimensions_->hide();
-    grid_ = addTool("Grid: Off", std::move(actions.toggleGrid));
+    grid_ = addButton("Grid: Off", std::move(actions.toggleGrid));
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Materials & Export", "section", this));
+    screenshot_ = addButton("Screenshot (PNG)", std::move(actions.exportScreenshot));
+    exportBuildPdf_ = addButton("Export Build PDF", std::move(actions.exportBuildPdf));
     shareLink_ = makeButton(SHARE_LINK_TEXT, ButtonStyle::Outline, this);
     showShareLinkText(shareLink_, SHARE_LINK_TEXT, SHARE_LINK_COLOUR);
     connect(shareLink_, &QPushButton::clicked, this, &SettingsPanel::copyStateLink);

@@ -1,6 +1,6 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
-// "Share Link" and the materials summary.
+// "Screenshot (PNG)", "Export Build PDF", "Share Link" and the materials summary.
 #pragma once
 
 #include "floating-panel.h"
@@ -24,6 +24,8 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> clearDimensions{};
         std::function<void()> toggleGrid{};
         std::function<void()> buildPlan{};
+        std::function<void()> exportScreenshot{};
+        std::function<void()> exportBuildPdf{};
         // The link to put on the clipboard.
         std::function<std::string()> stateLink{};
         // The rows of the materials table; nothing before the first rebuild.
@@ -41,6 +43,8 @@ class SettingsPanel : public FloatingPanel {
     void showGrid(bool shown);
 
     MaterialsTable* materials() const { return materials_; }
+    QPushButton* screenshotButton() const { return screenshot_; }
+    QPushButton* exportBuildPdfButton() const { return exportBuildPdf_; }
     QPushButton* shareLinkButton() const { return shareLink_; }
     QPushButton* labelsButton() const { return labels_; }
     QPushButton* dimensionButton() const { return dimension_; }
@@ -59,6 +63,8 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* clearDimensions_;
     QPushButton* grid_;
     bool labelsUsed_ = false, dimensionUsed_ = false; // the plain first texts until then
+    QPushButton* screenshot_;
+    QPushButton* exportBuildPdf_;
     QPushButton* shareLink_;
     MaterialsTable* materials_;
 };

@@ -1,8 +1,10 @@
 // The workspace in a real window under X: parameter drags, the undo keys, the undo buttons, the
-// layers panel, the openings question and the selection, driven through the widgets and the controller.
+// layers panel, the openings question, the selection and the exports, driven through the widgets and
+// the controller.
 #include "click-pick.h"
 #include "gl-test-application.h"
 #include "design-library-ui.h"
+#include "document-export-ui.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
 #include "widgets/designs-panel.h"
@@ -14,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -193,6 +198,45 @@ TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
         10000));
     QTest::mouseClick(cancel, Qt::LeftButton);
     EXPECT_EQ(app().currentConfig()["WIDTH"], 12);
+}
+
+// The settings panel's exports, with the save dialog answered by the test: the suggested names,
+// the files, the analytics events, and a view left as it was.
+TEST_F(Workspace, theScreenshotAndTheBuildPlanAreSavedWhereTheUserChose) {
+    std::vector<std::string> events;
+    ui.reset();
+    ui = std::make_unique<WorkspaceUi>(window(), *viewport, store,
+                                       ControllerHooks{.track = [&](std::string_view event, const Json& properties) {
+                                           events.push_back(std::string(event) + " " + properties.dump());
+                                       }});
+    ui->start();
+    QTest::qWait(50);
+    events.clear(); // app_opened
+    QTemporaryDir folder;
+    std::vector<QString> suggested;
+    QString answer;
+    DocumentExportUi exports(app(), *viewport, &window(), [&](const QString& path, const QString&) {
+        suggested.push_back(QFileInfo(path).fileName());
+        return answer;
+    });
+    const ViewState before = app().viewState();
+
+    exports.exportScreenshot(); // cancelled: nothing saved, nothing raised
+    answer = folder.filePath("view.png");
+    exports.exportScreenshot();
+    const QImage saved(answer);
+    EXPECT_EQ(saved.size(), viewport->drawingSize());
+
+    answer = folder.filePath("plan.pdf");
+    exports.exportBuildPlan();
+    QFile plan(answer);
+    ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(plan.read(5) == "%PDF-");
+
+    EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
+                                               "10x16_shed_build_plan.pdf"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}", R"(export_pdf {"width":10.0,"depth":16.0})"}));
+    EXPECT_TRUE(app().viewState() == before);
 }
 
 } // namespace
