@@ -10,9 +10,10 @@
 
 namespace tc {
 
-PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<MaterialsEstimate>& estimate,
-                              std::string_view date, const TextMeasure& measure) {
-    const PlanValues values = readPlanValues(design);
+namespace {
+
+std::vector<PlanPage> buildPlanBodies(const ShedConfig& design, const PlanValues& values,
+                                      const std::optional<MaterialsEstimate>& estimate, const TextMeasure& measure) {
     std::vector<PlanPage> bodies;
     bodies.reserve(PLAN_PAGE_COUNT);
     bodies.push_back(coverPage(design, values));
@@ -24,17 +25,44 @@ PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<Mate
     bodies.push_back(materialsPage(estimate));
     for (std::size_t phase = 0; phase < BUILD_PHASES.size(); ++phase)
         bodies.push_back(phasePage(phase, values, measure));
+    return bodies;
+}
 
+// Each body between its page's header and footer.
+PlanDocument framedDocument(std::vector<PlanPage> bodies, const PlanValues& values, std::string_view date,
+                            std::string_view documentName, const TextMeasure& measure) {
     PlanDocument document;
     document.pages.resize(bodies.size());
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const PageFrameTexts frame{bodies[i].title, bodies[i].subtitle, values.name, date, int(i) + 1};
+        const PageFrameTexts frame{bodies[i].title, bodies[i].subtitle, values.name, date,
+                                   int(i) + 1,      int(bodies.size()), documentName};
         Page& page = document.pages[i];
         drawPageHeader(page, frame, measure);
         std::move(bodies[i].body.ops.begin(), bodies[i].body.ops.end(), std::back_inserter(page.ops));
         drawPageFooter(page, frame, measure);
     }
     return document;
+}
+
+} // namespace
+
+PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<MaterialsEstimate>& estimate,
+                              std::string_view date, const TextMeasure& measure) {
+    const PlanValues values = readPlanValues(design);
+    return framedDocument(buildPlanBodies(design, values, estimate, measure), values, date, "Build Plan", measure);
+}
+
+PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEstimate& estimate,
+                                    std::string_view date, const TextMeasure& measure) {
+    const PlanValues values = readPlanValues(design);
+    std::vector<PlanPage> bodies = buildPlanBodies(design, values, estimate, measure);
+    for (PlanPage& page : pricedMaterialsPages(estimate)) bodies.push_back(std::move(page));
+    return framedDocument(std::move(bodies), values, date, "Build Plan", measure);
+}
+
+PlanDocument composeMaterialsDocument(const ShedConfig& design, const MaterialsEstimate& estimate,
+                                      std::string_view date, const TextMeasure& measure) {
+    return framedDocument(pricedMaterialsPages(estimate), readPlanValues(design), date, "Materials", measure);
 }
 
 } // namespace tc

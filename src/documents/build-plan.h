@@ -1,6 +1,6 @@
 // The build plan document as a page model: seventeen US Letter pages composed from a design, its
-// materials estimate and the date, with images placed by capture key. Pure: the views are rendered
-// and the PDF written elsewhere.
+// materials estimate and the date, with images placed by capture key; and the documents built
+// from it with prices. Pure: the views are rendered and the PDF written elsewhere.
 #pragma once
 
 #include "page-model.h"
@@ -17,5 +17,14 @@ namespace tc {
 // says so); `date` is printed as given in every footer. `measure` gives the fonts' text widths.
 PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<MaterialsEstimate>& estimate,
                               std::string_view date, const TextMeasure& measure);
+
+// The build plan followed by the priced takeoff (pricedMaterialsPages): the plan the design
+// service hands out. Its footers count all its pages.
+PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEstimate& estimate,
+                                    std::string_view date, const TextMeasure& measure);
+
+// The materials document: the priced takeoff alone, under "{name} — Materials" footers.
+PlanDocument composeMaterialsDocument(const ShedConfig& design, const MaterialsEstimate& estimate,
+                                      std::string_view date, const TextMeasure& measure);
 
 } // namespace tc

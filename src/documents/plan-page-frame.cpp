@@ -49,16 +49,17 @@ void drawPageFooter(Page& page, const PageFrameTexts& texts, const TextMeasure& 
     std::string generated = "Generated ";
     generated.append(texts.date);
     const double nameRoom = PLAN_CENTRE - measure(generated, FontFace::regular, 8) / 2 - TEXT_GAP - PLAN_LEFT;
-    std::string name =
-        fitText(texts.designName, std::max(0.0, nameRoom - measure(" — Build Plan", FontFace::regular, 8)),
-                FontFace::regular, 8, measure);
-    name.append(" — Build Plan");
+    std::string suffix = " — ";
+    suffix.append(texts.documentName);
+    std::string name = fitText(texts.designName, std::max(0.0, nameRoom - measure(suffix, FontFace::regular, 8)),
+                               FontFace::regular, 8, measure);
+    name.append(suffix);
     w.text(std::move(name), PLAN_LEFT, baseline, FontFace::regular, 8, PLAN_MUTED);
     w.text(std::move(generated), PLAN_CENTRE, baseline, FontFace::regular, 8, PLAN_MUTED, TextAlign::centre);
     std::string pageText = "Page ";
     pageText.append(std::to_string(texts.pageNumber));
     pageText.append(" of ");
-    pageText.append(std::to_string(PLAN_PAGE_COUNT));
+    pageText.append(std::to_string(texts.pageCount));
     w.text(std::move(pageText), PLAN_RIGHT, baseline, FontFace::regular, 8, PLAN_MUTED, TextAlign::right);
 }
 

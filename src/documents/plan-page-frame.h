@@ -42,14 +42,16 @@ struct PageFrameTexts {
     std::string_view designName;
     std::string_view date;
     int pageNumber; // from 1
+    int pageCount = PLAN_PAGE_COUNT;
+    std::string_view documentName = "Build Plan"; // after the design's name in the footer
 };
 
 // The header band with the brand line, the title and the subtitle. A title that would run into
 // the subtitle is shortened with "…" (only a design name can be that long).
 void drawPageHeader(Page& page, const PageFrameTexts& texts, const TextMeasure& measure);
 
-// The footer: "{name} — Build Plan", "Generated {date}" and "Page {n} of 17". A name that would
-// run into the date is shortened with "…".
+// The footer: "{name} — {document}", "Generated {date}" and "Page {n} of {count}". A name that
+// would run into the date is shortened with "…".
 void drawPageFooter(Page& page, const PageFrameTexts& texts, const TextMeasure& measure);
 
 } // namespace tc

@@ -1,0 +1,142 @@
+#include "plan-page-frame.h"
+#include "plan-pages.h"
+
+#include "json-text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tc {
+
+namespace {
+
+// Rows stop above this and continue on the next page, clear of the footer.
+constexpr double PRICED_BOTTOM = 740;
+constexpr double PRICED_TOP = 98;
+constexpr double QUANTITY_RIGHT = 400;
+constexpr double UNIT_PRICE_RIGHT = 488;
+constexpr double COST_RIGHT = PLAN_RIGHT;
+
+struct PricedRow {
+    std::string item, quantity, unitPrice, cost;
+};
+
+struct PricedGroup {
+    std::string_view title;
+    std::vector<PricedRow> rows;
+};
+
+std::string quantityText(double count, std::string_view unit) {
+    std::string text = plainNumberText(count);
+    if (!unit.empty()) {
+        text.push_back(' ');
+        text.append(unit);
+    }
+    return text;
+}
+
+std::vector<PricedRow> lumberRows(const LineMap<LumberLine>& lines) {
+    std::vector<PricedRow> rows;
+    for (const auto& [size, line] : lines) {
+        PricedRow row{size + " lumber", quantityText(line.count, "pcs"), "not in catalog", "—"};
+        if (line.pricing) {
+            row.item.append(" (");
+            row.item.append(plainNumberText(line.pricing->stdLength));
+            row.item.append("' boards)");
+            row.unitPrice = moneyText(line.pricing->unitCost);
+            row.cost = moneyText(line.pricing->totalCost);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<PricedRow> lineRows(const LineMap<EstimateLine>& lines, std::string_view unit) {
+    std::vector<PricedRow> rows;
+    for (const auto& [name, line] : lines) {
+        const std::string unitPrice = line.count > 0 ? moneyText(line.cost / line.count) : "—";
+        rows.push_back({name, quantityText(line.count, unit), unitPrice, moneyText(line.cost)});
+    }
+    return rows;
+}
+
+// Writes rows page after page; a group title never stands alone at the foot of a page.
+class PricedPagesWriter {
+  public:
+    std::vector<PlanPage> finish(const MaterialsEstimate& estimate) {
+        const PricedGroup groups[] = {
+            {"Lumber", lumberRows(estimate.lumber)},       {"Sheet Goods", lineRows(estimate.sheets, "sheets")},
+            {"Roofing", lineRows(estimate.roofing, "")},   {"Trim", lineRows(estimate.trim, "")},
+            {"Hardware", lineRows(estimate.hardware, "")},
+        };
+        newPage();
+        for (const PricedGroup& group : groups) {
+            if (group.rows.empty()) continue;
+            if (y_ + 14 + 12 > PRICED_BOTTOM) newPage();
+            PageWriter(pages_.back().body).text(std::string(group.title), PLAN_LEFT, y_, FontFace::bold, 10, PLAN_ACCENT);
+            y_ += 14;
+            for (const PricedRow& row : group.rows) {
+                if (y_ > PRICED_BOTTOM) newPage();
+                PageWriter w(pages_.back().body);
+                w.text(row.item, PLAN_LEFT + 6, y_, FontFace::regular, 10, PLAN_BODY);
+                w.text(row.quantity, QUANTITY_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
+                w.text(row.unitPrice, UNIT_PRICE_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
+                w.text(row.cost, COST_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
+                y_ += 12;
+            }
+            y_ += 6;
+        }
+        if (y_ + 40 > PRICED_BOTTOM) newPage();
+        PageWriter w(pages_.back().body);
+        w.line(PLAN_LEFT, y_, PLAN_RIGHT, y_, PLAN_MUTED);
+        y_ += 16;
+        w.text("Estimated total", PLAN_LEFT, y_, FontFace::bold, 11, PLAN_BODY);
+        w.text(moneyText(estimate.totalCost), COST_RIGHT, y_, FontFace::bold, 11, PLAN_BODY, TextAlign::right);
+        y_ += 16;
+        w.text("Catalog prices before tax and delivery; confirm them with your supplier.", PLAN_LEFT, y_,
+               FontFace::regular, 9, PLAN_MUTED);
+        return std::move(pages_);
+    }
+
+  private:
+    void newPage() {
+        pages_.push_back({"Priced Materials", "Catalog prices", {}});
+        PageWriter w(pages_.back().body);
+        w.text("Item", PLAN_LEFT, 80, FontFace::bold, 11, PLAN_BODY);
+        w.text("Qty", QUANTITY_RIGHT, 80, FontFace::bold, 11, PLAN_BODY, TextAlign::right);
+        w.text("Unit price", UNIT_PRICE_RIGHT, 80, FontFace::bold, 11, PLAN_BODY, TextAlign::right);
+        w.text("Cost", COST_RIGHT, 80, FontFace::bold, 11, PLAN_BODY, TextAlign::right);
+        w.line(PLAN_LEFT, 86, PLAN_RIGHT, 86, PLAN_MUTED);
+        y_ = PRICED_TOP;
+    }
+
+    std::vector<PlanPage> pages_;
+    double y_ = PRICED_TOP;
+};
+
+} // namespace
+
+std::string moneyText(double dollars) {
+    if (!std::isfinite(dollars)) return "—";
+    const double cents = std::round(std::fabs(dollars) * 100);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.0f", std::floor(cents / 100));
+    const std::string whole = digits;
+    std::string text = dollars < 0 && cents > 0 ? "-$" : "$";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) text.push_back(',');
+        text.push_back(whole[i]);
+    }
+    std::snprintf(digits, sizeof digits, ".%02d", int(std::fmod(cents, 100)));
+    text.append(digits);
+    return text;
+}
+
+std::vector<PlanPage> pricedMaterialsPages(const MaterialsEstimate& estimate) {
+    return PricedPagesWriter().finish(estimate);
+}
+
+} // namespace tc
