@@ -32,36 +32,75 @@ void addWarning(std::string& warnings, std::string_view warning) {
     warnings.append(warning);
 }
 
+// The document's bytes with the date's warning, if any, carried into `pdf`.
+void writeDocument(BuildPlanPdf& pdf, const PlanDocument& document, const PlanImages& images, const PlanDate& date) {
+    PdfMetadata metadata;
+    metadata.created = date.fixed ? *date.fixed : std::time(nullptr);
+    PdfBytes written = writePlanPdf(document, images, metadata);
+    pdf.bytes = std::move(written.bytes);
+    pdf.error = std::move(written.error);
+}
+
+// The plan's fourteen views of the design, or why they could not be drawn.
+CaptureImages renderViews(OffscreenRenderer& renderer, const FramingResult& framed, const ShedConfig& design,
+                          const ViewState& view, QSize viewPixels) {
+    if (viewPixels.isEmpty()) return {{}, "cannot render the views: the 3D view has no size"};
+    renderer.setModel(framed, design);
+    renderer.setSelectionOutline(std::nullopt);
+    return renderPlanCaptures(renderer, planCaptures(readPlanValues(design), view), viewPixels);
+}
+
 } // namespace
 
 BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
                           QSize viewPixels) {
     BuildPlanPdf pdf;
-    if (viewPixels.isEmpty()) {
-        pdf.error = "cannot render the views: the 3D view has no size";
-        return pdf;
-    }
     const PlanDate date = planDate();
     if (!date.warning.empty()) addWarning(pdf.warning, date.warning);
-
     const FramingResult framed = generateShed(design);
-    renderer.setModel(framed, design);
-    renderer.setSelectionOutline(std::nullopt);
-    CaptureImages captures =
-        renderPlanCaptures(renderer, planCaptures(readPlanValues(design), view), viewPixels);
+    CaptureImages captures = renderViews(renderer, framed, design, view, viewPixels);
     if (!captures.error.empty()) {
         pdf.error = std::move(captures.error);
         return pdf;
     }
-
     const std::optional<MaterialsEstimate> estimate = estimateOrNothing(framed, design);
     if (!estimate) addWarning(pdf.warning, "the materials list could not be computed");
-    const PlanDocument document = composeBuildPlan(design, estimate, date.text, haruTextMeasure());
-    PdfMetadata metadata;
-    metadata.created = date.fixed ? *date.fixed : std::time(nullptr);
-    PdfBytes written = writePlanPdf(document, captures.images, metadata);
-    pdf.bytes = std::move(written.bytes);
-    pdf.error = std::move(written.error);
+    writeDocument(pdf, composeBuildPlan(design, estimate, date.text, haruTextMeasure()), captures.images, date);
+    return pdf;
+}
+
+BuildPlanPdf buildPricedPlanPdf(OffscreenRenderer* renderer, const ShedConfig& design, QSize viewPixels) {
+    BuildPlanPdf pdf;
+    const PlanDate date = planDate();
+    if (!date.warning.empty()) addWarning(pdf.warning, date.warning);
+    const FramingResult framed = generateShed(design);
+    const std::optional<MaterialsEstimate> estimate = estimateOrNothing(framed, design);
+    if (!estimate) {
+        pdf.error = "the materials list could not be computed";
+        return pdf;
+    }
+    CaptureImages captures;
+    if (renderer) captures = renderViews(*renderer, framed, design, ViewState{}, viewPixels);
+    if (!renderer || !captures.error.empty()) {
+        addWarning(pdf.warning, renderer ? captures.error : "the views were not drawn: no OpenGL display");
+        captures.images.clear();
+    }
+    writeDocument(pdf, composePricedBuildPlan(design, *estimate, date.text, haruTextMeasure()), captures.images, date);
+    return pdf;
+}
+
+BuildPlanPdf buildMaterialsPdf(const std::vector<MemberRecord>& members, const ShedConfig& design) {
+    BuildPlanPdf pdf;
+    const PlanDate date = planDate();
+    if (!date.warning.empty()) addWarning(pdf.warning, date.warning);
+    std::optional<MaterialsEstimate> estimate;
+    try {
+        estimate = estimateMaterials(members, design);
+    } catch (const std::exception&) {
+        pdf.error = "the materials list could not be computed";
+        return pdf;
+    }
+    writeDocument(pdf, composeMaterialsDocument(design, *estimate, date.text, haruTextMeasure()), {}, date);
     return pdf;
 }
 

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tc {
 
@@ -38,6 +39,16 @@ struct BuildPlanResult {
 // size is empty, or libharu fails. `renderer`'s model becomes the design's.
 BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
                           QSize viewPixels);
+
+// The build plan with its priced takeoff, as the design service hands it out: the views drawn by
+// `renderer` at `viewPixels` with every layer group on, or, without a renderer or when the views
+// cannot be drawn, grey boxes in their place (with a warning). Fails only when the estimate or
+// libharu fails.
+BuildPlanPdf buildPricedPlanPdf(OffscreenRenderer* renderer, const ShedConfig& design, QSize viewPixels);
+
+// The materials document: the takeoff of `members` (a client's member list) for `design`, priced.
+// Needs no renderer.
+BuildPlanPdf buildMaterialsPdf(const std::vector<MemberRecord>& members, const ShedConfig& design);
 
 // buildShedPdf, then the bytes written to `path` all or nothing (writeFileReplacing): a file that
 // cannot be written gives the error "cannot write {path}: {reason}" and leaves the name as it was.

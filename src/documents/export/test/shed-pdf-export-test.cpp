@@ -169,5 +169,30 @@ TEST_F(ShedPdfExport, AFileIsWrittenWholeOrNotAtAll) {
     EXPECT_FALSE(empty.ok());
 }
 
+TEST_F(ShedPdfExport, TheServicesDocumentsCarryPricesWithOrWithoutViews) {
+    const ShedConfig design = mergeConfig(findTemplate("workshop")->defaults);
+    const BuildPlanPdf drawn = buildPricedPlanPdf(renderer.get(), design, VIEW);
+    ASSERT_EQ(drawn.error, "");
+    EXPECT_EQ(drawn.warning, "");
+    PdfFile plan(drawn.bytes);
+    EXPECT_TRUE(plan.passesQpdfCheck());
+    EXPECT_NE(plan.info().find("Pages:           18"), std::string::npos);
+    for (const char* want : {"Priced Materials", "Estimated total", "Page 18 of 18", "12x16 Shed — Build Plan"})
+        EXPECT_NE(plan.text().find(want), std::string::npos) << want;
+    EXPECT_EQ(placedImages(plan.imageList()).size(), 23u);
+
+    const BuildPlanPdf blind = buildPricedPlanPdf(nullptr, design, VIEW);
+    ASSERT_EQ(blind.error, "");
+    EXPECT_NE(blind.warning.find("no OpenGL"), std::string::npos);
+    EXPECT_TRUE(placedImages(PdfFile(blind.bytes).imageList()).empty()) << "grey boxes instead";
+
+    const BuildPlanPdf materials = buildMaterialsPdf(generateShed(design).members, design);
+    ASSERT_EQ(materials.error, "");
+    PdfFile list(materials.bytes);
+    EXPECT_TRUE(list.passesQpdfCheck());
+    for (const char* want : {"12x16 Shed — Materials", "Page 1 of 1", "2x8 lumber (12' boards)", "Estimated total"})
+        EXPECT_NE(list.text().find(want), std::string::npos) << want;
+}
+
 } // namespace
 } // namespace tc
