@@ -1,6 +1,7 @@
 #include "cli-output.h"
 #include "commands.h"
 #include "json-text.h"
+#include "member-records-json.h"
 #include "shed-engine.h"
 
 #include <algorithm>
@@ -123,9 +124,6 @@ std::string generateCommand(Arguments& args) {
     FramingResult result = generateShed(config);
     if (!objPath.empty()) writeObj(objPath, result);
 
-    Json members = Json::array();
-    for (const auto& m : result.members)
-        members.push_back({{"type", m.type}, {"size", m.size}, {"length", m.length}, {"count", m.count}});
     Json openings = Json::array();
     for (const auto& o : result.selectionMeta.openings)
         openings.push_back({{"type", o.type},
@@ -140,7 +138,7 @@ std::string generateCommand(Arguments& args) {
                 {"levels", levelsJson(result.levels)},
                 {"envelope", layersJson(result.envelope, full)},
                 {"framing", layersJson(result.framing, full)},
-                {"members", members},
+                {"members", memberRecordsJson(result.members)},
                 {"selectionMeta",
                  {{"openings", openings},
                   {"wallT", result.selectionMeta.wallT},

@@ -35,4 +35,11 @@ std::string screenshotFileName(const ShedConfig& design) {
     return name;
 }
 
+std::string materialsFileName(const ShedConfig& design) {
+    std::string name = "tavish-corrow-materials-";
+    name.append(shedSizeText(design, MissingSize::substitute, SIZE_PLAIN_X));
+    name.append(".pdf");
+    return name;
+}
+
 } // namespace tc

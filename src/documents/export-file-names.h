@@ -16,4 +16,7 @@ std::string buildPlanFileName(const ShedConfig& design);
 // form ("tavish-corrow-12.5x16.png"); a missing or unusable size reads 10 by 16, as in the name bar.
 std::string screenshotFileName(const ShedConfig& design);
 
+// The materials document: "tavish-corrow-materials-{W}x{D}.pdf", the size as for the screenshot.
+std::string materialsFileName(const ShedConfig& design);
+
 } // namespace tc
