@@ -26,6 +26,8 @@ class MaterialsSummary {
     // A rebuild produced `members` for `design`: any estimate held is out of date.
     void designChanged(std::vector<MemberRecord> members, const ShedConfig& design);
     bool hasDesign() const { return hasDesign_; }
+    // The member list of the last rebuild; empty before the first.
+    const std::vector<MemberRecord>& members() const { return members_; }
     // The estimate of the last rebuild, computed now if it is out of date. Before the first
     // rebuild it is the estimate of an empty member list for the defaults.
     const MaterialsEstimate& estimate();

@@ -1,17 +1,21 @@
 #include "document-export-ui.h"
 
 #include "export-file-names.h"
+#include "file-replacement.h"
 #include "plan-values.h"
 #include "screenshot-export.h"
 #include "shed-pdf-export.h"
 #include "viewport-widget.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace tc {
 
@@ -40,20 +44,64 @@ class BusyCursor {
 } // namespace
 
 DocumentExportUi::DocumentExportUi(AppController& app, ViewportWidget& viewport, QWidget* window,
-                                   ChooseSavePath choose)
-    : app_(app), viewport_(viewport), window_(window), choose_(std::move(choose)) {
-    if (!choose_)
-        choose_ = [window](const QString& suggestedPath, const QString& filter) {
+                                   ServiceAccess service, std::function<void(bool generating)> showGenerating,
+                                   DocumentDesktop desktop)
+    : app_(app), viewport_(viewport), window_(window), desktop_(std::move(desktop)) {
+    if (!desktop_.chooseSavePath)
+        desktop_.chooseSavePath = [window](const QString& suggestedPath, const QString& filter) {
             return platformSaveDialog(window, suggestedPath, filter);
         };
+    if (!desktop_.openFile)
+        desktop_.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder_.isEmpty() || !QDir(folder_).exists()) folder_ = QDir::homePath();
+    if (!service.client) return;
+    hosted_.emplace(*service.client, std::move(service.baseAddress),
+                    HostedDocuments::Hooks{
+                        .track = [this](std::string_view event, const Json& properties) { app_.track(event, properties); },
+                        .showGenerating = std::move(showGenerating),
+                        .openPdf = [this](const std::string& pdf,
+                                          const std::string& fileName) { return openReceivedPdf(pdf, fileName); },
+                        .chooseSavePath = [this](const std::string& fileName) -> std::optional<std::string> {
+                            const QString path = choosePath(fileName, "PDF document (*.pdf)");
+                            if (path.isEmpty()) return std::nullopt;
+                            return path.toStdString();
+                        },
+                        .writeFile = [](const std::string& path,
+                                        const std::string& bytes) { return writeFileReplacing(path, bytes); },
+                        .alert = [this](const std::string& message) {
+                            QMessageBox::warning(window_, window_->window()->windowTitle(),
+                                                 QString::fromStdString(message));
+                        },
+                    });
 }
 
 QString DocumentExportUi::choosePath(const std::string& fileName, const QString& filter) {
-    const QString path = choose_(QDir(folder_).filePath(QString::fromStdString(fileName)), filter);
+    const QString path = desktop_.chooseSavePath(QDir(folder_).filePath(QString::fromStdString(fileName)), filter);
     if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
     return path;
+}
+
+std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std::string& fileName) {
+    // The viewer reads the file after this returns, so it stays; each plan gets a folder of its
+    // own so an open viewer's file is never overwritten.
+    const QString folder = QDir(QDir::tempPath()).filePath("tavish-corrow-plans");
+    QTemporaryDir planFolder(QDir(folder).filePath("XXXXXX"));
+    if (!QDir().mkpath(folder) || !planFolder.isValid())
+        return "cannot make a temporary folder in " + QDir::tempPath().toStdString();
+    planFolder.setAutoRemove(false);
+    const QString path = planFolder.filePath(QString::fromStdString(fileName));
+    if (std::string error = writeFileReplacing(path.toStdString(), pdf); !error.empty()) return error;
+    if (!desktop_.openFile(path)) return "no application opened " + path.toStdString();
+    return {};
+}
+
+void DocumentExportUi::getBuildPlan() {
+    if (hosted_) hosted_->getBuildPlan(app_.currentConfig());
+}
+
+void DocumentExportUi::downloadMaterialsPdf() {
+    if (hosted_) hosted_->downloadPdf(app_.materials().members(), app_.currentConfig());
 }
 
 void DocumentExportUi::showFailure(const QString& what, const std::string& reason) {

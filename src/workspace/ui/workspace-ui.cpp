@@ -4,6 +4,7 @@
 #include "design-library-ui.h"
 #include "document-export-ui.h"
 #include "json-text.h"
+#include "service-access.h"
 #include "shed-materials.h"
 #include "workspace-keys.h"
 #include "units.h"
@@ -67,8 +68,8 @@ ControllerHooks detachingFirst(ControllerHooks hooks, std::unique_ptr<DesignLibr
 } // namespace
 
 WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
-                         ControllerHooks hooks, std::function<void()> newShed)
-    : window_(window), viewport_(viewport), app_(*this, timers_, store, detachingFirst(std::move(hooks), library_)),
+                         ControllerHooks hooks, std::function<void()> newShed, WorkspaceService service)
+    : window_(window), viewport_(viewport), store_(store), service_(std::move(service)), app_(*this, timers_, store, detachingFirst(std::move(hooks), library_)),
       inspector_(app_, *this, timers_) {
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
@@ -94,6 +95,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     sidebarActions.selectTemplate = [this](std::string_view id) { app_.selectTemplate(id); };
     sidebarActions.chooseSiding = [this](std::string_view id) { app_.chooseSiding(std::string(id)); };
     sidebarActions.chooseRoofType = [this](std::string_view id) { app_.chooseRoofType(std::string(id)); };
+    sidebarActions.buildPlan = [this] { exports_->getBuildPlan(); };
     sidebar_ = new CustomizeSidebar(sidebarActions, host);
 
     customize_ = new CustomizeButton([this] { apply(panels_.setCustomizeExpanded(true)); }, host);
@@ -103,7 +105,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                     panels_.toggleHelp();
                                     showPanelState();
                                 },
-                                nullptr},
+                                [this] { exports_->getBuildPlan(); }},
                                host);
     toggle_ = new ViewModeToggle([this](std::string_view mode) { app_.setView(mode); }, host);
     dimensions_ = new DimensionOverlay(host);
@@ -122,8 +124,13 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                            viewport_.toggleGrid();
                                            settings_->showGrid(viewport_.gridVisible());
                                        },
+                                   .buildPlan = [this] { exports_->getBuildPlan(); },
                                    .exportScreenshot = [this] { exports_->exportScreenshot(); },
                                    .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
+                                   .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
+                                   .setServiceAddress = [this](const QString& address) {
+                                       return setServiceAddress(address);
+                                   },
                                    .stateLink = [this] { return app_.stateLink(); },
                                    .materialsRows = [this]() -> std::optional<std::vector<MaterialsRow>> {
                                        MaterialsSummary& materials = app_.materials();
@@ -154,7 +161,10 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                                                         .togglePin = [this] { apply(panels_.togglePin("designs")); },
                                                                         .newShed = std::move(newShed)});
     sidebar_->setNameBar(library_->nameBar());
-    exports_ = std::make_unique<DocumentExportUi>(app_, viewport_, host);
+    exports_ = std::make_unique<DocumentExportUi>(
+        app_, viewport_, host, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
+        [this](bool generating) { actions_->showGenerating(generating); });
+    settings_->showServiceAddress(QString::fromStdString(serviceAddress()), !service_.fixedAddress.empty());
 
     connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
@@ -421,6 +431,18 @@ void WorkspaceUi::showPanelState() {
         settingsPolished_ = true;
         QTimer::singleShot(0, this, &WorkspaceUi::layout);
     }
+}
+
+std::string WorkspaceUi::serviceAddress() const {
+    if (!service_.fixedAddress.empty()) return service_.fixedAddress;
+    return store_.get(SERVICE_ADDRESS_STORE_KEY).value_or("");
+}
+
+QString WorkspaceUi::setServiceAddress(const QString& address) {
+    if (!address.isEmpty() && !isServiceAddress(address.toStdString()))
+        return "Enter an address starting with http:// or https://, or leave it empty.";
+    if (!store_.set(SERVICE_ADDRESS_STORE_KEY, address.toStdString())) return "The address could not be stored.";
+    return {};
 }
 
 std::optional<QRect> WorkspaceUi::coveredBySidebar() const {

@@ -5,12 +5,14 @@
 #pragma once
 
 #include "app.h"
+#include "http-client.h"
 #include "inspector.h"
 #include "panel-state.h"
 #include "qt-timers.h"
 
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,17 @@ class SettingsPanel;
 class SliderPopover;
 class ViewModeToggle;
 
+// The store key of the design service address the settings panel keeps; empty or unset for the
+// service built into the program.
+inline constexpr std::string_view SERVICE_ADDRESS_STORE_KEY = "tc_service_url";
+
+// The design service as the host reaches it: the client every request goes through, and an address
+// given for this run (--service or TC_SERVICE_URL) that takes the place of the stored one.
+struct WorkspaceService {
+    HttpClient* client = nullptr;
+    std::string fixedAddress{};
+};
+
 // Width of the panel rail at the window's left edge; the sidebar and the left-hand panels stand
 // to its right.
 inline constexpr int RAIL_WIDTH = 64;
@@ -49,7 +62,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     // `newShed` restarts the workspace from the defaults ("New shed"); the owner does it once the
     // press that asked for it has returned.
     WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
-                ControllerHooks hooks = {}, std::function<void()> newShed = {});
+                ControllerHooks hooks = {}, std::function<void()> newShed = {}, WorkspaceService service = {});
     ~WorkspaceUi() override;
 
     // The start-up sequence: what the start link carries (if any), or else the working shed the
@@ -106,9 +119,15 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     void refreshDisplays();
     PressRegion regionOf(QWidget* target) const;
     std::optional<QRect> coveredBySidebar() const;
+    // The design service address requests go to now: the run's fixed one, else the stored one.
+    std::string serviceAddress() const;
+    // A typed address: "" when taken (and stored), else why not.
+    QString setServiceAddress(const QString& address);
 
     QMainWindow& window_;
     ViewportWidget& viewport_;
+    KeyValueStore& store_;
+    WorkspaceService service_;
     QtTimers timers_;
     AppController app_;
     Inspector inspector_;

@@ -65,6 +65,11 @@ ActionGroup::ActionGroup(Actions actions, QWidget* parent) : QWidget(parent) {
     setRedoAvailable(false);
 }
 
+void ActionGroup::showGenerating(bool generating) {
+    buildPlan_->setText(generating ? "Generating..." : "Get Build Plan");
+    buildPlan_->setEnabled(!generating);
+}
+
 void ActionGroup::setUndoAvailable(bool available) {
     showAvailable(undo_, Glyph::Undo, available);
 }

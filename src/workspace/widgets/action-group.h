@@ -34,6 +34,8 @@ class ActionGroup : public QWidget {
     QPushButton* layersButton() const { return layers_; }
     QPushButton* controlsButton() const { return controls_; }
     QPushButton* buildPlanButton() const { return buildPlan_; }
+    // While a build plan is being made the button reads "Generating..." and is disabled.
+    void showGenerating(bool generating);
 
   private:
     QPushButton* undo_;

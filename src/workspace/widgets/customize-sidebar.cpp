@@ -71,7 +71,7 @@ CustomizeSidebar::CustomizeSidebar(Actions actions, QWidget* parent) : QWidget(p
         makeLabel("Priced materials, cut list, framing diagrams, and elevations.", "dimmed", body);
     pitch->setWordWrap(true);
     column->addWidget(pitch);
-    buildPlan_ = makeButton("Get Build Plan", ButtonStyle::Primary, body);
+    buildPlan_ = makeButton("Build Plans PDF", ButtonStyle::Primary, body);
     connect(buildPlan_, &QPushButton::clicked, this, [buildPlan = std::move(actions.buildPlan)] {
         if (buildPlan) buildPlan();
     });

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,12 +76,33 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     bodyLayout()->addWidget(makeLabel("Materials & Export", "section", this));
     screenshot_ = addButton("Screenshot (PNG)", std::move(actions.exportScreenshot));
     exportBuildPdf_ = addButton("Export Build PDF", std::move(actions.exportBuildPdf));
+    materialsPdf_ = addButton("Materials PDF", std::move(actions.materialsPdf));
+    materialsPdf_->setToolTip("The priced materials list from the design service");
     shareLink_ = makeButton(SHARE_LINK_TEXT, ButtonStyle::Outline, this);
     showShareLinkText(shareLink_, SHARE_LINK_TEXT, SHARE_LINK_COLOUR);
     connect(shareLink_, &QPushButton::clicked, this, &SettingsPanel::copyStateLink);
     bodyLayout()->addWidget(shareLink_);
     materials_ = new MaterialsTable(std::move(actions.materialsRows), std::move(actions.buildPlan), this);
     bodyLayout()->addWidget(materials_);
+
+    bodyLayout()->addSpacing(8);
+    bodyLayout()->addWidget(makeLabel("Design Service", "section", this));
+    serviceAddress_ = new QLineEdit(this);
+    serviceAddress_->setPlaceholderText("Built in (no server)");
+    serviceAddress_->setToolTip("The address of a design service, e.g. http://127.0.0.1:8787; empty for the one "
+                                "built into this program");
+    bodyLayout()->addWidget(serviceAddress_);
+    serviceProblem_ = makeLabel("", "dimmed", this);
+    serviceProblem_->setWordWrap(true);
+    serviceProblem_->hide();
+    bodyLayout()->addWidget(serviceProblem_);
+    connect(serviceAddress_, &QLineEdit::editingFinished, this,
+            [this, setAddress = std::move(actions.setServiceAddress)] {
+                if (!setAddress || serviceAddress_->isReadOnly()) return;
+                const QString problem = setAddress(serviceAddress_->text().trimmed());
+                serviceProblem_->setText(problem);
+                serviceProblem_->setVisible(!problem.isEmpty());
+            });
     bodyLayout()->addStretch();
 }
 
@@ -112,6 +134,13 @@ void SettingsPanel::showMeasuring(const QString& prompt) {
 
 void SettingsPanel::showGrid(bool shown) {
     grid_->setText(shown ? "Grid: On" : "Grid: Off");
+}
+
+void SettingsPanel::showServiceAddress(const QString& address, bool fixed) {
+    serviceAddress_->setText(address);
+    serviceAddress_->setReadOnly(fixed);
+    serviceProblem_->setText(fixed ? "Set for this run by --service or TC_SERVICE_URL." : QString());
+    serviceProblem_->setVisible(fixed);
 }
 
 void SettingsPanel::showUnits(std::string_view units) {

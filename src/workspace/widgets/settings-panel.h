@@ -1,6 +1,7 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
-// "Screenshot (PNG)", "Export Build PDF", "Share Link" and the materials summary.
+// "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Share Link" and the materials summary,
+// and the "Design Service" address the hosted features are asked at.
 #pragma once
 
 #include "floating-panel.h"
@@ -9,6 +10,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+
+class QLabel;
+class QLineEdit;
 
 namespace tc {
 
@@ -26,6 +30,9 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> buildPlan{};
         std::function<void()> exportScreenshot{};
         std::function<void()> exportBuildPdf{};
+        std::function<void()> materialsPdf{}; // the design service's materials document
+        // Takes a typed design service address; returns "" or why it was not taken.
+        std::function<QString(const QString& address)> setServiceAddress{};
         // The link to put on the clipboard.
         std::function<std::string()> stateLink{};
         // The rows of the materials table; nothing before the first rebuild.
@@ -41,11 +48,16 @@ class SettingsPanel : public FloatingPanel {
     void showLabels(bool on);
     void showMeasuring(const QString& prompt);
     void showGrid(bool shown);
+    // The design service address in force; `fixed` when the command line or the environment set
+    // it for this run (the field is then read-only).
+    void showServiceAddress(const QString& address, bool fixed);
 
     MaterialsTable* materials() const { return materials_; }
     QPushButton* screenshotButton() const { return screenshot_; }
     QPushButton* exportBuildPdfButton() const { return exportBuildPdf_; }
+    QPushButton* materialsPdfButton() const { return materialsPdf_; }
     QPushButton* shareLinkButton() const { return shareLink_; }
+    QLineEdit* serviceAddressField() const { return serviceAddress_; }
     QPushButton* labelsButton() const { return labels_; }
     QPushButton* dimensionButton() const { return dimension_; }
     QPushButton* clearDimensionsButton() const { return clearDimensions_; }
@@ -65,6 +77,9 @@ class SettingsPanel : public FloatingPanel {
     bool labelsUsed_ = false, dimensionUsed_ = false; // the plain first texts until then
     QPushButton* screenshot_;
     QPushButton* exportBuildPdf_;
+    QPushButton* materialsPdf_;
+    QLineEdit* serviceAddress_;
+    QLabel* serviceProblem_;
     QPushButton* shareLink_;
     MaterialsTable* materials_;
 };

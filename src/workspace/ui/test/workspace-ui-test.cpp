@@ -5,6 +5,7 @@
 #include "gl-test-application.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
+#include "fake-http-client.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
 #include "widgets/designs-panel.h"
@@ -215,10 +216,13 @@ TEST_F(Workspace, theScreenshotAndTheBuildPlanAreSavedWhereTheUserChose) {
     QTemporaryDir folder;
     std::vector<QString> suggested;
     QString answer;
-    DocumentExportUi exports(app(), *viewport, &window(), [&](const QString& path, const QString&) {
-        suggested.push_back(QFileInfo(path).fileName());
-        return answer;
-    });
+    DocumentExportUi exports(app(), *viewport, &window(), ServiceAccess{}, {},
+                             DocumentDesktop{.chooseSavePath =
+                                                 [&](const QString& path, const QString&) {
+                                                     suggested.push_back(QFileInfo(path).fileName());
+                                                     return answer;
+                                                 },
+                                             .openFile = {}});
     const ViewState before = app().viewState();
 
     exports.exportScreenshot(); // cancelled: nothing saved, nothing raised
@@ -237,6 +241,41 @@ TEST_F(Workspace, theScreenshotAndTheBuildPlanAreSavedWhereTheUserChose) {
                                                "10x16_shed_build_plan.pdf"}));
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}", R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
+}
+
+// The design service's documents with the service answered by the test: the received build plan
+// opens from a file of its own, the floating button waits meanwhile, the materials document is
+// saved where the user chose.
+TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
+    test::FakeHttpClient network;
+    std::vector<bool> generating;
+    QString opened;
+    QTemporaryDir folder;
+    DocumentExportUi exports(app(), *viewport, &window(), ServiceAccess{&network, [] { return std::string(); }},
+                             [&](bool on) { generating.push_back(on); },
+                             DocumentDesktop{.chooseSavePath = [&](const QString&,
+                                                                   const QString&) { return folder.filePath("m.pdf"); },
+                                             .openFile = [&](const QString& path) {
+                                                 opened = path;
+                                                 return true;
+                                             }});
+    exports.getBuildPlan();
+    EXPECT_EQ(generating, std::vector<bool>{true});
+    network.reply({200, "%PDF-plan", ""});
+    EXPECT_EQ(generating, (std::vector<bool>{true, false}));
+    EXPECT_EQ(QFileInfo(opened).fileName(), "10x16_shed_build_plan.pdf");
+    QFile plan(opened);
+    ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plan.readAll(), "%PDF-plan");
+
+    exports.downloadMaterialsPdf();
+    const auto& request = std::get<JsonRequest>(network.sent().back());
+    EXPECT_EQ(request.path, "/api/tc/generate-pdf");
+    EXPECT_NE(request.body.find(R"("members":[{"type":)"), std::string::npos) << "the last rebuild's members";
+    network.reply({200, "%PDF-materials", ""});
+    QFile materials(folder.filePath("m.pdf"));
+    ASSERT_TRUE(materials.open(QIODevice::ReadOnly));
+    EXPECT_EQ(materials.readAll(), "%PDF-materials");
 }
 
 } // namespace
