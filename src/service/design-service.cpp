@@ -48,7 +48,20 @@ ServiceReply serve(ServiceBackends& backends, Endpoint endpoint, const ServiceRe
     return detailReply(500, "unrouted endpoint");
 }
 
+// The bytes a request brought: its body, or every part of its form with the part's names.
+std::size_t requestBytes(const ServiceRequest& request) {
+    std::size_t total = request.body.size();
+    for (const MultipartPart& part : request.parts)
+        total += part.bytes.size() + part.name.size() + part.filename.value_or("").size() +
+                 part.contentType.size();
+    return total;
+}
+
 ServiceReply route(ServiceBackends& backends, const ServiceRequest& request) {
+    // Refused before any endpoint looks at it, whichever it is for.
+    if (requestBytes(request) > MAX_SERVICE_REQUEST_BYTES)
+        return detailReply(413, "the request is larger than " +
+                                    std::to_string(MAX_SERVICE_REQUEST_BYTES >> 20) + " MiB");
     const std::string_view path = request.path;
     bool known = false;
     for (const Route& route : ROUTES) {

@@ -19,14 +19,6 @@ const MultipartPart* partNamed(const ServiceRequest& request, std::string_view n
 
 ServiceReply serveDebugScreenshot(ServiceBackends& backends, const ServiceRequest& request) {
     if (!request.multipart) throw RequestRefused(400, "the body must be a multipart form");
-    std::size_t total = 0;
-    for (const MultipartPart& part : request.parts)
-        total += part.bytes.size() + part.name.size() + part.filename.value_or("").size() +
-                 part.contentType.size();
-    if (total > MAX_SERVICE_REQUEST_BYTES)
-        throw RequestRefused(413, "the form is larger than " +
-                                      std::to_string(MAX_SERVICE_REQUEST_BYTES >> 20) + " MiB");
-
     const MultipartPart* image = partNamed(request, "image");
     if (image == nullptr) throw RequestRefused(400, "missing part \"image\"");
     // The program uploads an empty image when its view could not be captured; the fields still

@@ -1,6 +1,7 @@
 // The endpoints of the design service, one function each, behind DesignService's routing. Each
 // reads and checks its request, throwing RequestRefused for one it will not serve; DesignService
-// turns that (and anything else thrown) into the reply.
+// turns that (and anything else thrown) into the reply. Requests over MAX_SERVICE_REQUEST_BYTES
+// never reach them.
 #pragma once
 
 #include "issue-store.h"

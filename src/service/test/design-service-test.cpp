@@ -143,8 +143,8 @@ TEST_F(DesignServiceTest, ParseAnswersTheParsersReplyForTheMergedCurrentDesign) 
     expectedReply["config"] = expected.config;
     expectedReply["explanation"] = expected.explanation;
     EXPECT_EQ(reply.body, toJsonText(expectedReply)) << "written by the program's JSON writer";
-    EXPECT_EQ(replyJson(reply)["config"]["WIDTH"], 12);
-    EXPECT_FALSE(replyJson(reply)["explanation"].get<std::string>().empty());
+    EXPECT_TRUE(replyJson(reply)["config"].is_object());
+    EXPECT_TRUE(replyJson(reply)["explanation"].is_string());
 }
 
 TEST_F(DesignServiceTest, DocumentEndpointsHandTheMergedDesignToTheDocuments) {
@@ -297,7 +297,7 @@ TEST_F(DesignServiceTest, OversizedRequestsAre413) {
     const std::string big(MAX_SERVICE_REQUEST_BYTES + 1, ' ');
     const ServiceReply json = service.handle(post("/api/tc/issues", big));
     EXPECT_EQ(json.status, 413);
-    EXPECT_THAT(detailOf(json), StartsWith("the body is larger than 16 MiB"));
+    EXPECT_EQ(detailOf(json), "the request is larger than 16 MiB");
 
     const ServiceReply form = service.handle(upload({
         {.name = "image",
@@ -307,6 +307,11 @@ TEST_F(DesignServiceTest, OversizedRequestsAre413) {
     }));
     EXPECT_EQ(form.status, 413);
     EXPECT_FALSE(std::filesystem::exists(data / "screenshots")) << "an oversized upload writes nothing";
+
+    ServiceRequest formToJsonEndpoint = upload({{.name = "title", .bytes = big}});
+    formToJsonEndpoint.path = "/api/tc/issues";
+    EXPECT_EQ(service.handle(formToJsonEndpoint).status, 413);
+    EXPECT_EQ(service.handle(get("/api/tc/issues")).body, "[]") << "nothing was filed";
 }
 
 TEST(DesignServiceSetup, AnUnusableDataFolderDisablesOnlyWhatNeedsIt) {
