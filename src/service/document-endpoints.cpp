@@ -1,0 +1,44 @@
+// The endpoints that answer with a document: the request is checked here, the drawing is the
+// ServiceDocuments' business.
+#include "member-list.h"
+#include "request-fields.h"
+#include "service-endpoints.h"
+#include "service-replies.h"
+#include "shed-templates.h"
+
+namespace tc {
+namespace {
+
+ServiceDocuments& documentsOf(ServiceBackends& backends) {
+    if (!backends.documents) throw RequestRefused(503, "this service cannot make documents");
+    return *backends.documents;
+}
+
+ServiceReply pdfReply(const ServiceDocument& document) {
+    if (document.pdf.empty())
+        return detailReply(500, document.error.empty() ? "the document could not be made" : document.error);
+    return {.status = 200, .contentType = PDF_CONTENT_TYPE, .body = document.pdf};
+}
+
+} // namespace
+
+ServiceReply serveBuildPlanPdf(ServiceBackends& backends, const ServiceRequest& request) {
+    const Json body = readJsonBody(request);
+    const ShedConfig design = mergeConfig(objectField(body, "config"));
+    ServiceDocuments& documents = documentsOf(backends);
+    std::lock_guard lock(backends.documentsMutex);
+    return pdfReply(documents.buildPlanPdf(design));
+}
+
+ServiceReply serveMaterialsPdf(ServiceBackends& backends, const ServiceRequest& request) {
+    const Json body = readJsonBody(request);
+    const auto members = body.find("members");
+    if (members == body.end()) throw RequestRefused(400, "missing field \"members\"");
+    const std::vector<MemberRecord> list = readMemberList(*members);
+    const ShedConfig design = mergeConfig(objectField(body, "config"));
+    ServiceDocuments& documents = documentsOf(backends);
+    std::lock_guard lock(backends.documentsMutex);
+    return pdfReply(documents.materialsPdf(list, design));
+}
+
+} // namespace tc

@@ -1,0 +1,44 @@
+#include "in-process-design-service.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+namespace tc {
+namespace {
+
+std::string withoutQuery(std::string_view path) {
+    return std::string(path.substr(0, path.find('?')));
+}
+
+HttpReply httpReplyOf(ServiceReply reply) {
+    return {.status = reply.status, .body = std::move(reply.body)};
+}
+
+} // namespace
+
+InProcessDesignService::InProcessDesignService(std::shared_ptr<DesignService> service)
+    : service_(std::move(service)) {
+    if (!service_) {
+        std::fprintf(stderr, "InProcessDesignService: the service is null\n");
+        std::abort();
+    }
+}
+
+HttpReply InProcessDesignService::handleJson(const JsonRequest& request) {
+    return httpReplyOf(service_->handle({.method = "POST",
+                                         .path = withoutQuery(request.path),
+                                         .headers = request.headers,
+                                         .body = request.body}));
+}
+
+HttpReply InProcessDesignService::handleMultipart(const MultipartRequest& request) {
+    return httpReplyOf(service_->handle({.method = "POST",
+                                         .path = withoutQuery(request.path),
+                                         .headers = request.headers,
+                                         .multipart = true,
+                                         .parts = request.parts}));
+}
+
+} // namespace tc
