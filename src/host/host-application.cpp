@@ -1,8 +1,11 @@
 #include "host-application.h"
 
+#include "design-service.h"
 #include "host-store.h"
+#include "in-process-design-service.h"
 #include "json-text.h"
 #include "log.h"
+#include "program-documents.h"
 #include "qt-message-routing.h"
 #include "queued-post.h"
 #include "viewport-widget.h"
@@ -10,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <filesystem>
 
 namespace tc {
 
@@ -32,18 +36,28 @@ ControllerHooks analyticsToLog() {
 }
 
 // Qt's own messages join the program's log before anything can print one.
-OpenedKeyValueStore routeLogThenOpenStore(const QString& dataDir) {
+OpenedKeyValueStore routeLogThenOpenStore(const std::string& dataDir) {
     installQtMessageRouting();
     return openHostStore(dataDir);
+}
+
+// The design service answering in-process, keeping its issues and screenshots beside the store.
+std::shared_ptr<ServiceHandler> inProcessService(const std::string& dataDir) {
+    auto service = std::make_shared<DesignService>(
+        DesignService::Setup{std::filesystem::path(dataDir) / "service", makeProgramDocuments()});
+    if (!service->error().empty()) logMessage("service", service->error(), LogLevel::Warn);
+    return std::make_shared<InProcessDesignService>(std::move(service));
 }
 
 } // namespace
 
 HostApplication::HostApplication(const HostConfig& config, const HostOptions& options,
                                  const QElapsedTimer& sinceStart)
-    : sinceStart_(sinceStart), startLink_(options.startLink), store_(routeLogThenOpenStore(options.dataDir)),
+    : sinceStart_(sinceStart), startLink_(options.startLink), dataDir_(hostDataDir(options.dataDir)),
+      serviceAddress_(options.serviceAddress.toStdString()), store_(routeLogThenOpenStore(dataDir_)),
       router_(http_, queuedPost(qApp)) {
     logPhase("store opened");
+    router_.setServiceHandler(inProcessService(dataDir_));
     window_ = std::make_unique<MainWindow>(config.window);
     buildWorkspace();
     logPhase("window built");
@@ -81,10 +95,13 @@ void HostApplication::start() {
 }
 
 void HostApplication::buildWorkspace() {
-    workspace_ = std::make_unique<WorkspaceUi>(*window_, *window_->viewport(), *store_.store, analyticsToLog(), [this] {
-        // Once the press that asked for it has returned: its widget goes with the old workspace.
-        QTimer::singleShot(0, window_.get(), [this] { newShed(); });
-    });
+    workspace_ = std::make_unique<WorkspaceUi>(
+        *window_, *window_->viewport(), *store_.store, analyticsToLog(),
+        [this] {
+            // Once the press that asked for it has returned: its widget goes with the old workspace.
+            QTimer::singleShot(0, window_.get(), [this] { newShed(); });
+        },
+        WorkspaceService{&router_, serviceAddress_});
 }
 
 void HostApplication::newShed() {

@@ -20,6 +20,9 @@ namespace tc {
 struct HostOptions {
     QString dataDir{};   // --data-dir; empty for the environment or the platform's default
     QString startLink{}; // a state link the program was started with; empty for none
+    // The design service's address for this run (--service, else TC_SERVICE_URL); empty for the
+    // address kept in the settings, which is empty for the in-process service.
+    QString serviceAddress{};
 };
 
 class HostApplication {
@@ -49,6 +52,8 @@ class HostApplication {
 
     const QElapsedTimer& sinceStart_;
     QString startLink_;
+    std::string dataDir_;
+    std::string serviceAddress_;
     OpenedKeyValueStore store_;
     QtHttpClient http_;
     ServiceRouter router_;

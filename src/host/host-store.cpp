@@ -8,12 +8,14 @@
 
 namespace tc {
 
-OpenedKeyValueStore openHostStore(const QString& commandLineDataDir) {
+std::string hostDataDir(const QString& commandLineDataDir) {
     const QByteArray environmentDir = qgetenv(DATA_DIR_ENVIRONMENT_VARIABLE.data());
     const QString platformDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const std::string dir = resolveDataDir(commandLineDataDir.toStdString(), environmentDir.toStdString(),
-                                           platformDir.toStdString());
-    OpenedKeyValueStore opened = openKeyValueStore(databasePathIn(dir));
+    return resolveDataDir(commandLineDataDir.toStdString(), environmentDir.toStdString(), platformDir.toStdString());
+}
+
+OpenedKeyValueStore openHostStore(const std::string& dataDir) {
+    OpenedKeyValueStore opened = openKeyValueStore(databasePathIn(dataDir));
     if (!opened.warning.empty()) logMessage("storage", opened.warning, LogLevel::Warn);
     return opened;
 }

@@ -1,15 +1,19 @@
-// Opens the interface's persistent key-value store in the host's data folder.
+// The host's data folder and the interface's persistent key-value store in it.
 #pragma once
 
 #include "sqlite-key-value-store.h"
 
 #include <QString>
+#include <string>
 
 namespace tc {
 
-// The store in `commandLineDataDir` (from --data-dir; empty when not given), else in TC_DATA_DIR,
-// else in the platform's per-user application data folder. Never fails: when the database cannot
-// be used the store lives in memory for this run and the warning says why (it is also logged).
-OpenedKeyValueStore openHostStore(const QString& commandLineDataDir);
+// `commandLineDataDir` (from --data-dir; empty when not given), else TC_DATA_DIR, else the
+// platform's per-user application data folder.
+std::string hostDataDir(const QString& commandLineDataDir);
+
+// The store in `dataDir`. Never fails: when the database cannot be used the store lives in memory
+// for this run and the warning says why (it is also logged).
+OpenedKeyValueStore openHostStore(const std::string& dataDir);
 
 } // namespace tc

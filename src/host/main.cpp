@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
     const QCommandLineOption dataDir(
         "data-dir", "Keep the design store in DIR (default: the user's data folder).", "DIR");
     parser.addOption(dataDir);
+    const QCommandLineOption service("service",
+                                     "Ask the design service at URL (default: TC_SERVICE_URL, else the address in "
+                                     "the settings, else the service built into the program).",
+                                     "URL");
+    parser.addOption(service);
     parser.addPositionalArgument("link", "A shared state link to open (tavish-corrow://open?config=...).", "[link]");
     parser.process(application);
     const QStringList links = parser.positionalArguments();
@@ -41,7 +46,10 @@ int main(int argc, char** argv) {
     for (const QString& path : config.metadata.iconPaths) icon.addFile(path);
     QApplication::setWindowIcon(icon);
 
-    tc::HostApplication host(config, {parser.value(dataDir), links.isEmpty() ? QString() : links.front()},
+    const QString serviceAddress =
+        parser.isSet(service) ? parser.value(service) : qEnvironmentVariable("TC_SERVICE_URL");
+    tc::HostApplication host(config,
+                             {parser.value(dataDir), links.isEmpty() ? QString() : links.front(), serviceAddress},
                              sinceStart);
     host.window().setWindowIcon(icon);
     host.start();
