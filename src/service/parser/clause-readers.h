@@ -21,6 +21,7 @@ std::optional<std::string> takeName(Clause& clause, std::string_view request);
 struct OpeningClauseMemory {
     bool adding = false;
     bool removing = false;
+    std::optional<OpeningList> list; // nothing after a clause about something else
 };
 
 // A clause about doors or windows. Returns false when the clause names neither.

@@ -45,6 +45,8 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
             t.used = true;
             w.width = toInches(t.a);
             w.height = toInches(t.b);
+        } else if (t.is(Sense::comparative) && t.meaning->arg == SIZE_ARG) {
+            w.widthStep = w.heightStep = t.meaning->sign; // "make the windows bigger"
         } else if (t.is(Sense::property) || t.is(Sense::comparative)) {
             const auto p = static_cast<Property>(t.meaning->arg);
             const bool isWidth = p == Property::width;
@@ -245,6 +247,25 @@ void removeOne(const OpeningWords& w, DesignChanges& changes) {
 bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemory& memory) {
     auto noun = std::find_if(clause.terms.begin(), clause.terms.end(),
                              [](const Term& t) { return t.is(Sense::opening); });
+    if (noun == clause.terms.end() && memory.list) {
+        // "two windows on the left and one on the right": a count and a wall carry on with the
+        // openings of the clause before.
+        auto count = std::find_if(clause.terms.begin(), clause.terms.end(), [](const Term& t) {
+            return t.is(Sense::count) || (t.kind == Term::Kind::quantity && t.a.unit == QuantityUnit::none);
+        });
+        const bool wall = std::any_of(clause.terms.begin(), clause.terms.end(), [](const Term& t) {
+            return t.is(Sense::wall) || t.is(Sense::sideWalls) || t.is(Sense::allWalls);
+        });
+        if (count != clause.terms.end() && wall) {
+            static constexpr Meaning DOOR{Sense::opening, OPENING_DOOR};
+            static constexpr Meaning WINDOW{Sense::opening, OPENING_WINDOW};
+            Term t;
+            t.meaning = *memory.list == OpeningList::doors ? &DOOR : &WINDOW;
+            t.begin = count->end;
+            t.end = count->end;
+            noun = clause.terms.insert(count + 1, t);
+        }
+    }
     if (noun == clause.terms.end()) {
         memory = {};
         return false;
@@ -259,7 +280,7 @@ bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemo
         w.adding = memory.adding;
         w.removing = memory.removing;
     }
-    memory = {w.adding, w.removing};
+    memory = {w.adding, w.removing, w.list};
 
     const bool attributes = w.type || w.width || w.height || w.widthStep || w.heightStep;
     if (w.removing && w.ordinal > 0) {
@@ -276,8 +297,11 @@ bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemo
         }
         return true;
     }
-    if (!w.adding && w.referring && !w.count && attributes) {
-        modify(w, changes);
+    if (!w.adding && w.referring && !w.count) {
+        if (attributes)
+            modify(w, changes);
+        else
+            changes.refuse("I couldn't tell what to change about the " + nounOf(w.list) + "s");
         return true;
     }
     int count = w.count.value_or(1);

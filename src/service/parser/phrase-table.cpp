@@ -28,7 +28,10 @@ constexpr Meaning less(Property p) {
     return {Sense::comparative, static_cast<int>(p), -1};
 }
 constexpr Meaning bigger(int sign) {
-    return {Sense::comparative, SIZE_ARG, sign};
+    return {Sense::comparative, SIZE_ARG, sign, false, false, {}, true};
+}
+constexpr Meaning general(Property p, int sign) {
+    return {Sense::comparative, static_cast<int>(p), sign, false, false, {}, true};
 }
 constexpr Meaning both() {
     return {Sense::property, BOTH_OVERHANGS};
@@ -87,8 +90,8 @@ constexpr Phrase PHRASES[] = {
     // Walls.
     {"wall height", prop(P::wallHeight)}, {"walls height", prop(P::wallHeight)},
     {"height", prop(P::wallHeight)}, {"tall", adj(P::wallHeight)}, {"high", adj(P::wallHeight)},
-    {"taller", more(P::wallHeight)}, {"higher", more(P::wallHeight)},
-    {"lower", less(P::wallHeight)}, {"shorter walls", less(P::wallHeight)},
+    {"taller", more(P::wallHeight)}, {"higher", general(P::wallHeight, +1)},
+    {"lower", general(P::wallHeight, -1)}, {"raise", general(P::wallHeight, +1)}, {"shorter walls", less(P::wallHeight)},
     {"walls shorter", less(P::wallHeight)}, {"wall shorter", less(P::wallHeight)},
     {"walls lower", less(P::wallHeight)}, {"lower walls", less(P::wallHeight)},
     {"wall", of(Sense::wallNoun)}, {"walls", of(Sense::wallNoun)}, {"sidewalls", of(Sense::wallNoun)},
@@ -128,7 +131,8 @@ constexpr Phrase PHRASES[] = {
     {"inches", of(Sense::inches)}, {"''", of(Sense::inches)},
     {"%", of(Sense::percent)}, {"percent", of(Sense::percent)}, {"per cent", of(Sense::percent)},
     {"x", of(Sense::times)}, {"by", of(Sense::by)},
-    {"increase", dir(+1)}, {"raise", dir(+1)}, {"extend", dir(+1)}, {"grow", dir(+1)},
+    {"to", of(Sense::toValue)},
+    {"increase", dir(+1)}, {"extend", dir(+1)}, {"grow", dir(+1)},
     {"decrease", dir(-1)}, {"reduce", dir(-1)}, {"cut", dir(-1)}, {"shrink", dir(-1)}, {"less", dir(-1)},
 
     // Skins and colours.

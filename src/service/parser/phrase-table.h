@@ -15,8 +15,10 @@ namespace tc {
 enum class Sense {
     clauseBreak,  // "and", "with", ",", "." ...: the request's clauses are read one by one
     property,     // arg: Property; `adjective`: stands after its number ("14 feet wide")
-    comparative,  // arg: Property, or SIZE_ARG for both plan sizes; sign: +1 or -1
+    comparative,  // arg: Property, or SIZE_ARG for both plan sizes; sign: +1 or -1; `general`:
+                  // goes to the property the clause names, if any ("lower the pitch")
     direction,    // "increase", "reduce": sign
+    toValue,      // "to": the number after a direction is the new value, not the change
     size,         // "size", "footprint": the plan size
     roofType,     // text: the ROOF_TYPE value
     sidingKind,   // text: the SIDING value
@@ -60,6 +62,7 @@ struct Meaning {
     bool adjective = false;
     bool plural = false;
     std::string_view text{};
+    bool general = false;
 };
 
 struct PhraseMatch {

@@ -70,7 +70,7 @@ bool onlyWalls(const Clause& clause) {
             wall = true;
             continue;
         }
-        if (!(t.is(Sense::wallNoun) || t.is(Sense::definite))) return false;
+        if (!(t.is(Sense::wallNoun) || t.is(Sense::definite) || t.is(Sense::toValue))) return false;
     }
     return wall;
 }

@@ -107,6 +107,17 @@ void readSidingKinds(Clause& clause, DesignChanges& changes) {
     for (Term& t : clause.terms)
         if (t.is(Sense::sidingKind)) {
             t.used = true;
+            const bool roof = std::any_of(clause.terms.begin(), clause.terms.end(), [](const Term& r) {
+                return r.is(Sense::colourTarget) && r.meaning->arg == static_cast<int>(ColorTarget::Shingle);
+            });
+            if (roof && !has(clause, Sense::wallNoun) &&
+                std::none_of(clause.terms.begin(), clause.terms.end(), [](const Term& r) {
+                    return r.is(Sense::colourTarget) &&
+                           r.meaning->arg == static_cast<int>(ColorTarget::Siding);
+                })) {
+                changes.refuse("the roof comes only in asphalt shingles");
+                continue;
+            }
             std::string value(t.meaning->text);
             changes.setValue("SIDING", value, "the siding to " + sidingDisplayName({{"SIDING", value}}));
             for (Term& s : clause.terms)
@@ -138,6 +149,14 @@ struct Reading {
     Term* quantity = nullptr;
 };
 
+// -1 when the clause names the west (left) wall, +1 for the east (right) one.
+std::optional<int> sideOf(const Clause& clause) {
+    for (const Term& t : clause.terms)
+        if (t.is(Sense::wall) && (t.meaning->arg == 2 || t.meaning->arg == 3))
+            return t.meaning->arg == 2 ? -1 : +1;
+    return std::nullopt;
+}
+
 void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes) {
     const int direction = directionOf(clause);
     const bool removing = has(clause, Sense::removeVerb);
@@ -148,6 +167,8 @@ void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes
         if (r.quantity) amount = inUnitOf(info, r.quantity->a, changes.valueOf(Property::width));
         if (r.comparative != 0) {
             changes.setProperty(p, now + r.comparative * amount.value_or(info.step));
+        } else if (amount && direction != 0 && has(clause, Sense::toValue) && !has(clause, Sense::by)) {
+            changes.setProperty(p, *amount); // "increase the width to 14"
         } else if (amount && direction != 0) {
             changes.setProperty(p, now + direction * *amount);
         } else if (amount) {
@@ -156,6 +177,8 @@ void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes
             changes.setProperty(p, now + direction * info.step);
         } else if (p == Property::ridge && has(clause, Sense::centre)) {
             changes.setProperty(p, 0.5);
+        } else if (std::optional<int> side = p == Property::ridge ? sideOf(clause) : std::nullopt) {
+            changes.setProperty(p, now + *side * info.step); // "move the ridge to the left"
         } else if ((p == Property::eaveOverhang || p == Property::rakeOverhang) && removing) {
             changes.setProperty(p, 0);
         }
@@ -174,6 +197,13 @@ void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes
     } else {
         apply(static_cast<Property>(r.property));
     }
+}
+
+// The first property noun of a clause ("pitch", "overhang", "walls") not taken yet.
+Term* namedProperty(Clause& clause) {
+    for (Term& t : clause.terms)
+        if (!t.used && ((t.is(Sense::property) && !t.meaning->adjective) || t.is(Sense::wallNoun))) return &t;
+    return nullptr;
 }
 
 void readProperties(Clause& clause, DesignChanges& changes) {
@@ -200,7 +230,14 @@ void readProperties(Clause& clause, DesignChanges& changes) {
         if (t.is(Sense::comparative)) {
             Term* q = nearestQuantity(clause, i, true);
             if (!q) q = nearestQuantity(clause, i, false);
-            add(t.meaning->arg, t.meaning->sign, take(q));
+            int property = t.meaning->arg;
+            if (t.meaning->general)
+                if (Term* named = namedProperty(clause)) {
+                    named->used = true;
+                    property = named->is(Sense::wallNoun) ? static_cast<int>(Property::wallHeight)
+                                                          : named->meaning->arg;
+                }
+            add(property, t.meaning->sign, take(q));
         } else if (t.is(Sense::property) && t.meaning->adjective) {
             Term* q = nearestQuantity(clause, i, true);
             if (!q) q = nearestQuantity(clause, i, false);

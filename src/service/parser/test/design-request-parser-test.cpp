@@ -52,6 +52,7 @@ const Case CASES[] = {
     {"make it 4 feet longer", R"({"DEPTH":20})"},
     {"depth 20", R"({"DEPTH":20})"},
     {"increase the width by 3 feet", R"({"WIDTH":13})"},
+    {"increase the width to 13 feet", R"({"WIDTH":13})"},
     {"reduce the depth by 2", R"({"DEPTH":14})"},
     {"bigger", R"({"WIDTH":12,"DEPTH":18})"},
     {"14 wide and 20 deep", R"({"WIDTH":14,"DEPTH":20})"},
@@ -76,6 +77,7 @@ const Case CASES[] = {
     {"pitch 4", R"({"ROOF_PITCH":4})"},
     {"steeper", R"({"ROOF_PITCH":7})"},
     {"flatter roof", R"({"ROOF_PITCH":3})"},
+    {"lower the pitch", R"({"ROOF_PITCH":3})"},
     {"pitch 30", R"({"ROOF_PITCH":12})"},
     {"gable roof", R"({"ROOF_TYPE":"gable"})"},
     {"lean-to", R"({"ROOF_TYPE":"shed"})"},
@@ -88,6 +90,8 @@ const Case CASES[] = {
     {"ridge at 40%", R"({"RIDGE_POSITION":0.4})"},
     {"ridge position 0.3", R"({"RIDGE_POSITION":0.3})"},
     {"center the ridge", R"({"RIDGE_POSITION":0.5})"},
+    {"move the ridge to the left", R"({"RIDGE_POSITION":0.4})"},
+    {"make the overhang bigger", R"({"OVERHANG_EAVE":1.5,"OVERHANG_RAKE":0.75})"},
 
     // Framing.
     {"studs 24 inches on center", R"({"STUD_SPACING":24})"},
@@ -109,6 +113,7 @@ const Case CASES[] = {
 
     // Name.
     {"call it Garden Shed", R"({"NAME":"Garden Shed"})"},
+    {"change the name to Backyard Office", R"({"NAME":"Backyard Office"})"},
     {"name it \"Potting Shed #2\"", R"({"NAME":"Potting Shed #2"})"},
     {"12x16 called Tool Barn", R"({"WIDTH":12,"DEPTH":16,"NAME":"Tool Barn"})"},
 
@@ -124,6 +129,12 @@ const Case CASES[] = {
         {"wall":"north","width":18,"height":22},{"wall":"west","width":18,"height":22},
         {"wall":"east","width":18,"height":22}]})"},
     {"add a 24x36 window on the left", R"({"WINDOWS":{"mode":"add","items":[{"wall":"west","width":24,"height":36}]}})"},
+    {"add two windows on the left side and one on the right", R"({"WINDOWS":{"mode":"add","items":[
+        {"wall":"west","width":18,"height":22},{"wall":"west","width":18,"height":22},
+        {"wall":"east","width":18,"height":22}]}})"},
+    {"make the windows bigger", R"({"WINDOWS":{"mode":"modify","items":[{"index":0,"width":24,"height":28},
+        {"index":1,"width":24,"height":28},{"index":2,"width":24,"height":28}]}})", Start::workshop},
+    {"make the front door a double door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"double","width":60}]}})"},
     {"a double door on the front", R"({"DOORS":[{"wall":"south","type":"double","width":60,"height":72}]})"},
     {"add a door on the right wall", R"({"DOORS":{"mode":"add","items":[{"wall":"east","type":"single","width":36,"height":72}]}})"},
     {"add a 42 inch door to the back", R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"single","width":42,"height":72}]}})"},
@@ -164,6 +175,8 @@ const Case CASES[] = {
     // Nothing to change.
     {"", "{}"},
     {"hello there", "{}"},
+    {"metal roof", "{}"},
+    {"make the windows nicer", "{}", Start::workshop},
     {"what colour is the sky?", "{}"},
     {"\xFF\xFE\x00\x01 binary", "{}"},
     {"make the door on the left 42 inches wide", "{}"},
