@@ -1,6 +1,9 @@
 // The changes one request makes, gathered clause by clause: the reply's config and the parts of
 // its one-sentence explanation. Values are kept within the design's ranges here, so every reading
-// of a clause gets the same bounds and the same wording when it meets them.
+// of a clause gets the same bounds and the same wording when it meets them. A number beyond its
+// range is clamped rather than refused, since the user plainly wants "as big as it goes", and the
+// sentence says so ("the width to 24' (the most allowed)"); what cannot be done at all (a door
+// that does not exist, white shingles) is refused with the reason, after whatever was done.
 #pragma once
 
 #include "design-properties.h"

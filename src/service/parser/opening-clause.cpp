@@ -242,6 +242,30 @@ void removeOne(const OpeningWords& w, DesignChanges& changes) {
     changes.editOpenings(w.list, EditMode::remove, {Json{{"wall", wall}}});
 }
 
+// True when the openings standing on the items' walls are the items themselves: same number on
+// each wall, same kind and size, in order.
+bool alreadyThere(OpeningList list, const std::vector<Json>& items, const ShedConfig& current) {
+    const Json& entries = listAt(current, listKey(list));
+    std::vector<Json> standing;
+    for (const Json& e : entries) {
+        Json seen = Json::object();
+        if (list == OpeningList::doors) {
+            DoorSpec d = readDoor(e);
+            seen = {{"wall", d.wall},
+                    {"type", d.isDouble() ? "double" : "single"},
+                    {"width", d.width},
+                    {"height", d.height}};
+        } else {
+            WindowSpec v = readWindow(e);
+            seen = {{"wall", v.wall}, {"width", v.width}, {"height", v.height}};
+        }
+        const bool onTheirWalls = std::any_of(items.begin(), items.end(),
+                                              [&](const Json& item) { return item["wall"] == seen["wall"]; });
+        if (onTheirWalls) standing.push_back(std::move(seen));
+    }
+    return standing == items;
+}
+
 } // namespace
 
 bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemory& memory) {
@@ -311,7 +335,20 @@ bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemo
                        "s to a wall at a time");
         count = MAX_OPENINGS_PER_CLAUSE;
     }
-    changes.editOpenings(w.list, w.adding ? EditMode::add : EditMode::replace, newItems(w, count));
+    std::vector<Json> items = newItems(w, count);
+    if (!w.adding && alreadyThere(w.list, items, changes.current())) {
+        // "a 12x16 shed with a door" on a design that has that door: nothing to replace it with.
+        std::vector<std::string> walls;
+        for (const Json& item : items)
+            if (std::string wall(wallWord(textOr(item, "wall", "")));
+                std::find(walls.begin(), walls.end(), wall) == walls.end())
+                walls.push_back(wall);
+        std::string where = walls.size() == 1 ? "the " + walls[0] + " wall" : "those walls";
+        changes.refuse(where + " already " + (walls.size() == 1 ? "has" : "have") + " " +
+                       (count == 1 ? "that " + nounOf(w.list) : "those " + nounOf(w.list) + "s"));
+        return true;
+    }
+    changes.editOpenings(w.list, w.adding ? EditMode::add : EditMode::replace, items);
     return true;
 }
 
