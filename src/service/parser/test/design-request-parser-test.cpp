@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "color-presets.h"
 #include "specs-summary.h"
 
 #include <algorithm>
@@ -237,6 +238,21 @@ TEST(DesignRequestParser, choosesOnlySidingsTheProgramKnows) {
     }
 }
 
+// Every preset of the colour pickers is known by its name, for its own target.
+TEST(DesignRequestParser, knowsEveryPresetByName) {
+    const std::pair<ColorTarget, const char*> targets[] = {
+        {ColorTarget::Siding, "siding"}, {ColorTarget::Shingle, "shingles"}, {ColorTarget::Trim, "trim"}};
+    for (const auto& [target, word] : targets) {
+        const ColorTargetInfo& info = colorTargetInfo(target);
+        for (const ColorPreset& preset : info.presets) {
+            const std::string request = std::string(preset.name) + " " + word;
+            const Json config = parseDesignRequest(request, DEFAULTS).config;
+            EXPECT_EQ(toJsonText(config), toJsonText(Json{{std::string(info.configKey), preset.colour}}))
+                << request;
+        }
+    }
+}
+
 // A deterministic stream of arbitrary bytes.
 std::string noise(std::size_t size, std::uint32_t seed) {
     std::string bytes(size, '\0');
@@ -287,6 +303,44 @@ TEST(DesignRequestParser, answersAnyInput) {
                     EXPECT_LE(reply.config[list]["items"].size(), 32u) << head;
                 }
             }
+        }
+    }
+}
+
+// The table's requests with bytes changed, dropped, doubled and spliced from other requests: the
+// cheap cousin of a fuzzer, run in every build and so under the sanitizers.
+TEST(DesignRequestParser, answersMutatedRequests) {
+    std::uint32_t seed = 7;
+    auto next = [&](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    const ShedConfig workshop = design(Start::workshop);
+    for (const Case& c : CASES) {
+        for (int round = 0; round < 40; ++round) {
+            std::string request = c.request;
+            for (int edit = 0, edits = 1 + static_cast<int>(next(4)); edit < edits; ++edit) {
+                const std::size_t at = request.empty() ? 0 : next(static_cast<std::uint32_t>(request.size()));
+                switch (next(4)) {
+                case 0:
+                    if (!request.empty()) request[at] = static_cast<char>(next(256));
+                    break;
+                case 1:
+                    if (!request.empty()) request.erase(at, 1 + next(4));
+                    break;
+                case 2:
+                    request.insert(at, request.substr(at, 1 + next(8)));
+                    break;
+                default:
+                    request.insert(at, CASES[next(std::size(CASES))].request);
+                    break;
+                }
+            }
+            const ParsedDesignRequest reply = parseDesignRequest(request, round % 2 ? workshop : DEFAULTS);
+            ASSERT_TRUE(reply.config.is_object()) << printable(request);
+            ASSERT_NO_THROW((void)toJsonText(reply.config)) << printable(request);
+            ASSERT_NO_THROW((void)toJsonText(Json(reply.explanation))) << printable(request);
+            ASSERT_FALSE(reply.explanation.empty()) << printable(request);
         }
     }
 }
