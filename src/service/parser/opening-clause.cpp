@@ -26,8 +26,11 @@ struct OpeningWords {
     int widthStep = 0, heightStep = 0;   // "wider", "taller"
 };
 
+// Opening sizes are inches unless said otherwise; a bare number up to 8 can only mean feet
+// ("make the door 3 wide"), as no door or window is that few inches across.
 double toInches(const Quantity& q) {
-    return q.unit == QuantityUnit::feet ? q.value * 12 : q.value;
+    const bool feet = q.unit == QuantityUnit::feet || (q.unit == QuantityUnit::none && q.value <= 8);
+    return feet ? q.value * 12 : q.value;
 }
 
 void addWall(OpeningWords& w, std::string_view wall) {

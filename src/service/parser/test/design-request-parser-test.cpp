@@ -145,6 +145,8 @@ const Case CASES[] = {
     {"no windows", R"({"WINDOWS":[]})", Start::workshop},
     {"remove the doors and windows", R"({"DOORS":[],"WINDOWS":[]})", Start::workshop},
     {"make the door 42 inches wide", R"({"DOORS":{"mode":"modify","items":[{"index":0,"width":42}]}})"},
+    {"make the door 3 wide", R"({"DOORS":{"mode":"modify","items":[{"index":0,"width":36}]}})"},
+    {"a 3 by 7 door on the back", R"({"DOORS":[{"wall":"north","type":"single","width":36,"height":84}]})"},
     {"make the door wider", R"({"DOORS":{"mode":"modify","items":[{"index":0,"width":42}]}})"},
     {"make the door double", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"double","width":60}]}})"},
     {"make the windows 24 inches wide", R"({"WINDOWS":{"mode":"modify","items":[
