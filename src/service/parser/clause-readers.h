@@ -24,7 +24,8 @@ struct OpeningClauseMemory {
     std::optional<OpeningList> list; // nothing after a clause about something else
 };
 
-// A clause about doors or windows. Returns false when the clause names neither.
+// A clause about doors or windows. Returns false when the clause names neither. The terms it
+// reads are marked used; the rest (a size, a roof, a colour with its target) are the settings'.
 bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemory& memory);
 
 // A clause setting plan size, walls, roof, framing, siding, trim or colours.

@@ -14,7 +14,9 @@ ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfi
         OpeningClauseMemory memory;
         for (Clause& clause : readClauses(request)) {
             std::optional<std::string> name = takeName(clause, request);
-            if (!readOpeningClause(clause, changes, memory)) readSettingClause(clause, changes);
+            if (readOpeningClause(clause, changes, memory))
+                std::erase_if(clause.terms, [](const Term& t) { return t.used; });
+            readSettingClause(clause, changes);
             if (name) changes.setValue("NAME", *name, "the name to \"" + *name + "\"");
         }
         return std::move(changes).finish(request);

@@ -37,24 +37,39 @@ void addWall(OpeningWords& w, std::string_view wall) {
     if (std::find(w.walls.begin(), w.walls.end(), wall) == w.walls.end()) w.walls.emplace_back(wall);
 }
 
+// True when the size at `at` describes the opening at `noun`: after it ("window on the left
+// 24x36"), or before it with only kinds between ("a 24x36 window", "a 3 by 7 double door"). A
+// size further before is the shed's ("12x16 shed w/ a window").
+bool describesOpening(const Clause& clause, std::size_t at, std::size_t noun) {
+    if (at > noun) return true;
+    for (std::size_t i = at + 1; i < noun; ++i)
+        if (!clause.terms[i].is(Sense::doorType)) return false;
+    return true;
+}
+
 OpeningWords readWords(Clause& clause, std::size_t noun) {
     OpeningWords w;
+    const bool colourTargetNamed = std::any_of(clause.terms.begin(), clause.terms.end(),
+                                               [](const Term& t) { return t.is(Sense::colourTarget); });
     w.list = clause.terms[noun].meaning->arg == OPENING_DOOR ? OpeningList::doors : OpeningList::windows;
     w.plural = clause.terms[noun].meaning->plural;
     // Sizes first, so the numbers they take are not read as counts.
     for (std::size_t i = 0; i < clause.terms.size(); ++i) {
         Term& t = clause.terms[i];
         if (t.kind == Term::Kind::size && !t.used) {
+            if (!describesOpening(clause, i, noun)) continue;
             t.used = true;
             w.width = toInches(t.a);
             w.height = toInches(t.b);
         } else if (t.is(Sense::comparative) && t.meaning->arg == SIZE_ARG) {
+            t.used = true;
             w.widthStep = w.heightStep = t.meaning->sign; // "make the windows bigger"
         } else if (t.is(Sense::property) || t.is(Sense::comparative)) {
             const auto p = static_cast<Property>(t.meaning->arg);
             const bool isWidth = p == Property::width;
             const bool isHeight = p == Property::wallHeight;
             if (!isWidth && !isHeight) continue;
+            t.used = true;
             if (t.is(Sense::comparative)) {
                 (isWidth ? w.widthStep : w.heightStep) = t.meaning->sign;
                 continue;
@@ -84,6 +99,8 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
             w.count = static_cast<int>(std::clamp(t.a.value, 0.0, 1e6));
         }
         if (t.kind != Term::Kind::meaning) continue;
+        const bool taken = t.used;
+        t.used = true; // taken unless the switch gives it back
         switch (t.meaning->sense) {
         case Sense::wall:
             addWall(w, WALLS[t.meaning->arg]);
@@ -118,7 +135,17 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
         case Sense::doorType:
             w.type = std::string(t.meaning->text);
             break;
+        case Sense::opening:
+        case Sense::wallNoun:
+        case Sense::toValue:
+            break;
+        case Sense::colour:
+            // "a white window": openings have no colour of their own; a colour goes to the
+            // settings only with its target named ("a door and red trim").
+            t.used = !colourTargetNamed;
+            break;
         default:
+            t.used = taken;
             break;
         }
     }

@@ -173,6 +173,11 @@ const Case CASES[] = {
     {"Make it wider and deeper. Then add a window to the front and the back.",
         R"({"WIDTH":12,"DEPTH":18,"WINDOWS":{"mode":"add","items":[
             {"wall":"south","width":18,"height":22},{"wall":"north","width":18,"height":22}]}})"},
+    {"12x16 shed w/ a window on the front",
+     R"({"WINDOWS":[{"wall":"south","width":18,"height":22}],"WIDTH":12,"DEPTH":16})"},
+    {"a window on the left 24x36, 8/12 pitch",
+     R"({"WINDOWS":[{"wall":"west","width":24,"height":36}],"ROOF_PITCH":8})"},
+    {"add a white window", R"({"WINDOWS":{"mode":"add","items":[{"wall":"east","width":18,"height":22}]}})"},
     {"haz el cobertizo 12x16 por favor", R"({"WIDTH":12,"DEPTH":16})"},
 
     // Nothing to change.
