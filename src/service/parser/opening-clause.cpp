@@ -1,0 +1,385 @@
+#include "clause-readers.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace tc {
+
+namespace {
+
+constexpr std::string_view WALLS[] = {"south", "north", "west", "east"};
+
+// What a clause says about the openings it names.
+struct OpeningWords {
+    OpeningList list = OpeningList::doors;
+    bool plural = false;
+    std::vector<std::string> walls; // in order, each once
+    bool adding = false;
+    bool removing = false;
+    bool referring = false; // "the door", "all windows", "the second window": ones already there
+    bool every = false;
+    int ordinal = 0;
+    std::optional<int> count;
+    std::optional<std::string> type;
+    std::optional<double> width, height; // in
+    int widthStep = 0, heightStep = 0;   // "wider", "taller"
+};
+
+// Opening sizes are inches unless said otherwise; a bare number up to 8 can only mean feet
+// ("make the door 3 wide"), as no door or window is that few inches across.
+double toInches(const Quantity& q) {
+    const bool feet = q.unit == QuantityUnit::feet || (q.unit == QuantityUnit::none && q.value <= 8);
+    return feet ? q.value * 12 : q.value;
+}
+
+void addWall(OpeningWords& w, std::string_view wall) {
+    if (std::find(w.walls.begin(), w.walls.end(), wall) == w.walls.end()) w.walls.emplace_back(wall);
+}
+
+// True when the size at `at` describes the opening at `noun`: after it ("window on the left
+// 24x36"), or before it with only kinds between ("a 24x36 window", "a 3 by 7 double door"). A
+// size further before is the shed's ("12x16 shed w/ a window").
+bool describesOpening(const Clause& clause, std::size_t at, std::size_t noun) {
+    if (at > noun) return true;
+    for (std::size_t i = at + 1; i < noun; ++i)
+        if (!clause.terms[i].is(Sense::doorType)) return false;
+    return true;
+}
+
+OpeningWords readWords(Clause& clause, std::size_t noun) {
+    OpeningWords w;
+    const bool colourTargetNamed = std::any_of(clause.terms.begin(), clause.terms.end(),
+                                               [](const Term& t) { return t.is(Sense::colourTarget); });
+    w.list = clause.terms[noun].meaning->arg == OPENING_DOOR ? OpeningList::doors : OpeningList::windows;
+    w.plural = clause.terms[noun].meaning->plural;
+    // Sizes first, so the numbers they take are not read as counts.
+    for (std::size_t i = 0; i < clause.terms.size(); ++i) {
+        Term& t = clause.terms[i];
+        if (t.kind == Term::Kind::size && !t.used) {
+            if (!describesOpening(clause, i, noun)) continue;
+            t.used = true;
+            w.width = toInches(t.a);
+            w.height = toInches(t.b);
+        } else if (t.is(Sense::comparative) && t.meaning->arg == SIZE_ARG) {
+            t.used = true;
+            w.widthStep = w.heightStep = t.meaning->sign; // "make the windows bigger"
+        } else if (t.is(Sense::property) || t.is(Sense::comparative)) {
+            const auto p = static_cast<Property>(t.meaning->arg);
+            const bool isWidth = p == Property::width;
+            const bool isHeight = p == Property::wallHeight;
+            if (!isWidth && !isHeight) continue;
+            t.used = true;
+            if (t.is(Sense::comparative)) {
+                (isWidth ? w.widthStep : w.heightStep) = t.meaning->sign;
+                continue;
+            }
+            Term* q =
+                t.meaning->adjective ? nearestQuantity(clause, i, true) : nearestQuantity(clause, i, false);
+            if (!q) q = nearestQuantity(clause, i, !t.meaning->adjective);
+            if (!q) continue;
+            q->used = true;
+            (isWidth ? w.width : w.height) = toInches(q->a);
+        }
+    }
+    // A bare length is a width first ("a 42 inch door"), then a height.
+    for (Term& t : clause.terms)
+        if (t.kind == Term::Kind::quantity && !t.used && t.a.unit != QuantityUnit::none &&
+            t.a.unit != QuantityUnit::percent) {
+            t.used = true;
+            if (!w.width)
+                w.width = toInches(t.a);
+            else if (!w.height)
+                w.height = toInches(t.a);
+        }
+    for (std::size_t i = 0; i < clause.terms.size(); ++i) {
+        Term& t = clause.terms[i];
+        if (t.kind == Term::Kind::quantity && !t.used && t.a.unit == QuantityUnit::none && i < noun) {
+            t.used = true;
+            w.count = static_cast<int>(std::clamp(t.a.value, 0.0, 1e6));
+        }
+        if (t.kind != Term::Kind::meaning) continue;
+        const bool taken = t.used;
+        t.used = true; // taken unless the switch gives it back
+        switch (t.meaning->sense) {
+        case Sense::wall:
+            addWall(w, WALLS[t.meaning->arg]);
+            break;
+        case Sense::sideWalls:
+            addWall(w, "west");
+            addWall(w, "east");
+            break;
+        case Sense::allWalls:
+            for (std::string_view wall : WALLS) addWall(w, wall);
+            break;
+        case Sense::addVerb:
+            w.adding = true;
+            break;
+        case Sense::removeVerb:
+            w.removing = true;
+            break;
+        case Sense::definite:
+            if (i < noun) w.referring = true;
+            break;
+        case Sense::everyOne:
+            w.every = true;
+            w.referring = true;
+            break;
+        case Sense::ordinal:
+            w.ordinal = t.meaning->arg;
+            w.referring = true;
+            break;
+        case Sense::count:
+            if (i < noun) w.count = t.meaning->arg;
+            break;
+        case Sense::doorType:
+            w.type = std::string(t.meaning->text);
+            break;
+        case Sense::opening:
+        case Sense::wallNoun:
+        case Sense::toValue:
+            break;
+        case Sense::colour:
+            // "a white window": openings have no colour of their own; a colour goes to the
+            // settings only with its target named ("a door and red trim").
+            t.used = !colourTargetNamed;
+            break;
+        default:
+            t.used = taken;
+            break;
+        }
+    }
+    return w;
+}
+
+double clampTo(double value, double min, double max) {
+    return std::clamp(value, min, max);
+}
+
+const OpeningRange& rangeOf(OpeningList list) {
+    return list == OpeningList::doors ? DOOR_RANGE : WINDOW_RANGE;
+}
+
+std::string_view listKey(OpeningList list) {
+    return list == OpeningList::doors ? "DOORS" : "WINDOWS";
+}
+
+std::string nounOf(OpeningList list) {
+    return list == OpeningList::doors ? "door" : "window";
+}
+
+// New openings, `count` on each wall.
+std::vector<Json> newItems(const OpeningWords& w, int count) {
+    const OpeningRange& range = rangeOf(w.list);
+    std::vector<std::string> walls = w.walls;
+    if (walls.empty()) walls.emplace_back(w.list == OpeningList::doors ? DoorSpec{}.wall : WindowSpec{}.wall);
+    std::vector<Json> items;
+    for (const std::string& wall : walls)
+        for (int i = 0; i < count; ++i) {
+            Json item = Json::object();
+            item["wall"] = wall;
+            if (w.list == OpeningList::doors) {
+                const std::string type = w.type.value_or("single");
+                item["type"] = type;
+                item["width"] = jsonNumber(
+                    clampTo(w.width.value_or(type == "double" ? 60 : 36), range.minWidth, range.maxWidth));
+                item["height"] = jsonNumber(clampTo(w.height.value_or(72), range.minHeight, range.maxHeight));
+            } else {
+                item["width"] = jsonNumber(clampTo(w.width.value_or(18), range.minWidth, range.maxWidth));
+                item["height"] = jsonNumber(clampTo(w.height.value_or(22), range.minHeight, range.maxHeight));
+            }
+            items.push_back(std::move(item));
+        }
+    return items;
+}
+
+// Entries of the current design the clause refers to, by index.
+std::vector<std::size_t> referredEntries(const OpeningWords& w, const Json& entries) {
+    std::vector<std::size_t> onWalls;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::string wall =
+            w.list == OpeningList::doors ? readDoor(entries[i]).wall : readWindow(entries[i]).wall;
+        if (w.walls.empty() || std::find(w.walls.begin(), w.walls.end(), wall) != w.walls.end())
+            onWalls.push_back(i);
+    }
+    if (w.ordinal > 0) {
+        if (static_cast<std::size_t>(w.ordinal) > onWalls.size()) return {};
+        return {onWalls[static_cast<std::size_t>(w.ordinal) - 1]};
+    }
+    if (!w.plural && !w.every && !onWalls.empty()) onWalls.resize(1);
+    return onWalls;
+}
+
+void modify(const OpeningWords& w, DesignChanges& changes) {
+    const Json& entries = listAt(changes.current(), listKey(w.list));
+    std::vector<std::size_t> indices = referredEntries(w, entries);
+    if (indices.empty()) {
+        std::string where;
+        if (!w.walls.empty()) where = " on the " + std::string(wallWord(w.walls[0])) + " wall";
+        std::string which = w.ordinal > 0 ? "no such " : "no ";
+        changes.refuse("there is " + which + nounOf(w.list) + where + " to change");
+        return;
+    }
+    const OpeningRange& range = rangeOf(w.list);
+    std::vector<Json> items;
+    for (std::size_t index : indices) {
+        double width = 0, height = 0;
+        if (w.list == OpeningList::doors) {
+            DoorSpec d = readDoor(entries[index]);
+            width = d.width, height = d.height;
+        } else {
+            WindowSpec s = readWindow(entries[index]);
+            width = s.width, height = s.height;
+        }
+        Json item = Json::object();
+        item["index"] = index;
+        if (w.type && w.list == OpeningList::doors) {
+            item["type"] = *w.type;
+            // A double door narrower than two leaves of 24" would not open; a single leaf wider
+            // than 48" would not hang. Keep a width that suits the new kind unless one was given.
+            if (!w.width && *w.type == "double" && width < 48) item["width"] = 60;
+            if (!w.width && *w.type == "single" && width > 48) item["width"] = 36;
+        }
+        if (w.width || w.widthStep)
+            item["width"] = jsonNumber(
+                clampTo(w.width.value_or(width + 6 * w.widthStep), range.minWidth, range.maxWidth));
+        if (w.height || w.heightStep)
+            item["height"] = jsonNumber(
+                clampTo(w.height.value_or(height + 6 * w.heightStep), range.minHeight, range.maxHeight));
+        items.push_back(std::move(item));
+    }
+    changes.editOpenings(w.list, EditMode::modify, items);
+}
+
+// "remove the second window": the list can lose openings only wall by wall, so this works when
+// the one named stands alone on its wall.
+void removeOne(const OpeningWords& w, DesignChanges& changes) {
+    const Json& entries = listAt(changes.current(), listKey(w.list));
+    std::vector<std::size_t> indices = referredEntries(w, entries);
+    if (indices.empty()) {
+        changes.refuse("there is no such " + nounOf(w.list) + " to remove");
+        return;
+    }
+    auto wallOf = [&](std::size_t i) {
+        return w.list == OpeningList::doors ? readDoor(entries[i]).wall : readWindow(entries[i]).wall;
+    };
+    const std::string wall = wallOf(indices[0]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (i != indices[0] && wallOf(i) == wall) {
+            changes.refuse("I can only remove all the " + nounOf(w.list) + "s of a wall at once");
+            return;
+        }
+    changes.editOpenings(w.list, EditMode::remove, {Json{{"wall", wall}}});
+}
+
+// True when the openings standing on the items' walls are the items themselves: same number on
+// each wall, same kind and size, in order.
+bool alreadyThere(OpeningList list, const std::vector<Json>& items, const ShedConfig& current) {
+    const Json& entries = listAt(current, listKey(list));
+    std::vector<Json> standing;
+    for (const Json& e : entries) {
+        Json seen = Json::object();
+        if (list == OpeningList::doors) {
+            DoorSpec d = readDoor(e);
+            seen = {{"wall", d.wall},
+                    {"type", d.isDouble() ? "double" : "single"},
+                    {"width", d.width},
+                    {"height", d.height}};
+        } else {
+            WindowSpec v = readWindow(e);
+            seen = {{"wall", v.wall}, {"width", v.width}, {"height", v.height}};
+        }
+        const bool onTheirWalls = std::any_of(items.begin(), items.end(),
+                                              [&](const Json& item) { return item["wall"] == seen["wall"]; });
+        if (onTheirWalls) standing.push_back(std::move(seen));
+    }
+    return standing == items;
+}
+
+} // namespace
+
+bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemory& memory) {
+    auto noun = std::find_if(clause.terms.begin(), clause.terms.end(),
+                             [](const Term& t) { return t.is(Sense::opening); });
+    if (noun == clause.terms.end() && memory.list) {
+        // "two windows on the left and one on the right": a count and a wall carry on with the
+        // openings of the clause before.
+        auto count = std::find_if(clause.terms.begin(), clause.terms.end(), [](const Term& t) {
+            return t.is(Sense::count) || (t.kind == Term::Kind::quantity && t.a.unit == QuantityUnit::none);
+        });
+        const bool wall = std::any_of(clause.terms.begin(), clause.terms.end(), [](const Term& t) {
+            return t.is(Sense::wall) || t.is(Sense::sideWalls) || t.is(Sense::allWalls);
+        });
+        if (count != clause.terms.end() && wall) {
+            static constexpr Meaning DOOR{Sense::opening, OPENING_DOOR};
+            static constexpr Meaning WINDOW{Sense::opening, OPENING_WINDOW};
+            Term t;
+            t.meaning = *memory.list == OpeningList::doors ? &DOOR : &WINDOW;
+            t.begin = count->end;
+            t.end = count->end;
+            noun = clause.terms.insert(count + 1, t);
+        }
+    }
+    if (noun == clause.terms.end()) {
+        memory = {};
+        return false;
+    }
+    const auto nounAt = static_cast<std::size_t>(noun - clause.terms.begin());
+    for (Term& t : clause.terms)
+        if (t.is(Sense::opening)) t.used = true;
+    OpeningWords w = readWords(clause, nounAt);
+    // "remove the doors and windows", "add a door and two windows": a clause with no verb of its
+    // own carries on with the one before it.
+    if (!w.adding && !w.removing && !w.referring) {
+        w.adding = memory.adding;
+        w.removing = memory.removing;
+    }
+    memory = {w.adding, w.removing, w.list};
+
+    const bool attributes = w.type || w.width || w.height || w.widthStep || w.heightStep;
+    if (w.removing && w.ordinal > 0) {
+        removeOne(w, changes);
+        return true;
+    }
+    if (w.removing) {
+        if (w.walls.empty()) {
+            changes.editOpenings(w.list, EditMode::clear, {});
+        } else {
+            std::vector<Json> items;
+            for (const std::string& wall : w.walls) items.push_back({{"wall", wall}});
+            changes.editOpenings(w.list, EditMode::remove, items);
+        }
+        return true;
+    }
+    if (!w.adding && w.referring && !w.count) {
+        if (attributes)
+            modify(w, changes);
+        else
+            changes.refuse("I couldn't tell what to change about the " + nounOf(w.list) + "s");
+        return true;
+    }
+    int count = w.count.value_or(1);
+    if (count < 1) return true; // "zero windows" reads as nothing to add
+    if (count > MAX_OPENINGS_PER_CLAUSE) {
+        changes.refuse("I add at most " + std::to_string(MAX_OPENINGS_PER_CLAUSE) + " " + nounOf(w.list) +
+                       "s to a wall at a time");
+        count = MAX_OPENINGS_PER_CLAUSE;
+    }
+    std::vector<Json> items = newItems(w, count);
+    if (!w.adding && alreadyThere(w.list, items, changes.current())) {
+        // "a 12x16 shed with a door" on a design that has that door: nothing to replace it with.
+        std::vector<std::string> walls;
+        for (const Json& item : items)
+            if (std::string wall(wallWord(textOr(item, "wall", "")));
+                std::find(walls.begin(), walls.end(), wall) == walls.end())
+                walls.push_back(wall);
+        std::string where = walls.size() == 1 ? "the " + walls[0] + " wall" : "those walls";
+        changes.refuse(where + " already " + (walls.size() == 1 ? "has" : "have") + " " +
+                       (count == 1 ? "that " + nounOf(w.list) : "those " + nounOf(w.list) + "s"));
+        return true;
+    }
+    changes.editOpenings(w.list, w.adding ? EditMode::add : EditMode::replace, items);
+    return true;
+}
+
+} // namespace tc
