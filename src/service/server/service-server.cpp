@@ -101,6 +101,7 @@ struct ServiceServer::State {
     int port = -1;
     bool started = false;
     std::atomic<bool> listenReturned = false;
+    socket_t listening = -1;
 
     void answer(ServiceRequest request, httplib::Response& response) {
         trace.answeredByHandler = true;
@@ -194,9 +195,10 @@ std::string ServiceServer::start() {
     // httplib's default shares the port (SO_REUSEPORT), so a second service started on a taken
     // port would "listen" and get half the connections. Reusing an address in TIME_WAIT is all
     // a restart needs.
-    s.http.set_socket_options([](socket_t sock) {
+    s.http.set_socket_options([&s](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        s.listening = sock; // the last one offered is the one bound
     });
     s.installRoutes();
 
@@ -209,6 +211,10 @@ std::string ServiceServer::start() {
         s.port = -1;
         return "cannot listen on " + where;
     }
+    // httplib listens with a backlog of 5: a burst of clients connecting at once overflows it,
+    // and each dropped connection attempt waits a second for its retry. Listening again on the
+    // bound socket only raises the backlog.
+    ::listen(s.listening, SOMAXCONN);
     // Binding also listens, so connections queue from here; stop() only takes effect once the
     // accepting loop runs, so wait for it before reporting the start.
     s.listener = std::thread([&s] {
