@@ -114,7 +114,11 @@ struct ServiceServer::State {
             reply = {.status = 500, .contentType = "application/json", .body = detailBody("internal error")};
         }
         response.status = reply.status;
-        response.set_content(reply.body, reply.contentType.c_str());
+        // An empty type would go out as an empty header; httplib's own default is better.
+        if (reply.contentType.empty())
+            response.body = std::move(reply.body);
+        else
+            response.set_content(reply.body, reply.contentType);
     }
 
     static ServiceRequest requestOf(const httplib::Request& http) {
@@ -191,6 +195,7 @@ std::string ServiceServer::start() {
     s.http.set_tcp_nodelay(true);
     s.http.set_read_timeout(s.options.timeoutSeconds, 0);
     s.http.set_write_timeout(s.options.timeoutSeconds, 0);
+    s.http.set_keep_alive_timeout(s.options.keepAliveSeconds);
     s.http.set_payload_max_length(s.options.maxRequestBytes);
     // httplib's default shares the port (SO_REUSEPORT), so a second service started on a taken
     // port would "listen" and get half the connections. Reusing an address in TIME_WAIT is all

@@ -29,6 +29,10 @@ class ServiceServer {
         int port = 0;            // 0: any free port, reported by port() once started
         int threads = 0;         // 0: max(4, hardware threads)
         int timeoutSeconds = 10; // reading a request, writing a reply
+        // How long an idle kept-alive connection holds its pool thread. httplib serves a
+        // connection on one thread until it closes and does not end idle ones on stop(), so this
+        // bounds both how long idle clients can keep busy ones waiting and how long stop() waits.
+        int keepAliveSeconds = 1;
         std::size_t maxRequestBytes = MAX_SERVICE_REQUEST_BYTES; // larger bodies are answered 413
         // Called after every reply, on the pool thread that wrote it; may be empty.
         std::function<void(const ServedRequest&)> log{};
@@ -47,8 +51,9 @@ class ServiceServer {
     std::string start();
     // The port listened on; -1 before a successful start.
     int port() const;
-    // Stops accepting, lets the requests in progress finish and joins every thread. Returns at
-    // once when not running; safe to call again.
+    // Stops accepting, lets the requests in progress finish and joins every thread; an idle
+    // kept-alive connection is waited for up to keepAliveSeconds. Returns at once when not
+    // running; safe to call again.
     void stop();
 
   private:

@@ -64,7 +64,7 @@ stop_with() {
     server=
 }
 
-request() { # method path [body]; prints the status line's code, then the body
+request() { # method path [body]; prints the status code and leaves the body in $tmp/body
     curl -s --max-time 10 -o "$tmp/body" -w '%{http_code}' -X "$1" -H 'Content-Type: application/json' \
         ${3:+--data-binary "$3"} "http://127.0.0.1:$port$2"
 }
