@@ -104,7 +104,10 @@ std::string check(int i, const httplib::Response& reply, int& issueNumber) {
     if (reply.get_header_value("Content-Type").rfind("application/json", 0) != 0)
         return wrong("not a JSON content type");
     if (!body.is_object()) return wrong("the body is not a JSON object");
-    const auto status = [&](int want) { return reply.status == want; };
+    // Success is any status in the 200 range, as for the program's own client.
+    const auto status = [&](int want) {
+        return want == 200 ? reply.status >= 200 && reply.status < 300 : reply.status == want;
+    };
     switch (kindOf(i)) {
     case Kind::Issue:
         if (!status(200) || !body.contains("number") || !body["number"].is_number_integer())

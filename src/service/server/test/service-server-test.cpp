@@ -13,6 +13,11 @@
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace tc {
 namespace {
 
@@ -23,6 +28,18 @@ httplib::Client clientOf(const ServiceServer& server) {
     client.set_read_timeout(10, 0);
     client.set_write_timeout(10, 0);
     return client;
+}
+
+// Whether a connection to 127.0.0.1:port is taken, without sending anything on it.
+bool accepting(int port) {
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = ::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(sock);
+    return connected;
 }
 
 // name in lower case.
@@ -226,7 +243,8 @@ TEST(ServiceServer, StopLetsTheRequestInProgressFinish) {
                              return ServiceReply{.body = R"({"number":1})"};
                          });
     ASSERT_EQ(server.start(), "");
-    auto inFlight = std::async(std::launch::async, [port = server.port()] {
+    const int port = server.port();
+    auto inFlight = std::async(std::launch::async, [port] {
         httplib::Client client("127.0.0.1", port);
         client.set_tcp_nodelay(true);
         client.set_read_timeout(10, 0);
@@ -238,6 +256,14 @@ TEST(ServiceServer, StopLetsTheRequestInProgressFinish) {
         ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return entered; }));
     }
     auto stopped = std::async(std::launch::async, [&] { server.stop(); });
+    // Released only once the server has stopped accepting, so the request is in progress while
+    // stop() runs.
+    bool refused = false;
+    for (int i = 0; i < 1000 && !refused; ++i) {
+        refused = !accepting(port);
+        if (!refused) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(refused) << "still accepting after stop()";
     {
         std::lock_guard lock(mutex);
         release = true;
