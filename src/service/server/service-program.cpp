@@ -143,10 +143,12 @@ int runServiceProgram(int argc, char** argv, const ServiceProgram& program) {
         QMetaObject::invokeMethod(application.get(), &QCoreApplication::quit, Qt::QueuedConnection);
     });
     const int status = application->exec();
-    // The loop can also end without a signal (the X connection went away); wake the waiter.
+    // After a signal the server has already finished. The loop can also end without one (the X
+    // connection went away): then requests may be waiting for documents that no loop will make,
+    // so they get their error before the waiter is woken to stop the server.
+    documents->shutdown();
     if (!signalled) pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
-    documents->shutdown();
     return signalled ? 0 : (status != 0 ? status : 1);
 }
 
