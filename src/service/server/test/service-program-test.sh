@@ -65,8 +65,16 @@ stop_with() {
 }
 
 request() { # method path [body]; prints the status code and leaves the body in $tmp/body
-    curl -s --max-time 10 -o "$tmp/body" -w '%{http_code}' -X "$1" -H 'Content-Type: application/json' \
-        ${3:+--data-binary "$3"} "http://127.0.0.1:$port$2"
+    # Plain bash over /dev/tcp, so the test needs no HTTP client installed. Bodies are ASCII,
+    # so their length in characters is their length in bytes.
+    local body=${3:-}
+    exec 3<>"/dev/tcp/127.0.0.1/$port" || { echo 0; return; }
+    printf '%s %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
+        "$1" "$2" "${#body}" "$body" >&3
+    timeout 10 cat <&3 >"$tmp/reply"
+    exec 3<&-
+    sed '1,/^\r$/d' "$tmp/reply" >"$tmp/body"
+    head -n1 "$tmp/reply" | cut -d' ' -f2
 }
 
 for signal in TERM INT; do
