@@ -1,0 +1,20 @@
+// tavish-corrow-service: the design service's endpoints over HTTP, for clients with a service base
+// address. See service-program.h for the life of the process and SERVICE_USAGE for its options.
+#include "design-service.h"
+#include "service-program.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    tc::ServiceProgram program;
+    program.makeDocuments = nullptr; // documents: set at merge
+    program.makeHandler = [](const std::filesystem::path& dataDir,
+                             std::shared_ptr<tc::ServiceDocuments> documents) -> tc::ServiceRequestHandler {
+        auto service = std::make_shared<tc::DesignService>(
+            tc::DesignService::Setup{.dataDir = dataDir, .documents = std::move(documents)});
+        // Not fatal: the endpoints that need the data folder answer 503 with this reason.
+        if (!service->error().empty()) std::fprintf(stderr, "%s\n", service->error().c_str());
+        return [service](const tc::ServiceRequest& request) { return service->handle(request); };
+    };
+    return tc::runServiceProgram(argc, argv, program);
+}

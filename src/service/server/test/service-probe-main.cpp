@@ -1,0 +1,48 @@
+// The service program with a stub handler in place of the design service, so the process itself
+// (arguments, the listening line, the request log, documents drawn on the main thread, the end on
+// a signal) is tested without the endpoints.
+//   POST /echo      200, the body back
+//   GET /document   the stub build plan, drawn on the main thread; 503 without documents
+//   anything else   404
+#include "service-program.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+using namespace tc;
+
+class MainThreadOnlyDocuments : public ServiceDocuments {
+  public:
+    ServiceDocument buildPlanPdf(const ShedConfig&) override {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            return {.pdf = "", .error = "drawn off the main thread"};
+        return {.pdf = "%PDF-1.4 stub plan", .error = ""};
+    }
+    ServiceDocument materialsPdf(const std::vector<MemberRecord>&, const ShedConfig& design) override {
+        return buildPlanPdf(design);
+    }
+};
+
+ServiceReply probe(const std::shared_ptr<ServiceDocuments>& documents, const ServiceRequest& request) {
+    if (request.method == "POST" && request.path == "/echo") return {.body = request.body};
+    if (request.method == "GET" && request.path == "/document") {
+        if (!documents) return {.status = 503, .body = R"({"detail":"no documents"})"};
+        const ServiceDocument plan = documents->buildPlanPdf({});
+        if (plan.pdf.empty()) return {.status = 500, .body = R"({"detail":")" + plan.error + "\"}"};
+        return {.contentType = "application/pdf", .body = plan.pdf};
+    }
+    return {.status = 404, .body = R"({"detail":"not found"})"};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ServiceProgram program;
+    program.makeDocuments = [] { return std::make_shared<MainThreadOnlyDocuments>(); };
+    program.makeHandler = [](const std::filesystem::path&, std::shared_ptr<ServiceDocuments> documents) {
+        return [documents](const ServiceRequest& request) { return probe(documents, request); };
+    };
+    return runServiceProgram(argc, argv, program);
+}
