@@ -1,13 +1,16 @@
 // tavish-corrow-service: the design service's endpoints over HTTP, for clients with a service base
 // address. See service-program.h for the life of the process and SERVICE_USAGE for its options.
 #include "design-service.h"
+#include "program-documents.h"
 #include "service-program.h"
+#include "surface-format.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    tc::useViewportSurfaceFormat(); // before the GUI application, for the documents' OpenGL context
     tc::ServiceProgram program;
-    program.makeDocuments = nullptr; // documents: set at merge
+    program.makeDocuments = tc::makeProgramDocuments;
     program.makeHandler = [](const std::filesystem::path& dataDir,
                              std::shared_ptr<tc::ServiceDocuments> documents) -> tc::ServiceRequestHandler {
         auto service = std::make_shared<tc::DesignService>(

@@ -93,19 +93,23 @@ int runServiceProgram(int argc, char** argv, const ServiceProgram& program) {
     static char qtName[] = "tavish-corrow-service";
     static char* qtArgv[] = {qtName, nullptr};
     std::unique_ptr<QGuiApplication> application;
-    std::shared_ptr<MainThreadDocuments> documents;
+    std::shared_ptr<ServiceDocuments> documents;
+    std::shared_ptr<MainThreadDocuments> mainThread; // documents' route while there is a GUI application
     if (gui) {
         qInstallMessageHandler(qtMessageHandler);
         qputenv("QT_QPA_PLATFORM", "xcb"); // GL needs the real X platform, whatever the caller set
         application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
         if (std::shared_ptr<ServiceDocuments> made = program.makeDocuments())
-            documents = std::make_shared<MainThreadDocuments>(std::move(made));
+            documents = mainThread = std::make_shared<MainThreadDocuments>(std::move(made));
         else
             application.reset(); // nothing to draw after all
+    } else if (program.makeDocuments) {
+        // Without a display the documents are made without their views, on the pool's threads.
+        documents = program.makeDocuments();
+        std::fprintf(stderr, "DISPLAY is not set: build plans are made without their views\n");
     }
     if (program.makeDocuments && !documents)
-        std::fprintf(stderr, "no documents (%s): the document endpoints answer 503\n",
-                     gui ? "they could not be made" : "DISPLAY is not set");
+        std::fprintf(stderr, "no documents (they could not be made): the document endpoints answer 503\n");
 
     ServiceRequestHandler handler;
     try {
@@ -146,7 +150,7 @@ int runServiceProgram(int argc, char** argv, const ServiceProgram& program) {
     // After a signal the server has already finished. The loop can also end without one (the X
     // connection went away): then requests may be waiting for documents that no loop will make,
     // so they get their error before the waiter is woken to stop the server.
-    documents->shutdown();
+    mainThread->shutdown();
     if (!signalled) pthread_kill(waiter.native_handle(), SIGTERM);
     waiter.join();
     return signalled ? 0 : (status != 0 ? status : 1);

@@ -2,8 +2,8 @@
 // endpoints with a tenth of them malformed, every reply checked, and the issue numbers handed out
 // under that load unique and without gaps. Every wait is bounded, so a stuck server fails the
 // test instead of hanging it.
+#include "design-service.h"
 #include "service-server.h"
-#include "stub-design-service.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -21,9 +21,11 @@
 namespace tc {
 namespace {
 
-// The handler put under load, serving a fresh data folder.
+// The design service under load, serving a fresh data folder (its documents are not asked for:
+// they are drawn on the main thread, which this test does not run).
 ServiceRequestHandler handlerUnderLoad(const std::filesystem::path& dataDir) {
-    return test::makeStubDesignService(dataDir);
+    auto service = std::make_shared<DesignService>(DesignService::Setup{.dataDir = dataDir, .documents = {}});
+    return [service](const ServiceRequest& request) { return service->handle(request); };
 }
 
 using nlohmann::json;
