@@ -92,7 +92,7 @@ std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std:
     planFolder.setAutoRemove(false);
     const QString path = planFolder.filePath(QString::fromStdString(fileName));
     if (std::string error = writeFileReplacing(path.toStdString(), pdf); !error.empty()) return error;
-    if (!desktop_.openFile(path)) return "no application opened " + path.toStdString();
+    if (!desktop_.openFile(path)) return "no PDF viewer opened it; the plan is saved at " + path.toStdString();
     return {};
 }
 

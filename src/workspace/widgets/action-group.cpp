@@ -68,6 +68,8 @@ ActionGroup::ActionGroup(Actions actions, QWidget* parent) : QWidget(parent) {
 void ActionGroup::showGenerating(bool generating) {
     buildPlan_->setText(generating ? "Generating..." : "Get Build Plan");
     buildPlan_->setEnabled(!generating);
+    // The plan may be made on this thread right after: show the wait before it starts.
+    if (generating) buildPlan_->repaint();
 }
 
 void ActionGroup::setUndoAvailable(bool available) {
