@@ -64,8 +64,6 @@ class DesignChanges {
     // are merged into it.
     void editOpenings(OpeningList list, EditMode mode, const std::vector<Json>& items);
 
-    bool empty() const { return config_.empty(); }
-
     // The reply: the config and the sentence. `request` is quoted when nothing was understood.
     ParsedDesignRequest finish(std::string_view request) &&;
 

@@ -163,6 +163,8 @@ constexpr Phrase PHRASES[] = {
     {"remove", of(Sense::removeVerb)}, {"delete", of(Sense::removeVerb)}, {"no", of(Sense::removeVerb)},
     {"without", of(Sense::removeVerb)}, {"take out", of(Sense::removeVerb)}, {"get rid of", of(Sense::removeVerb)},
     {"drop", of(Sense::removeVerb)}, {"lose", of(Sense::removeVerb)}, {"none", of(Sense::removeVerb)},
+    {"don ' t want", of(Sense::removeVerb)}, {"do not want", of(Sense::removeVerb)},
+    {"don ' t need", of(Sense::removeVerb)}, {"do not need", of(Sense::removeVerb)},
     {"the", of(Sense::definite)}, {"that", of(Sense::definite)}, {"this", of(Sense::definite)},
     {"existing", of(Sense::definite)}, {"current", of(Sense::definite)}, {"its", of(Sense::definite)},
     {"all", of(Sense::everyOne)}, {"both", of(Sense::everyOne)}, {"every", of(Sense::everyOne)},

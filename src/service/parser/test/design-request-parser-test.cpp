@@ -143,6 +143,7 @@ const Case CASES[] = {
     {"remove the windows on the east and west walls",
         R"({"WINDOWS":{"mode":"remove","items":[{"wall":"east"},{"wall":"west"}]}})", Start::workshop},
     {"no windows", R"({"WINDOWS":[]})", Start::workshop},
+    {"I don't want any windows", R"({"WINDOWS":[]})", Start::workshop},
     {"remove the doors and windows", R"({"DOORS":[],"WINDOWS":[]})", Start::workshop},
     {"make the door 42 inches wide", R"({"DOORS":{"mode":"modify","items":[{"index":0,"width":42}]}})"},
     {"make the door 3 wide", R"({"DOORS":{"mode":"modify","items":[{"index":0,"width":36}]}})"},
