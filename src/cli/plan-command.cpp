@@ -1,17 +1,15 @@
 // `plan`: the 17-page build plan PDF, composed headless with its views drawn offscreen, exactly
 // as the window's "Export Build PDF" makes it from a view with every layer group on.
 #include "commands.h"
+#include "display-application.h"
 #include "file-replacement.h"
 #include "json-text.h"
 #include "option-values.h"
 #include "plan-page-frame.h"
 #include "shed-pdf-export.h"
-#include "surface-format.h"
 
-#include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -25,19 +23,6 @@ namespace {
 struct OutputError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// Qt's own chatter would break the one-line error contract, and a fatal start-up failure (no X
-// server answering at DISPLAY) must end as one line and status 2, not as an abort.
-void planMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    static QString lastWarning;
-    if (type == QtWarningMsg) lastWarning = message;
-    if (type == QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type != QtFatalMsg) return;
-    const QString reason = (lastWarning.isEmpty() ? message : lastWarning).section('\n', 0, 0);
-    std::fprintf(stderr, "plan needs an X display: %s\n", qPrintable(reason));
-    std::fflush(stderr);
-    std::_Exit(2);
-}
 
 void writeToStandardOutput(const std::string& bytes) {
     errno = 0;
@@ -56,16 +41,7 @@ std::string plan(Arguments& args) {
     if (out.empty()) throw UsageError("plan needs --out FILE.pdf (or --out - for standard output)");
     const ViewSize viewSize = sizeText.empty() ? ViewSize{1400, 900} : parseViewSize(sizeText);
 
-    // Without a display Qt's xcb platform would abort; an unreachable one is caught by the handler.
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        throw UsageError("plan needs an X display: DISPLAY is not set");
-    qInstallMessageHandler(planMessageHandler);
-    qputenv("QT_QPA_PLATFORM", "xcb"); // GL needs the real X platform, whatever the caller set
-    useViewportSurfaceFormat();
-    int argc = 1;
-    char name[] = "tavish-corrow-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    DisplayApplication display("plan");
 
     OffscreenRenderer renderer(PLAN_TEXTURE_SEED);
     if (!renderer.error().empty()) {

@@ -1,15 +1,13 @@
 // `render`: the 3D view as the window would show it, drawn offscreen into a PNG.
 #include "commands.h"
+#include "display-application.h"
 #include "json-text.h"
 #include "offscreen-renderer.h"
 #include "option-values.h"
-#include "surface-format.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 
@@ -35,20 +33,6 @@ void writePng(const QImage& image, const std::string& path) {
         throw UsageError("cannot write file " + path + ": " + std::strerror(written ? errno : writeError));
 }
 
-// Qt's own chatter (missing runtime folder and the like) would break the one-line error contract,
-// and a fatal start-up failure (no X server answering at DISPLAY) must end as one line and status
-// 2, not as an abort.
-void cliMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    static QString lastWarning;
-    if (type == QtWarningMsg) lastWarning = message;
-    if (type == QtCriticalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (type != QtFatalMsg) return;
-    const QString reason = (lastWarning.isEmpty() ? message : lastWarning).section('\n', 0, 0);
-    std::fprintf(stderr, "render needs an X display: %s\n", qPrintable(reason));
-    std::fflush(stderr);
-    std::_Exit(2);
-}
-
 std::string render(Arguments& args) {
     const std::string out = args.takeOption("--out");
     const std::string sizeText = args.takeOption("--size");
@@ -71,16 +55,7 @@ std::string render(Arguments& args) {
         state.camera.target = box.center();
     }
 
-    // Without a display Qt's xcb platform would abort; an unreachable one is caught by the handler.
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        throw UsageError("render needs an X display: DISPLAY is not set");
-    qInstallMessageHandler(cliMessageHandler);
-    qputenv("QT_QPA_PLATFORM", "xcb"); // GL needs the real X platform, whatever the caller set
-    useViewportSurfaceFormat();
-    int argc = 1;
-    char name[] = "tavish-corrow-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    DisplayApplication display("render");
 
     OffscreenRenderer renderer;
     if (!renderer.error().empty()) throw UsageError("render failed: " + renderer.error());
