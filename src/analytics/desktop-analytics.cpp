@@ -39,12 +39,13 @@ DesktopAnalytics::DesktopAnalytics(KeyValueStore& store, std::string platform, s
         .nowMs = [] { return std::int64_t(QDateTime::currentMSecsSinceEpoch()); },
         .random = [generator] { return std::uint32_t((*generator)()); },
     });
-    if (sender_) {
+    analytics_->start();
+    // Only a run that sends needs to know whether it can.
+    if (!analytics_->disabled()) {
         reachability_ = std::make_unique<NetworkReachability>(
             [this](bool reachable) { analytics_->setNetworkReachable(reachable); });
         analytics_->setNetworkReachable(reachability_->reachable());
     }
-    analytics_->start();
 }
 
 } // namespace tc
