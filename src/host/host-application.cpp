@@ -1,9 +1,9 @@
 #include "host-application.h"
 
 #include "design-service.h"
+#include "desktop-analytics.h"
 #include "host-store.h"
 #include "in-process-design-service.h"
-#include "json-text.h"
 #include "log.h"
 #include "program-documents.h"
 #include "qt-message-routing.h"
@@ -26,11 +26,11 @@ void reportCouldNotRun(const QString& why) {
         qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
-// Until usage analytics exists, its events go to the program's log.
-ControllerHooks analyticsToLog() {
+// Every event the workspace raises goes through usage analytics.
+ControllerHooks analyticsHooks(DesktopAnalytics& analytics) {
     ControllerHooks hooks;
-    hooks.track = [](std::string_view event, const Json& properties) {
-        logMessage("analytics", std::string(event) + " " + toJsonText(properties));
+    hooks.track = [&analytics](std::string_view event, const Json& properties) {
+        analytics.track(event, properties);
     };
     return hooks;
 }
@@ -58,6 +58,9 @@ HostApplication::HostApplication(const HostConfig& config, const HostOptions& op
       router_(http_, queuedPost(qApp)) {
     logPhase("store opened");
     router_.setServiceHandler(inProcessService(dataDir_));
+    // Started before the workspace, so its first event already finds the analytics decided.
+    analytics_ = std::make_unique<DesktopAnalytics>(*store_.store, "desktop-linux",
+                                                    config.metadata.version.toStdString());
     window_ = std::make_unique<MainWindow>(config.window);
     buildWorkspace();
     logPhase("window built");
@@ -96,7 +99,7 @@ void HostApplication::start() {
 
 void HostApplication::buildWorkspace() {
     workspace_ = std::make_unique<WorkspaceUi>(
-        *window_, *window_->viewport(), *store_.store, analyticsToLog(),
+        *window_, *window_->viewport(), *store_.store, analyticsHooks(*analytics_),
         [this] {
             // Once the press that asked for it has returned: its widget goes with the old workspace.
             QTimer::singleShot(0, window_.get(), [this] { newShed(); });

@@ -4,6 +4,7 @@
 // workspace. Nothing else in the program creates a service.
 #pragma once
 
+#include "desktop-analytics.h"
 #include "host-config.h"
 #include "main-window.h"
 #include "qt-http-client.h"
@@ -57,6 +58,7 @@ class HostApplication {
     OpenedKeyValueStore store_;
     QtHttpClient http_;
     ServiceRouter router_;
+    std::unique_ptr<DesktopAnalytics> analytics_; // outlives the workspace, whose events it takes
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<WorkspaceUi> workspace_;
 };

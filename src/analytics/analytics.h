@@ -1,0 +1,106 @@
+// Usage analytics: named events with a few properties, tied to an anonymous device id, sent to the
+// analytics service in batches. Off with the privacy signal or the opt-out key; queued while the
+// network or the service cannot be reached, and sent later marked `was_offline`.
+//
+// Plain C++: the platform provides the store, the sender, the retry timer, the clock and the
+// privacy signal, and reports reachability. Used on the interface thread only.
+#pragma once
+
+#include "capture-sender.h"
+#include "key-value-store.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tc {
+
+inline constexpr std::string_view DEVICE_ID_KEY = "_tc_device_id";
+// The text "true" under this key switches analytics off; read at every event.
+inline constexpr std::string_view OPT_OUT_KEY = "analytics_opt_out";
+// A JSON array mirroring the newest queued events, each {"event", "props"}.
+inline constexpr std::string_view QUEUE_MIRROR_KEY = "_aq";
+inline constexpr std::size_t QUEUE_MIRROR_LIMIT = 200;
+// Events per request; a long offline queue goes out in several requests, in order.
+inline constexpr std::size_t EVENTS_PER_BATCH = 100;
+// The wait before sending again after a failed attempt doubles from the first to the last.
+inline constexpr std::chrono::milliseconds FIRST_RETRY_DELAY{1000};
+inline constexpr std::chrono::milliseconds LAST_RETRY_DELAY{60000};
+
+struct AnalyticsSetup {
+    KeyValueStore* store = nullptr;   // required; outlives the Analytics
+    CaptureSender* sender = nullptr;  // none: development mode, events go to the log
+    RetryTimer* retryTimer = nullptr; // required with a sender
+    std::string platform{};           // "desktop-linux" for example
+    std::string appVersion{};
+    std::function<bool()> privacySignal{};   // the user's do-not-track signal; none: off
+    std::function<std::int64_t()> nowMs{};   // required: milliseconds since the epoch
+    std::function<std::uint32_t()> random{}; // required: for the device id
+};
+
+class Analytics {
+  public:
+    explicit Analytics(AnalyticsSetup setup);
+    ~Analytics();
+    Analytics(const Analytics&) = delete;
+    Analytics& operator=(const Analytics&) = delete;
+
+    // Decides once whether analytics runs: off with the privacy signal, the opt-out key or
+    // without a sender; otherwise the device id is read (created and stored the first time) and
+    // the events queued so far are sent. Later calls do nothing.
+    void start();
+
+    // Raises one event. Never fails and never blocks. With the opt-out key set nothing happens;
+    // while disabled the event is logged as "[analytics] {event} {properties}"; otherwise it is
+    // sent, or queued while not started or unreachable. properties: a JSON object (anything
+    // else counts as none); `timestamp` is added.
+    void track(std::string_view event, const Json& properties = Json::object());
+
+    // Reachability as the platform reports it. Becoming reachable sends the queue at once.
+    void setNetworkReachable(bool reachable);
+
+    bool disabled() const { return disabled_; }
+    bool ready() const { return ready_; }
+    const std::string& deviceId() const { return deviceId_; }
+    // Events waiting for the network or the service, not yet handed to the sender.
+    std::size_t queued() const { return queue_.size(); }
+
+  private:
+    struct Entry {
+        std::string event;
+        Json props; // the caller's properties with `timestamp`
+        bool wasOffline = false;
+    };
+
+    bool optedOut() const;
+    bool canSend() const { return ready_ && networkReachable_ && serviceReachable_; }
+    void enqueue(Entry entry);
+    void writeMirror();
+    void flush();
+    void pump();
+    Json wireEvent(const Entry& entry) const;
+    void finished(const CaptureOutcome& outcome);
+    void retryLater(const std::string& detail);
+
+    AnalyticsSetup setup_;
+    bool started_ = false;
+    bool disabled_ = false;
+    bool ready_ = false;
+    bool networkReachable_ = true;
+    bool serviceReachable_ = true; // false from a failed attempt until the next one
+    std::chrono::milliseconds nextRetryDelay_ = FIRST_RETRY_DELAY;
+    std::string deviceId_;
+    std::deque<Entry> queue_;    // waiting for the network; mirrored in QUEUE_MIRROR_KEY
+    std::deque<Entry> outgoing_; // to be sent once the batch under way is answered
+    std::vector<Entry> inFlight_;
+    bool sending_ = false;
+    // Answers arriving after the Analytics is gone find this expired.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace tc
