@@ -1,7 +1,9 @@
 #include "cli-output.h"
 #include "commands.h"
+#include "gltf-file.h"
 #include "json-text.h"
 #include "member-records-json.h"
+#include "obj-file.h"
 #include "shed-engine.h"
 
 #include <algorithm>
@@ -85,32 +87,16 @@ Json levelsJson(const Levels& l) {
 
 // Wavefront OBJ, one group per layer, in feet. Envelope layers first, then the framing layers
 // that are not already written (skids are in both maps). Written in pieces of about a megabyte.
-void writeObj(const std::string& path, const FramingResult& result) {
+// The library's name beside the OBJ: its name with ".mtl" in place of ".obj" (or added).
+std::string mtlPathFor(const std::string& objPath) {
+    const std::size_t slash = objPath.find_last_of('/');
+    const std::size_t dot = objPath.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasExtension ? objPath.substr(0, dot) : objPath) + ".mtl";
+}
+
+void writeText(const std::string& path, const std::string& text) {
     OutputFile out(path);
-    std::string text = "# Tavish Corrow shed, units: feet, z up\n";
-    auto line = [&](std::initializer_list<std::string_view> words) {
-        for (std::string_view word : words) text.append(word);
-        text += '\n';
-        if (text.size() > (1u << 20)) {
-            out.write(text);
-            text.clear();
-        }
-    };
-    std::size_t vertex = 1;
-    std::vector<std::string_view> written;
-    for (const LayerMap* map : {&result.envelope, &result.framing}) {
-        for (const auto& [name, data] : *map) {
-            if (std::find(written.begin(), written.end(), name) != written.end()) continue;
-            written.push_back(name);
-            line({"g ", name});
-            for (std::size_t i = 0; i < data->size(); i += 3)
-                line({"v ", jsNumberText((*data)[i]), " ", jsNumberText((*data)[i + 1]), " ",
-                      jsNumberText((*data)[i + 2])});
-            for (std::size_t t = 0; t < data->size() / 9; ++t, vertex += 3)
-                line({"f ", std::to_string(vertex), " ", std::to_string(vertex + 1), " ",
-                      std::to_string(vertex + 2)});
-        }
-    }
     out.write(text);
     out.close();
 }
@@ -120,9 +106,24 @@ void writeObj(const std::string& path, const FramingResult& result) {
 std::string generateCommand(Arguments& args) {
     bool full = args.takeFlag("--full");
     std::string objPath = args.takeOption("--obj");
+    std::string glbPath = args.takeOption("--glb");
     ShedConfig config = readDesign(args);
     FramingResult result = generateShed(config);
-    if (!objPath.empty()) writeObj(objPath, result);
+    if (!objPath.empty() || !glbPath.empty()) {
+        // The whole shed as the window's envelope view shows it at start: every layer, default colours.
+        const std::vector<SceneLayer> layers = sceneLayers(result, config, ViewState{});
+        if (!objPath.empty()) {
+            const std::string mtlPath = mtlPathFor(objPath);
+            const ObjFiles files = writeObj(layers, mtlPath.substr(mtlPath.find_last_of('/') + 1));
+            writeText(objPath, files.obj);
+            writeText(mtlPath, files.mtl);
+        }
+        if (!glbPath.empty()) {
+            const GlbBytes glb = writeGlb(layers);
+            if (glb.bytes.empty()) throw UsageError("cannot write the glTF file: " + glb.error);
+            writeText(glbPath, glb.bytes);
+        }
+    }
 
     Json openings = Json::array();
     for (const auto& o : result.selectionMeta.openings)
