@@ -42,4 +42,11 @@ std::string materialsFileName(const ShedConfig& design) {
     return name;
 }
 
+std::string modelFileName(const ShedConfig& design) {
+    std::string name = "tavish-corrow-";
+    name.append(shedSizeText(design, MissingSize::substitute, SIZE_PLAIN_X));
+    name.append(".glb");
+    return name;
+}
+
 } // namespace tc

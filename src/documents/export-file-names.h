@@ -19,4 +19,7 @@ std::string screenshotFileName(const ShedConfig& design);
 // The materials document: "tavish-corrow-materials-{W}x{D}.pdf", the size as for the screenshot.
 std::string materialsFileName(const ShedConfig& design);
 
+// The 3D model: "tavish-corrow-{W}x{D}.glb", the size as for the screenshot.
+std::string modelFileName(const ShedConfig& design);
+
 } // namespace tc

@@ -2,6 +2,7 @@
 
 #include "export-file-names.h"
 #include "file-replacement.h"
+#include "gltf-file.h"
 #include "plan-values.h"
 #include "screenshot-export.h"
 #include "shed-pdf-export.h"
@@ -80,6 +81,16 @@ QString DocumentExportUi::choosePath(const std::string& fileName, const QString&
     const QString path = desktop_.chooseSavePath(QDir(folder_).filePath(QString::fromStdString(fileName)), filter);
     if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
     return path;
+}
+
+void DocumentExportUi::exportModel() {
+    const ShedConfig design = app_.currentConfig();
+    const QString path = choosePath(modelFileName(design), "glTF binary (*.glb)");
+    if (path.isEmpty()) return;
+    const GlbBytes glb = writeGlb(sceneLayers(generateShed(design), design, app_.viewState()));
+    std::string error = glb.error;
+    if (error.empty()) error = writeFileReplacing(path.toStdString(), glb.bytes);
+    if (!error.empty()) showFailure("The 3D model was not saved.", error);
 }
 
 std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std::string& fileName) {

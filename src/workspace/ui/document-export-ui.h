@@ -39,6 +39,8 @@ class DocumentExportUi {
     // The build plan of the live design with the view's layer groups and colours, its views at
     // the 3D view's pixel size ("export_pdf" with the width and depth). The view is not touched.
     void exportBuildPlan();
+    // The shed as the 3D view shows it (mode, groups, colours) saved as binary glTF.
+    void exportModel();
     // The design service's priced build plan of the live design, opened in the PDF viewer.
     void getBuildPlan();
     // The design service's materials document of the last rebuild, saved where the user chooses.

@@ -128,6 +128,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                    .exportScreenshot = [this] { exports_->exportScreenshot(); },
                                    .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
                                    .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
+                                   .exportModel = [this] { exports_->exportModel(); },
                                    .setServiceAddress = [this](const QString& address) {
                                        return setServiceAddress(address);
                                    },

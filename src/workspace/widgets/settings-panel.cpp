@@ -78,6 +78,8 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     exportBuildPdf_ = addButton("Export Build PDF", std::move(actions.exportBuildPdf));
     materialsPdf_ = addButton("Materials PDF", std::move(actions.materialsPdf));
     materialsPdf_->setToolTip("The priced materials list from the design service");
+    exportModel_ = addButton("Export 3D (glTF)", std::move(actions.exportModel));
+    exportModel_->setToolTip("The shed as the 3D view shows it, for other 3D programs");
     shareLink_ = makeButton(SHARE_LINK_TEXT, ButtonStyle::Outline, this);
     showShareLinkText(shareLink_, SHARE_LINK_TEXT, SHARE_LINK_COLOUR);
     connect(shareLink_, &QPushButton::clicked, this, &SettingsPanel::copyStateLink);

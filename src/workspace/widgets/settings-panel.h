@@ -1,7 +1,7 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
-// "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Share Link" and the materials summary,
-// and the "Design Service" address the hosted features are asked at.
+// "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Share Link" and the
+// materials summary, and the "Design Service" address the hosted features are asked at.
 #pragma once
 
 #include "floating-panel.h"
@@ -31,6 +31,7 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> exportScreenshot{};
         std::function<void()> exportBuildPdf{};
         std::function<void()> materialsPdf{}; // the design service's materials document
+        std::function<void()> exportModel{};  // the 3D model as glTF
         // Takes a typed design service address; returns "" or why it was not taken.
         std::function<QString(const QString& address)> setServiceAddress{};
         // The link to put on the clipboard.
@@ -56,6 +57,7 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* screenshotButton() const { return screenshot_; }
     QPushButton* exportBuildPdfButton() const { return exportBuildPdf_; }
     QPushButton* materialsPdfButton() const { return materialsPdf_; }
+    QPushButton* exportModelButton() const { return exportModel_; }
     QPushButton* shareLinkButton() const { return shareLink_; }
     QLineEdit* serviceAddressField() const { return serviceAddress_; }
     QPushButton* labelsButton() const { return labels_; }
@@ -78,6 +80,7 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* screenshot_;
     QPushButton* exportBuildPdf_;
     QPushButton* materialsPdf_;
+    QPushButton* exportModel_;
     QLineEdit* serviceAddress_;
     QLabel* serviceProblem_;
     QPushButton* shareLink_;

@@ -203,7 +203,7 @@ TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
 
 // The settings panel's exports, with the save dialog answered by the test: the suggested names,
 // the files, the analytics events, and a view left as it was.
-TEST_F(Workspace, theScreenshotAndTheBuildPlanAreSavedWhereTheUserChose) {
+TEST_F(Workspace, theScreenshotBuildPlanAndModelAreSavedWhereTheUserChose) {
     std::vector<std::string> events;
     ui.reset();
     ui = std::make_unique<WorkspaceUi>(window(), *viewport, store,
@@ -237,8 +237,14 @@ TEST_F(Workspace, theScreenshotAndTheBuildPlanAreSavedWhereTheUserChose) {
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_TRUE(plan.read(5) == "%PDF-");
 
+    answer = folder.filePath("shed.glb");
+    exports.exportModel();
+    QFile model(answer);
+    ASSERT_TRUE(model.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(model.read(4) == "glTF");
+
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
-                                               "10x16_shed_build_plan.pdf"}));
+                                               "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb"}));
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}", R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
 }
