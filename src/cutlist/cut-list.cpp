@@ -1,0 +1,199 @@
+#include "cut-list.h"
+
+#include "price-catalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+namespace tc {
+
+namespace {
+
+constexpr double FT = 12;         // inches per foot
+constexpr double SIZE_TOL = 1e-2; // in: float geometry against the catalog's actual sizes
+constexpr double SLOPE_TOL = 1e-3; // in of rise below which an end is square
+
+std::string_view markPrefix(Layer layer) {
+    switch (layer) {
+    case Layer::skids: return "SK";
+    case Layer::rim_joists: return "RJ";
+    case Layer::floor_joists: return "FJ";
+    case Layer::beam: return "BM";
+    case Layer::blocking: return "BK";
+    case Layer::plates: return "P";
+    case Layer::studs: return "S";
+    case Layer::king_studs: return "K";
+    case Layer::jack_studs: return "J";
+    case Layer::headers: return "H";
+    case Layer::cripples: return "C";
+    case Layer::sills: return "SL";
+    case Layer::gable_studs: return "GS";
+    case Layer::rafters: return "R";
+    case Layer::ridge: return "RB";
+    case Layer::gussets: return "G";
+    case Layer::rafter_ties: return "T";
+    case Layer::collar_ties: return "CT";
+    default: return "X";
+    }
+}
+
+bool isVertical(Layer layer) {
+    return layer == Layer::studs || layer == Layer::king_studs || layer == Layer::jack_studs ||
+           layer == Layer::cripples || layer == Layer::gable_studs;
+}
+
+bool runsAlongWall(Layer layer) {
+    return layer == Layer::plates || layer == Layer::headers || layer == Layer::sills;
+}
+
+double degreesOf(double rise, double run) {
+    return std::atan2(std::abs(rise), std::abs(run)) * 180 / std::numbers::pi;
+}
+
+std::string angleText(const char* what, double degrees) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %.1f°", what, degrees);
+    return text;
+}
+
+// What one piece is on the saw: its stock, length, end cuts and how many plies it stands for.
+struct Cut {
+    std::string size;
+    double lengthIn;
+    double widthIn = 0;
+    std::string cut = "square";
+    int plies = 1;
+    bool sheet = false;
+    bool priced = true;
+};
+
+// The catalog's nominal size for an actual cross-section, else the actual size written out.
+void sizeFrom(Cut& cut, double a, double b) {
+    if (a > b) std::swap(a, b);
+    for (const StockEntry& entry : PRICE_CATALOG.lumber)
+        if (std::abs(entry.thickness - a) < SIZE_TOL && std::abs(entry.width - b) < SIZE_TOL) {
+            cut.size = entry.key;
+            return;
+        }
+    char text[64];
+    std::snprintf(text, sizeof text, "%s x %s in", inchesText(a).c_str(), inchesText(b).c_str());
+    cut.size = text;
+    cut.priced = false;
+}
+
+// Plywood parts come from the catalog sheet of their thickness; the one plywood sold is cut for
+// any other thickness (thin gussets from 3/4 stock), so they are never left unbought.
+std::string sheetFor(double thicknessIn) {
+    if (std::abs(thicknessIn - 0.4375) < SIZE_TOL) return "OSB 7/16 4x8";
+    return "plywood 3/4 4x8";
+}
+
+Cut cutOf(const ShedPiece& p) {
+    Cut cut;
+    const double dx = std::abs(p.hi[0] - p.lo[0]) * FT, dy = std::abs(p.hi[1] - p.lo[1]) * FT;
+    if (p.shape == PieceShape::prism) {
+        // lo = (xA, xB, xC, y0), hi = (zA, zB, zC, y1): the base A-B and the apex C.
+        cut.sheet = true;
+        cut.lengthIn = std::abs(p.lo[1] - p.lo[0]) * FT;
+        cut.widthIn = (p.hi[2] - std::min(p.hi[0], p.hi[1])) * FT;
+        cut.size = sheetFor(std::abs(p.hi[3] - p.lo[3]) * FT);
+        cut.cut = "triangle, " + inchesText(toSixteenths(cut.widthIn)) + " high";
+        return cut;
+    }
+    const bool sloped = p.shape != PieceShape::box;
+    const double b0 = p.lo[2], b1 = p.hi[2];
+    const double t0 = sloped ? p.lo[3] : p.hi[2], t1 = sloped ? p.hi[3] : p.hi[2];
+    const double bot0 = sloped ? b0 : p.lo[2], bot1 = sloped ? b1 : p.lo[2];
+    const double slopeRun = p.shape == PieceShape::slopedY ? dy : dx;
+
+    if (isVertical(p.layer)) {
+        cut.lengthIn = (std::max(t0, t1) - std::min(bot0, bot1)) * FT;
+        const double topRise = std::abs(t1 - t0) * FT, bottomRise = std::abs(bot1 - bot0) * FT;
+        if (topRise > SLOPE_TOL) cut.cut = angleText("top bevel", degreesOf(topRise, slopeRun));
+        if (bottomRise > SLOPE_TOL) cut.cut += ", " + angleText("bottom bevel", degreesOf(bottomRise, slopeRun));
+        sizeFrom(cut, dx, dy);
+        return cut;
+    }
+
+    // Lying pieces run along their wall, or else along their longer horizontal side.
+    bool alongX = dx >= dy;
+    if (runsAlongWall(p.layer)) alongX = p.where.find("west") == std::string_view::npos &&
+                                         p.where.find("east") == std::string_view::npos;
+    const double run = alongX ? dx : dy, across = alongX ? dy : dx;
+    const double depth = (std::min(t0, t1) - std::max(bot0, bot1) + std::abs(t1 - t0)) * FT;
+    const bool slopesAlong = sloped && (p.shape == PieceShape::slopedX) == alongX;
+    if (slopesAlong && std::abs(b1 - b0) * FT > SLOPE_TOL) {
+        const double rise = (b1 - b0) * FT;
+        cut.lengthIn = std::hypot(run, rise);
+        cut.cut = angleText("plumb cuts", degreesOf(rise, run));
+        sizeFrom(cut, across, (t0 - b0) * FT);
+    } else {
+        cut.lengthIn = run;
+        sizeFrom(cut, across, sloped ? (t0 - b0) * FT : depth);
+    }
+    if (p.layer == Layer::headers) {
+        // A solid header as deep as the wall is built from two plies of its depth.
+        cut.plies = std::max(1, static_cast<int>(std::floor(across / 1.5 + 1e-6)));
+        cut.priced = true;
+        sizeFrom(cut, 1.5, (std::max(t0, t1) - std::min(bot0, bot1)) * FT);
+    }
+    return cut;
+}
+
+} // namespace
+
+double toSixteenths(double inches) {
+    return std::round(inches * 16) / 16;
+}
+
+std::string inchesText(double inches) {
+    long sixteenths = std::lround(inches * 16);
+    long whole = sixteenths / 16, rest = sixteenths % 16, den = 16;
+    while (rest != 0 && rest % 2 == 0) rest /= 2, den /= 2;
+    std::string text = std::to_string(whole);
+    if (rest != 0) text += " " + std::to_string(rest) + "/" + std::to_string(den);
+    return text;
+}
+
+CutList cutListOf(const std::vector<ShedPiece>& pieces) {
+    using Key = std::tuple<int, std::string, long, long, std::string>;
+    struct Group {
+        CutPiece piece;
+        std::size_t firstSeen;
+    };
+    std::map<Key, Group> groups;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const ShedPiece& p = pieces[i];
+        const Cut c = cutOf(p);
+        const double length = toSixteenths(c.lengthIn), width = toSixteenths(c.widthIn);
+        Key key{static_cast<int>(p.layer), c.size, std::lround(length * 16), std::lround(width * 16), c.cut};
+        auto [it, fresh] = groups.try_emplace(
+            key, Group{CutPiece{"", p.layer, c.size, length, width, c.cut, {}, 0, c.sheet, c.priced}, i});
+        CutPiece& g = it->second.piece;
+        g.count += c.plies;
+        if (std::find(g.where.begin(), g.where.end(), p.where) == g.where.end()) g.where.emplace_back(p.where);
+    }
+    std::vector<Group> ordered;
+    for (auto& [key, group] : groups) ordered.push_back(std::move(group));
+    std::sort(ordered.begin(), ordered.end(), [](const Group& a, const Group& b) {
+        if (a.piece.layer != b.piece.layer) return a.piece.layer < b.piece.layer;
+        if (a.piece.count != b.piece.count) return a.piece.count > b.piece.count;
+        if (a.piece.lengthIn != b.piece.lengthIn) return a.piece.lengthIn > b.piece.lengthIn;
+        return a.firstSeen < b.firstSeen;
+    });
+    CutList list;
+    int rank = 0;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        CutPiece& piece = ordered[i].piece;
+        rank = i > 0 && ordered[i - 1].piece.layer == piece.layer ? rank + 1 : 1;
+        piece.mark = std::string(markPrefix(piece.layer)) + std::to_string(rank);
+        list.pieces.push_back(std::move(piece));
+    }
+    return list;
+}
+
+} // namespace tc
