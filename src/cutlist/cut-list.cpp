@@ -60,34 +60,37 @@ std::string angleText(const char* what, double degrees) {
     return text;
 }
 
-// What one piece is on the saw: its stock, length, end cuts and how many plies it stands for.
+enum class EndCut { square, plumb, topBevel, topBottomBevel, triangle };
+
+// What one piece is on the saw: its stock, length, end cuts and how many plies it stands for. All
+// numbers, so grouping thousands of pieces formats no text; the text is written once per mark.
 struct Cut {
-    std::string size;
-    double lengthIn;
-    double widthIn = 0;
-    std::string cut = "square";
+    std::string_view size; // the catalog key, empty for a section the catalog does not sell
+    double thicknessIn = 0, widthIn = 0; // the actual section, for sizes the catalog lacks
+    double lengthIn = 0;
+    double heightIn = 0; // sheet parts: the triangle's height
+    EndCut end = EndCut::square;
+    double angle = 0, angle2 = 0; // degrees: the plumb or top bevel, and a bottom bevel
     int plies = 1;
     bool sheet = false;
-    bool priced = true;
 };
 
-// The catalog's nominal size for an actual cross-section, else the actual size written out.
+// The catalog's nominal size for an actual cross-section, else the section kept for its text.
 void sizeFrom(Cut& cut, double a, double b) {
     if (a > b) std::swap(a, b);
+    cut.thicknessIn = a;
+    cut.widthIn = b;
+    cut.size = {};
     for (const StockEntry& entry : PRICE_CATALOG.lumber)
         if (std::abs(entry.thickness - a) < SIZE_TOL && std::abs(entry.width - b) < SIZE_TOL) {
             cut.size = entry.key;
             return;
         }
-    char text[64];
-    std::snprintf(text, sizeof text, "%s x %s in", inchesText(a).c_str(), inchesText(b).c_str());
-    cut.size = text;
-    cut.priced = false;
 }
 
 // Plywood parts come from the catalog sheet of their thickness; the one plywood sold is cut for
 // any other thickness (thin gussets from 3/4 stock), so they are never left unbought.
-std::string sheetFor(double thicknessIn) {
+std::string_view sheetFor(double thicknessIn) {
     if (std::abs(thicknessIn - 0.4375) < SIZE_TOL) return "OSB 7/16 4x8";
     return "plywood 3/4 4x8";
 }
@@ -99,22 +102,28 @@ Cut cutOf(const ShedPiece& p) {
         // lo = (xA, xB, xC, y0), hi = (zA, zB, zC, y1): the base A-B and the apex C.
         cut.sheet = true;
         cut.lengthIn = std::abs(p.lo[1] - p.lo[0]) * FT;
-        cut.widthIn = (p.hi[2] - std::min(p.hi[0], p.hi[1])) * FT;
+        cut.heightIn = (p.hi[2] - std::min(p.hi[0], p.hi[1])) * FT;
         cut.size = sheetFor(std::abs(p.hi[3] - p.lo[3]) * FT);
-        cut.cut = "triangle, " + inchesText(toSixteenths(cut.widthIn)) + " high";
+        cut.end = EndCut::triangle;
         return cut;
     }
     const bool sloped = p.shape != PieceShape::box;
-    const double b0 = p.lo[2], b1 = p.hi[2];
+    const double b0 = p.lo[2], b1 = sloped ? p.hi[2] : p.lo[2];
     const double t0 = sloped ? p.lo[3] : p.hi[2], t1 = sloped ? p.hi[3] : p.hi[2];
-    const double bot0 = sloped ? b0 : p.lo[2], bot1 = sloped ? b1 : p.lo[2];
     const double slopeRun = p.shape == PieceShape::slopedY ? dy : dx;
+    const double tallest = (std::max(t0, t1) - std::min(b0, b1)) * FT;
 
     if (isVertical(p.layer)) {
-        cut.lengthIn = (std::max(t0, t1) - std::min(bot0, bot1)) * FT;
-        const double topRise = std::abs(t1 - t0) * FT, bottomRise = std::abs(bot1 - bot0) * FT;
-        if (topRise > SLOPE_TOL) cut.cut = angleText("top bevel", degreesOf(topRise, slopeRun));
-        if (bottomRise > SLOPE_TOL) cut.cut += ", " + angleText("bottom bevel", degreesOf(bottomRise, slopeRun));
+        cut.lengthIn = tallest;
+        const double topRise = std::abs(t1 - t0) * FT, bottomRise = std::abs(b1 - b0) * FT;
+        if (topRise > SLOPE_TOL) {
+            cut.end = EndCut::topBevel;
+            cut.angle = degreesOf(topRise, slopeRun);
+        }
+        if (bottomRise > SLOPE_TOL) {
+            cut.end = EndCut::topBottomBevel;
+            cut.angle2 = degreesOf(bottomRise, slopeRun);
+        }
         sizeFrom(cut, dx, dy);
         return cut;
     }
@@ -124,24 +133,48 @@ Cut cutOf(const ShedPiece& p) {
     if (runsAlongWall(p.layer)) alongX = p.where.find("west") == std::string_view::npos &&
                                          p.where.find("east") == std::string_view::npos;
     const double run = alongX ? dx : dy, across = alongX ? dy : dx;
-    const double depth = (std::min(t0, t1) - std::max(bot0, bot1) + std::abs(t1 - t0)) * FT;
     const bool slopesAlong = sloped && (p.shape == PieceShape::slopedX) == alongX;
     if (slopesAlong && std::abs(b1 - b0) * FT > SLOPE_TOL) {
         const double rise = (b1 - b0) * FT;
         cut.lengthIn = std::hypot(run, rise);
-        cut.cut = angleText("plumb cuts", degreesOf(rise, run));
-        sizeFrom(cut, across, (t0 - b0) * FT);
+        cut.end = EndCut::plumb;
+        cut.angle = degreesOf(rise, run);
     } else {
         cut.lengthIn = run;
-        sizeFrom(cut, across, sloped ? (t0 - b0) * FT : depth);
     }
+    // A sloped piece is as deep as it stands plumb; the catalog sizes rafters that way too.
+    sizeFrom(cut, across, sloped ? (t0 - b0) * FT : tallest);
     if (p.layer == Layer::headers) {
-        // A solid header as deep as the wall is built from two plies of its depth.
+        // A solid header as deep as the wall is built from plies of 1 1/2 in stock of its depth.
         cut.plies = std::max(1, static_cast<int>(std::floor(across / 1.5 + 1e-6)));
-        cut.priced = true;
-        sizeFrom(cut, 1.5, (std::max(t0, t1) - std::min(bot0, bot1)) * FT);
+        sizeFrom(cut, 1.5, tallest);
     }
     return cut;
+}
+
+std::string sizeText(const Cut& c) {
+    if (!c.size.empty()) return std::string(c.size);
+    return inchesText(c.thicknessIn) + " x " + inchesText(c.widthIn) + " in";
+}
+
+std::string cutText(const Cut& c) {
+    switch (c.end) {
+    case EndCut::square: return "square";
+    case EndCut::plumb: return angleText("plumb cuts", c.angle);
+    case EndCut::topBevel: return angleText("top bevel", c.angle);
+    case EndCut::topBottomBevel:
+        return angleText("top bevel", c.angle) + ", " + angleText("bottom bevel", c.angle2);
+    case EndCut::triangle: return "triangle, " + inchesText(c.heightIn) + " high";
+    }
+    return "square";
+}
+
+long sixteenthsOf(double inches) {
+    return std::lround(inches * 16);
+}
+
+long tenthsOf(double degrees) {
+    return std::lround(degrees * 10);
 }
 
 } // namespace
@@ -160,7 +193,9 @@ std::string inchesText(double inches) {
 }
 
 CutList cutListOf(const std::vector<ShedPiece>& pieces) {
-    using Key = std::tuple<int, std::string, long, long, std::string>;
+    // Pieces are identical when they agree on everything the saw and the text see, at 1/16 in and
+    // a tenth of a degree.
+    using Key = std::tuple<int, std::string_view, long, long, long, long, int, long, long>;
     struct Group {
         CutPiece piece;
         std::size_t firstSeen;
@@ -168,11 +203,21 @@ CutList cutListOf(const std::vector<ShedPiece>& pieces) {
     std::map<Key, Group> groups;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const ShedPiece& p = pieces[i];
-        const Cut c = cutOf(p);
-        const double length = toSixteenths(c.lengthIn), width = toSixteenths(c.widthIn);
-        Key key{static_cast<int>(p.layer), c.size, std::lround(length * 16), std::lround(width * 16), c.cut};
-        auto [it, fresh] = groups.try_emplace(
-            key, Group{CutPiece{"", p.layer, c.size, length, width, c.cut, {}, 0, c.sheet, c.priced}, i});
+        Cut c = cutOf(p);
+        c.lengthIn = toSixteenths(c.lengthIn);
+        c.heightIn = toSixteenths(c.heightIn);
+        Key key{static_cast<int>(p.layer),      c.size,
+                sixteenthsOf(c.thicknessIn),    sixteenthsOf(c.widthIn),
+                sixteenthsOf(c.lengthIn),       sixteenthsOf(c.heightIn),
+                static_cast<int>(c.end),        tenthsOf(c.angle),
+                tenthsOf(c.angle2)};
+        auto it = groups.find(key);
+        if (it == groups.end())
+            it = groups
+                     .emplace(key, Group{CutPiece{"", p.layer, sizeText(c), c.lengthIn, c.heightIn, cutText(c), {}, 0,
+                                                  c.sheet, !c.size.empty()},
+                                         i})
+                     .first;
         CutPiece& g = it->second.piece;
         g.count += c.plies;
         if (std::find(g.where.begin(), g.where.end(), p.where) == g.where.end()) g.where.emplace_back(p.where);

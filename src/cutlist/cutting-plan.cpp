@@ -58,24 +58,51 @@ std::vector<Item> itemsOf(const CutList& list, const StockEntry& entry, CuttingP
     return items;
 }
 
+// The room left on each board, as a max tree, so each cut finds the first board it fits in log
+// time rather than by scanning every board opened so far.
+class RoomTree {
+  public:
+    explicit RoomTree(std::size_t boards) {
+        while (leaves_ < boards) leaves_ *= 2;
+        room_.assign(2 * leaves_, -1);
+    }
+    // The first board with at least `need` room, or `none`.
+    std::size_t firstWith(double need) const {
+        if (room_[1] < need) return NONE;
+        std::size_t i = 1;
+        while (i < leaves_) i = room_[2 * i] >= need ? 2 * i : 2 * i + 1;
+        return i - leaves_;
+    }
+    void set(std::size_t board, double room) {
+        std::size_t i = board + leaves_;
+        room_[i] = room;
+        for (i /= 2; i >= 1; i /= 2) room_[i] = std::max(room_[2 * i], room_[2 * i + 1]);
+    }
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+  private:
+    std::size_t leaves_ = 1;
+    std::vector<double> room_;
+};
+
 // First fit by decreasing length into boards of the longest stock.
 std::vector<Bin> firstFitDecreasing(std::vector<Item>& items, double capacityIn, double kerfIn) {
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.lengthIn > b.lengthIn; });
     std::vector<Bin> bins;
+    bins.reserve(items.size());
+    RoomTree rooms(items.size());
     for (const Item& item : items) {
-        Bin* home = nullptr;
-        for (Bin& bin : bins)
-            if (bin.usedIn + kerfIn + item.lengthIn <= capacityIn + FIT_TOL) {
-                home = &bin;
-                break;
-            }
-        if (!home) {
-            home = &bins.emplace_back();
-            home->usedIn = -kerfIn; // the first cut takes no kerf before it
+        // Room is what a further cut may take once the kerf before it is cut.
+        std::size_t at = rooms.firstWith(item.lengthIn - FIT_TOL);
+        if (at == RoomTree::NONE) {
+            at = bins.size();
+            bins.emplace_back().usedIn = -kerfIn; // the first cut takes no kerf before it
         }
-        home->usedIn += kerfIn + item.lengthIn;
-        home->items.push_back(&item);
+        Bin& bin = bins[at];
+        bin.usedIn += kerfIn + item.lengthIn;
+        bin.items.push_back(&item);
+        rooms.set(at, capacityIn - bin.usedIn - kerfIn);
     }
     return bins;
 }

@@ -46,6 +46,8 @@ TEST(CutList, ListsEveryPlacedPieceOnce) {
             EXPECT_GT(p.lengthIn, 0) << p.mark;
             EXPECT_EQ(p.lengthIn * 16, std::round(p.lengthIn * 16)) << p.mark;
             EXPECT_FALSE(p.where.empty()) << p.mark;
+            // An end is square or cut at a real angle, never a bevel of nothing.
+            EXPECT_EQ(p.cut.find(" 0.0°"), std::string::npos) << p.mark << " " << p.cut;
         }
     }
 }
@@ -96,6 +98,7 @@ TEST(CutList, PlainWallsCountAsAFramerLaysThemOut) {
         EXPECT_EQ(countOf(list, Layer::plates), 12);
         ASSERT_NE(markOf(list, "S1"), nullptr);
         EXPECT_EQ(markOf(list, "S1")->lengthIn, c.height * 12 - 4.5);
+        EXPECT_EQ(markOf(list, "S1")->cut, "square");
         const double betweenGables = c.depth * 12 - 3; // from the south pair's face to the north pair's
         const double interior = std::ceil(betweenGables / c.rafterSpacing) - 1;
         EXPECT_EQ(countOf(list, Layer::rafters), 2 * (6 + interior));
