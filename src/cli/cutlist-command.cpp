@@ -31,12 +31,15 @@ Json piecesJson(const CutList& list) {
 
 Json planJson(const CutList& list, const CuttingPlan& plan) {
     Json boards = Json::array();
-    for (const Board& b : plan.boards)
+    for (const Board& b : plan.boards) {
+        Json cuts = Json::array();
+        for (const BoardCut& cut : cutsOn(plan, b)) cuts.push_back(markText(cut));
         boards.push_back({{"size", b.size},
                           {"stock_ft", b.stockFt},
-                          {"cuts", b.cuts},
+                          {"cuts", std::move(cuts)},
                           {"offcut_in", toSixteenths(b.offcutIn)},
                           {"price", b.price}});
+    }
     Json sheets = Json::array();
     for (const SheetLine& s : plan.sheets)
         sheets.push_back({{"sheet", s.key}, {"parts", s.parts}, {"sheets", s.sheets}, {"price", cents(s.price)}});

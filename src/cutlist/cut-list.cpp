@@ -66,6 +66,7 @@ enum class EndCut { square, plumb, topBevel, topBottomBevel, triangle };
 // numbers, so grouping thousands of pieces formats no text; the text is written once per mark.
 struct Cut {
     std::string_view size; // the catalog key, empty for a section the catalog does not sell
+    int sizeId = -1;       // the key's place in the catalog (sheets after lumber), for grouping
     double thicknessIn = 0, widthIn = 0; // the actual section, for sizes the catalog lacks
     double lengthIn = 0;
     double heightIn = 0; // sheet parts: the triangle's height
@@ -81,18 +82,26 @@ void sizeFrom(Cut& cut, double a, double b) {
     cut.thicknessIn = a;
     cut.widthIn = b;
     cut.size = {};
-    for (const StockEntry& entry : PRICE_CATALOG.lumber)
+    cut.sizeId = -1;
+    for (std::size_t i = 0; i < PRICE_CATALOG.lumber.size(); ++i) {
+        const StockEntry& entry = PRICE_CATALOG.lumber[i];
         if (std::abs(entry.thickness - a) < SIZE_TOL && std::abs(entry.width - b) < SIZE_TOL) {
             cut.size = entry.key;
+            cut.sizeId = static_cast<int>(i);
             return;
         }
+    }
 }
 
 // Plywood parts come from the catalog sheet of their thickness; the one plywood sold is cut for
 // any other thickness (thin gussets from 3/4 stock), so they are never left unbought.
-std::string_view sheetFor(double thicknessIn) {
-    if (std::abs(thicknessIn - 0.4375) < SIZE_TOL) return "OSB 7/16 4x8";
-    return "plywood 3/4 4x8";
+void sheetFor(Cut& cut, double thicknessIn) {
+    const std::string_view key = std::abs(thicknessIn - 0.4375) < SIZE_TOL ? "OSB 7/16 4x8" : "plywood 3/4 4x8";
+    for (std::size_t i = 0; i < PRICE_CATALOG.sheets.size(); ++i)
+        if (PRICE_CATALOG.sheets[i].key == key) {
+            cut.size = PRICE_CATALOG.sheets[i].key;
+            cut.sizeId = static_cast<int>(PRICE_CATALOG.lumber.size() + i);
+        }
 }
 
 Cut cutOf(const ShedPiece& p) {
@@ -103,7 +112,7 @@ Cut cutOf(const ShedPiece& p) {
         cut.sheet = true;
         cut.lengthIn = std::abs(p.lo[1] - p.lo[0]) * FT;
         cut.heightIn = (p.hi[2] - std::min(p.hi[0], p.hi[1])) * FT;
-        cut.size = sheetFor(std::abs(p.hi[3] - p.lo[3]) * FT);
+        sheetFor(cut, std::abs(p.hi[3] - p.lo[3]) * FT);
         cut.end = EndCut::triangle;
         return cut;
     }
@@ -169,12 +178,13 @@ std::string cutText(const Cut& c) {
     return "square";
 }
 
+// Rounded in line: the library call costs more than the rest of a piece's grouping.
 long sixteenthsOf(double inches) {
-    return std::lround(inches * 16);
+    return static_cast<long>(std::floor(inches * 16 + 0.5));
 }
 
 long tenthsOf(double degrees) {
-    return std::lround(degrees * 10);
+    return static_cast<long>(std::floor(degrees * 10 + 0.5));
 }
 
 } // namespace
@@ -195,7 +205,7 @@ std::string inchesText(double inches) {
 CutList cutListOf(const std::vector<ShedPiece>& pieces) {
     // Pieces are identical when they agree on everything the saw and the text see, at 1/16 in and
     // a tenth of a degree.
-    using Key = std::tuple<int, std::string_view, long, long, long, long, int, long, long>;
+    using Key = std::tuple<int, int, long, long, long, long, int, long, long>;
     struct Group {
         CutPiece piece;
         std::size_t firstSeen;
@@ -204,9 +214,9 @@ CutList cutListOf(const std::vector<ShedPiece>& pieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const ShedPiece& p = pieces[i];
         Cut c = cutOf(p);
-        c.lengthIn = toSixteenths(c.lengthIn);
-        c.heightIn = toSixteenths(c.heightIn);
-        Key key{static_cast<int>(p.layer),      c.size,
+        c.lengthIn = static_cast<double>(sixteenthsOf(c.lengthIn)) / 16;
+        c.heightIn = static_cast<double>(sixteenthsOf(c.heightIn)) / 16;
+        Key key{static_cast<int>(p.layer),      c.sizeId,
                 sixteenthsOf(c.thicknessIn),    sixteenthsOf(c.widthIn),
                 sixteenthsOf(c.lengthIn),       sixteenthsOf(c.heightIn),
                 static_cast<int>(c.end),        tenthsOf(c.angle),

@@ -12,15 +12,15 @@ namespace {
 constexpr double FT = 12;
 constexpr double FIT_TOL = 1e-9; // in: a cut that fills a board exactly still fits
 
+// One saw cut: a piece, or one part of a spliced piece. Marks are written only for the plan.
 struct Item {
     double lengthIn;
-    std::string mark;
+    const CutPiece* piece;
+    int part;  // from 1
+    int parts; // 1 unless spliced
 };
 
-struct Bin {
-    double usedIn = 0; // cuts plus the kerfs between them
-    std::vector<const Item*> items;
-};
+
 
 double usableKerf(double kerfIn) {
     return std::isfinite(kerfIn) && kerfIn > 0 ? kerfIn : 0;
@@ -30,31 +30,39 @@ double longestStockIn(const StockEntry& entry) {
     return entry.prices.back().length * FT;
 }
 
-// The pieces of one size as saw cuts; pieces too long for any stock become equal parts.
+// The pieces of one size as saw cuts, longest first (in list order among equals); a piece too
+// long for any stock becomes several. Sorted as kinds of cut, a few dozen, before they are
+// multiplied out into hundreds of cuts.
 std::vector<Item> itemsOf(const CutList& list, const StockEntry& entry, CuttingPlan& plan) {
-    std::vector<Item> items;
+    struct Kind {
+        Item item;
+        int count;
+    };
+    std::vector<Kind> kinds;
+    std::size_t total = 0;
     const double longest = longestStockIn(entry);
     for (const CutPiece& piece : list.pieces) {
         if (piece.sheet || piece.size != entry.key) continue;
+        total += static_cast<std::size_t>(piece.count);
         if (piece.lengthIn <= longest + FIT_TOL) {
-            items.insert(items.end(), piece.count, Item{piece.lengthIn, piece.mark});
+            kinds.push_back({{piece.lengthIn, &piece, 1, 1}, piece.count});
             continue;
         }
         // Whole stock lengths and the rest: the full parts use their boards up and the rest packs
         // with the other pieces, which equal parts would not.
-        std::vector<double> parts;
-        double left = piece.lengthIn;
-        while (left > longest + FIT_TOL) {
-            parts.push_back(longest);
-            left -= longest;
+        const int parts = static_cast<int>(std::ceil(piece.lengthIn / longest - FIT_TOL));
+        for (int part = 1; part <= parts; ++part) {
+            const double length = part < parts ? longest : piece.lengthIn - (parts - 1) * longest;
+            kinds.push_back({{length, &piece, part, parts}, piece.count});
         }
-        parts.push_back(left);
-        const std::string of = " of " + std::to_string(parts.size()) + ")";
-        plan.spliced.push_back({piece.mark, piece.lengthIn, static_cast<int>(parts.size()), piece.count});
-        for (int n = 0; n < piece.count; ++n)
-            for (std::size_t part = 0; part < parts.size(); ++part)
-                items.push_back({parts[part], piece.mark + " (" + std::to_string(part + 1) + of});
+        total += static_cast<std::size_t>(piece.count) * static_cast<std::size_t>(parts - 1);
+        plan.spliced.push_back({piece.mark, piece.lengthIn, parts, piece.count});
     }
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const Kind& a, const Kind& b) { return a.item.lengthIn > b.item.lengthIn; });
+    std::vector<Item> items;
+    items.reserve(total);
+    for (const Kind& kind : kinds) items.insert(items.end(), static_cast<std::size_t>(kind.count), kind.item);
     return items;
 }
 
@@ -85,26 +93,26 @@ class RoomTree {
     std::vector<double> room_;
 };
 
-// First fit by decreasing length into boards of the longest stock.
-std::vector<Bin> firstFitDecreasing(std::vector<Item>& items, double capacityIn, double kerfIn) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.lengthIn > b.lengthIn; });
-    std::vector<Bin> bins;
-    bins.reserve(items.size());
+// First fit by decreasing length into boards of the longest stock: `items` come longest first;
+// returns the board of each, boards numbered in the order opened, and each board's length used (cuts and the
+// kerfs between them).
+std::vector<std::size_t> firstFitDecreasing(std::vector<Item>& items, double capacityIn, double kerfIn,
+                                            std::vector<double>& usedIn) {
+    std::vector<std::size_t> boardOf(items.size());
+    usedIn.clear();
     RoomTree rooms(items.size());
-    for (const Item& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
         // Room is what a further cut may take once the kerf before it is cut.
-        std::size_t at = rooms.firstWith(item.lengthIn - FIT_TOL);
+        std::size_t at = rooms.firstWith(items[i].lengthIn - FIT_TOL);
         if (at == RoomTree::NONE) {
-            at = bins.size();
-            bins.emplace_back().usedIn = -kerfIn; // the first cut takes no kerf before it
+            at = usedIn.size();
+            usedIn.push_back(-kerfIn); // the first cut takes no kerf before it
         }
-        Bin& bin = bins[at];
-        bin.usedIn += kerfIn + item.lengthIn;
-        bin.items.push_back(&item);
-        rooms.set(at, capacityIn - bin.usedIn - kerfIn);
+        usedIn[at] += kerfIn + items[i].lengthIn;
+        rooms.set(at, capacityIn - usedIn[at] - kerfIn);
+        boardOf[i] = at;
     }
-    return bins;
+    return boardOf;
 }
 
 // Gusset triangles pair base to apex into rectangles; rectangles are laid out in rows on the
@@ -127,8 +135,14 @@ SheetLine sheetsFor(const std::string& key, const std::vector<const CutPiece*>& 
 
 } // namespace
 
+std::string markText(const BoardCut& cut) {
+    std::string text(cut.mark);
+    if (cut.parts != 1) text += " (" + std::to_string(cut.part) + " of " + std::to_string(cut.parts) + ")";
+    return text;
+}
+
 CuttingPlan planCuts(const CutList& list, double kerfIn) {
-    CuttingPlan plan{usableKerf(kerfIn), {}, {}, {}, {}, 0, 0, 0, 0};
+    CuttingPlan plan{usableKerf(kerfIn), {}, {}, {}, {}, {}, 0, 0, 0, 0};
     const double kerf = plan.kerfIn;
     for (const CutPiece& piece : list.pieces)
         if (!piece.priced) plan.unpriced.push_back(piece.mark);
@@ -136,20 +150,27 @@ CuttingPlan planCuts(const CutList& list, double kerfIn) {
     for (const StockEntry& entry : PRICE_CATALOG.lumber) {
         std::vector<Item> items = itemsOf(list, entry, plan);
         if (items.empty()) continue;
-        for (const Bin& bin : firstFitDecreasing(items, longestStockIn(entry), kerf)) {
-            const StockPrice& stock = stockFor(entry, (bin.usedIn - FIT_TOL) / FT);
-            Board board{std::string(entry.key), stock.length, {}, {}, 0, stock.price};
-            double cutsIn = 0;
-            for (const Item* item : bin.items) {
-                board.cuts.push_back(item->mark);
-                board.cutLengthsIn.push_back(item->lengthIn);
-                cutsIn += item->lengthIn;
-            }
-            board.offcutIn = std::max(0.0, stock.length * FT - bin.usedIn - kerf);
+        std::vector<double> usedIn;
+        const std::vector<std::size_t> boardOf = firstFitDecreasing(items, longestStockIn(entry), kerf, usedIn);
+        // Each board's cuts in one run of plan.cuts: count them, give each board its start, place.
+        const std::size_t firstBoard = plan.boards.size();
+        std::size_t start = plan.cuts.size();
+        std::vector<std::size_t> cutsOnBoard(usedIn.size(), 0);
+        for (std::size_t board : boardOf) ++cutsOnBoard[board];
+        for (std::size_t b = 0; b < usedIn.size(); ++b) {
+            const StockPrice& stock = stockFor(entry, (usedIn[b] - FIT_TOL) / FT);
+            plan.boards.push_back({entry.key, stock.length, start, 0,
+                                   std::max(0.0, stock.length * FT - usedIn[b] - kerf), stock.price});
+            start += cutsOnBoard[b];
             plan.boughtIn += stock.length * FT;
-            plan.piecesIn += cutsIn;
             plan.totalCost += stock.price;
-            plan.boards.push_back(std::move(board));
+        }
+        plan.cuts.resize(start);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Item& item = items[i];
+            Board& board = plan.boards[firstBoard + boardOf[i]];
+            plan.cuts[board.firstCut + board.cutCount++] = {item.piece->mark, item.part, item.parts, item.lengthIn};
+            plan.piecesIn += item.lengthIn;
         }
     }
 

@@ -43,11 +43,71 @@ ShedPiece readAs(Layer layer, PieceShape shape, const float* c) {
     return p;
 }
 
+// The writer of a 12-triangle chunk, told from its corner order without writing anything. The box
+// order starts with corners 0, 3, 1 (y0, y1, y0), the sloped orders with 4, 5, 7 (y0, y0, y1).
+// Among sloped pieces, corners 5 and 7 share a height when the heights vary along x, corners 4 and
+// 5 when they vary along y; with a level top the bottom tells (corners 3 and 1 along x, 0 and 1
+// along y). A guess only: the caller checks it by writing the piece again.
+PieceShape shapeOf(const float* c) {
+    auto y = [&](int v) { return c[3 * v + 1]; };
+    auto z = [&](int v) { return c[3 * v + 2]; };
+    if (y(0) != y(1)) return PieceShape::box;
+    if (z(1) != z(0)) return z(1) == z(2) ? PieceShape::slopedX : PieceShape::slopedY;
+    if (z(1) != z(2)) return PieceShape::slopedY;
+    // Level top: vertices 6, 7, 8 are corners 0, 3, 1.
+    return z(7) == z(8) ? PieceShape::slopedX : PieceShape::slopedY;
+}
+
+// Whether `chunk` is exactly what the writer of `piece` writes.
 bool rewritesTo(const ShedPiece& piece, const float* chunk, std::size_t floats) {
     LayerBuffer scratch;
+    scratch.reserve(floats);
     addShedPiece(scratch, piece);
     std::vector<float> again = scratch.merge();
     return again.size() == floats && std::memcmp(again.data(), chunk, floats * sizeof(float)) == 0;
+}
+
+// The pieces of one layer's array, each read by the writer that wrote it. Each piece's writer is
+// guessed from its corner order and the whole layer written again once to confirm; only a layer
+// that does not come out the same is searched piece by piece. A chunk no writer reproduces is a
+// broken engine contract and aborts.
+void readLayer(Layer layer, const std::vector<float>& data, std::vector<ShedPiece>& pieces) {
+    const bool prisms = layer == Layer::gussets;
+    const std::size_t chunk = prisms ? PRISM_FLOATS : BOX_FLOATS;
+    if (data.size() % chunk != 0) {
+        std::fprintf(stderr, "shedPiecesOf: layer %s holds %zu floats, not whole pieces of %zu\n",
+                     layerInfo(layer).name.data(), data.size(), chunk);
+        std::abort();
+    }
+    const std::size_t first = pieces.size();
+    LayerBuffer again;
+    again.reserve(data.size());
+    for (std::size_t at = 0; at < data.size(); at += chunk) {
+        const float* c = data.data() + at;
+        pieces.push_back(readAs(layer, prisms ? PieceShape::prism : shapeOf(c), c));
+        addShedPiece(again, pieces.back());
+    }
+    const std::vector<float> written = again.merge();
+    if (written.size() == data.size() && std::memcmp(written.data(), data.data(), data.size() * sizeof(float)) == 0)
+        return;
+
+    pieces.resize(first);
+    for (std::size_t at = 0; at < data.size(); at += chunk) {
+        const float* c = data.data() + at;
+        bool found = false;
+        for (PieceShape shape : {PieceShape::box, PieceShape::slopedX, PieceShape::slopedY, PieceShape::prism}) {
+            ShedPiece piece = readAs(layer, shape, c);
+            if (!rewritesTo(piece, c, chunk)) continue;
+            pieces.push_back(piece);
+            found = true;
+            break;
+        }
+        if (!found) {
+            std::fprintf(stderr, "shedPiecesOf: piece at float %zu of layer %s matches no writer\n", at,
+                         layerInfo(layer).name.data());
+            std::abort();
+        }
+    }
 }
 
 // Which part of the shed a piece belongs to, from where it stands.
@@ -144,37 +204,16 @@ std::vector<ShedPiece> shedPiecesOf(const ShedConfig& config, const FramingResul
     const Shed shed = readShed(config);
     const Sorter sorter(shed);
     std::vector<ShedPiece> pieces;
+    std::size_t floats = 0;
+    for (Layer layer : CUT_LAYERS)
+        if (const std::vector<float>* data = framed.framing.find(layerInfo(layer).name)) floats += data->size();
+    pieces.reserve(floats / BOX_FLOATS);
     for (Layer layer : CUT_LAYERS) {
         const std::vector<float>* data = framed.framing.find(layerInfo(layer).name);
         if (!data) continue;
-        const bool prisms = layer == Layer::gussets;
-        const std::size_t floats = prisms ? PRISM_FLOATS : BOX_FLOATS;
-        if (data->size() % floats != 0) {
-            std::fprintf(stderr, "shedPiecesOf: layer %s holds %zu floats, not whole pieces of %zu\n",
-                         layerInfo(layer).name.data(), data->size(), floats);
-            std::abort();
-        }
-        for (std::size_t at = 0; at < data->size(); at += floats) {
-            const float* chunk = data->data() + at;
-            bool found = false;
-            static constexpr PieceShape BOX_SHAPES[] = {PieceShape::box, PieceShape::slopedX, PieceShape::slopedY};
-            static constexpr PieceShape PRISM_SHAPES[] = {PieceShape::prism};
-            const PieceShape* first = prisms ? std::begin(PRISM_SHAPES) : std::begin(BOX_SHAPES);
-            const PieceShape* last = prisms ? std::end(PRISM_SHAPES) : std::end(BOX_SHAPES);
-            for (const PieceShape* shape = first; shape != last; ++shape) {
-                ShedPiece piece = readAs(layer, *shape, chunk);
-                if (!rewritesTo(piece, chunk, floats)) continue;
-                piece.where = sorter.whereOf(piece);
-                pieces.push_back(piece);
-                found = true;
-                break;
-            }
-            if (!found) {
-                std::fprintf(stderr, "shedPiecesOf: piece at float %zu of layer %s matches no writer\n", at,
-                             layerInfo(layer).name.data());
-                std::abort();
-            }
-        }
+        const std::size_t first = pieces.size();
+        readLayer(layer, *data, pieces);
+        for (std::size_t i = first; i < pieces.size(); ++i) pieces[i].where = sorter.whereOf(pieces[i]);
     }
     return pieces;
 }

@@ -16,10 +16,6 @@ CutPiece lumber(const std::string& mark, const std::string& size, double lengthI
     return {mark, Layer::studs, size, lengthIn, 0, "square", {"south wall"}, count, false, true};
 }
 
-std::string baseMark(const std::string& cut) {
-    return cut.substr(0, cut.find(' '));
-}
-
 void expectSoundPlan(const CutList& list, const CuttingPlan& plan) {
     std::map<std::string, int> wanted, cut;
     std::map<std::string, int> parts;
@@ -28,11 +24,10 @@ void expectSoundPlan(const CutList& list, const CuttingPlan& plan) {
         if (!p.sheet) wanted[p.mark] = p.count * (parts.count(p.mark) ? parts[p.mark] : 1);
     double total = 0;
     for (const Board& b : plan.boards) {
-        ASSERT_EQ(b.cuts.size(), b.cutLengthsIn.size());
-        double used = plan.kerfIn * static_cast<double>(b.cuts.size() - 1);
-        for (std::size_t i = 0; i < b.cuts.size(); ++i) {
-            ++cut[baseMark(b.cuts[i])];
-            used += b.cutLengthsIn[i];
+        double used = plan.kerfIn * static_cast<double>(b.cutCount - 1);
+        for (const BoardCut& c : cutsOn(plan, b)) {
+            ++cut[std::string(c.mark)];
+            used += c.lengthIn;
         }
         EXPECT_LE(used, b.stockFt * 12 + 1e-9) << b.size << " " << b.stockFt;
         EXPECT_GE(b.offcutIn, 0);
@@ -115,7 +110,7 @@ TEST(CuttingPlan, SplicesAndReportsPiecesLongerThanAnyStock) {
     EXPECT_EQ(plan.spliced[0].count, 2);
     std::map<std::string, std::vector<double>> lengths;
     for (const Board& b : plan.boards)
-        for (std::size_t i = 0; i < b.cuts.size(); ++i) lengths[b.cuts[i]].push_back(b.cutLengthsIn[i]);
+        for (const BoardCut& c : cutsOn(plan, b)) lengths[markText(c)].push_back(c.lengthIn);
     EXPECT_EQ(lengths["P1 (1 of 2)"], (std::vector<double>{192, 192}));
     EXPECT_EQ(lengths["P1 (2 of 2)"], (std::vector<double>{58, 58}));
     // Both rests share one board: 58 + 1/8 + 58 fits 10 ft.
