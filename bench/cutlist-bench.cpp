@@ -21,7 +21,9 @@ void runCutList(benchmark::State& state, const ShedConfig& config) {
     double cutList = bench::medianSeconds(31, [&] { benchmark::DoNotOptimize(cutListAndPlan(config)); });
     double engine = bench::medianSeconds(31, [&] { benchmark::DoNotOptimize(generateShed(config)); });
     state.counters["boards"] = static_cast<double>(sample.boards.size());
+    // The whole command's work, framing included, over framing alone; and what the cut list adds.
     state.counters["vs_engine"] = cutList / engine;
+    state.counters["added_vs_engine"] = (cutList - engine) / engine;
 }
 
 } // namespace

@@ -178,13 +178,14 @@ std::string cutText(const Cut& c) {
     return "square";
 }
 
-// Rounded in line: the library call costs more than the rest of a piece's grouping.
+// Rounded in line, by truncation of the value plus a half (every length and angle here is at
+// least 0): a library call per value cost more than the rest of a piece's grouping.
 long sixteenthsOf(double inches) {
-    return static_cast<long>(std::floor(inches * 16 + 0.5));
+    return static_cast<long>(inches * 16 + 0.5);
 }
 
 long tenthsOf(double degrees) {
-    return static_cast<long>(std::floor(degrees * 10 + 0.5));
+    return static_cast<long>(degrees * 10 + 0.5);
 }
 
 } // namespace
@@ -211,6 +212,7 @@ CutList cutListOf(const std::vector<ShedPiece>& pieces) {
         std::size_t firstSeen;
     };
     std::map<Key, Group> groups;
+    auto last = groups.end();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const ShedPiece& p = pieces[i];
         Cut c = cutOf(p);
@@ -221,16 +223,19 @@ CutList cutListOf(const std::vector<ShedPiece>& pieces) {
                 sixteenthsOf(c.lengthIn),       sixteenthsOf(c.heightIn),
                 static_cast<int>(c.end),        tenthsOf(c.angle),
                 tenthsOf(c.angle2)};
-        auto it = groups.find(key);
+        // Runs of identical pieces (a wall's studs) are common: the last group is tried first.
+        auto it = last != groups.end() && last->first == key ? last : groups.find(key);
         if (it == groups.end())
             it = groups
                      .emplace(key, Group{CutPiece{"", p.layer, sizeText(c), c.lengthIn, c.heightIn, cutText(c), {}, 0,
                                                   c.sheet, !c.size.empty()},
                                          i})
                      .first;
+        last = it;
         CutPiece& g = it->second.piece;
         g.count += c.plies;
-        if (std::find(g.where.begin(), g.where.end(), p.where) == g.where.end()) g.where.emplace_back(p.where);
+        if (g.where.empty() || g.where.back() != p.where)
+            if (std::find(g.where.begin(), g.where.end(), p.where) == g.where.end()) g.where.emplace_back(p.where);
     }
     std::vector<Group> ordered;
     for (auto& [key, group] : groups) ordered.push_back(std::move(group));

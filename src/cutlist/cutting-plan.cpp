@@ -81,10 +81,15 @@ class RoomTree {
         while (i < leaves_) i = room_[2 * i] >= need ? 2 * i : 2 * i + 1;
         return i - leaves_;
     }
+    // Stops climbing where a node keeps its value: above it nothing changes.
     void set(std::size_t board, double room) {
         std::size_t i = board + leaves_;
         room_[i] = room;
-        for (i /= 2; i >= 1; i /= 2) room_[i] = std::max(room_[2 * i], room_[2 * i + 1]);
+        for (i /= 2; i >= 1; i /= 2) {
+            const double most = std::max(room_[2 * i], room_[2 * i + 1]);
+            if (room_[i] == most) break;
+            room_[i] = most;
+        }
     }
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
@@ -101,16 +106,23 @@ std::vector<std::size_t> firstFitDecreasing(std::vector<Item>& items, double cap
     std::vector<std::size_t> boardOf(items.size());
     usedIn.clear();
     RoomTree rooms(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    std::size_t i = 0;
+    while (i < items.size()) {
+        // Cuts of one length come together, and first fit puts as many of them on a board as it
+        // holds before it looks further: place them that many at a time.
+        const double length = items[i].lengthIn;
         // Room is what a further cut may take once the kerf before it is cut.
-        std::size_t at = rooms.firstWith(items[i].lengthIn - FIT_TOL);
+        std::size_t at = rooms.firstWith(length - FIT_TOL);
         if (at == RoomTree::NONE) {
             at = usedIn.size();
             usedIn.push_back(-kerfIn); // the first cut takes no kerf before it
         }
-        usedIn[at] += kerfIn + items[i].lengthIn;
+        do {
+            usedIn[at] += kerfIn + length;
+            boardOf[i++] = at;
+        } while (i < items.size() && items[i].lengthIn == length &&
+                 usedIn[at] + kerfIn + length <= capacityIn + FIT_TOL);
         rooms.set(at, capacityIn - usedIn[at] - kerfIn);
-        boardOf[i] = at;
     }
     return boardOf;
 }
