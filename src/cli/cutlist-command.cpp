@@ -19,10 +19,14 @@ double cents(double dollars) {
 Json piecesJson(const CutList& list) {
     Json pieces = Json::array();
     for (const CutPiece& p : list.pieces) {
-        Json entry = {{"mark", p.mark},     {"layer", layerInfo(p.layer).name},
-                      {"size", p.size},     {"length_in", p.lengthIn},
-                      {"length", inchesText(p.lengthIn)}, {"cut", p.cut},
-                      {"count", p.count},   {"where", p.where}};
+        Json entry = {{"mark", p.mark},
+                      {"layer", layerInfo(p.layer).name},
+                      {"size", p.size},
+                      {"length_in", p.lengthIn},
+                      {"length", inchesText(p.lengthIn)},
+                      {"cut", p.cut},
+                      {"count", p.count},
+                      {"where", p.where}};
         if (p.sheet) entry["width_in"] = p.widthIn;
         pieces.push_back(std::move(entry));
     }
@@ -42,10 +46,12 @@ Json planJson(const CutList& list, const CuttingPlan& plan) {
     }
     Json sheets = Json::array();
     for (const SheetLine& s : plan.sheets)
-        sheets.push_back({{"sheet", s.key}, {"parts", s.parts}, {"sheets", s.sheets}, {"price", cents(s.price)}});
+        sheets.push_back(
+            {{"sheet", s.key}, {"parts", s.parts}, {"sheets", s.sheets}, {"price", cents(s.price)}});
     Json spliced = Json::array();
     for (const SplicedPiece& s : plan.spliced)
-        spliced.push_back({{"mark", s.mark}, {"length_in", s.lengthIn}, {"parts", s.parts}, {"count", s.count}});
+        spliced.push_back(
+            {{"mark", s.mark}, {"length_in", s.lengthIn}, {"parts", s.parts}, {"count", s.count}});
     return {{"kerf_in", plan.kerfIn},
             {"pieces", piecesJson(list)},
             {"boards", std::move(boards)},

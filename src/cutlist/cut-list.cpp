@@ -13,31 +13,50 @@ namespace tc {
 
 namespace {
 
-constexpr double FT = 12;         // inches per foot
-constexpr double SIZE_TOL = 1e-2; // in: float geometry against the catalog's actual sizes
+constexpr double FT = 12;          // inches per foot
+constexpr double SIZE_TOL = 1e-2;  // in: float geometry against the catalog's actual sizes
 constexpr double SLOPE_TOL = 1e-3; // in of rise below which an end is square
 
 std::string_view markPrefix(Layer layer) {
     switch (layer) {
-    case Layer::skids: return "SK";
-    case Layer::rim_joists: return "RJ";
-    case Layer::floor_joists: return "FJ";
-    case Layer::beam: return "BM";
-    case Layer::blocking: return "BK";
-    case Layer::plates: return "P";
-    case Layer::studs: return "S";
-    case Layer::king_studs: return "K";
-    case Layer::jack_studs: return "J";
-    case Layer::headers: return "H";
-    case Layer::cripples: return "C";
-    case Layer::sills: return "SL";
-    case Layer::gable_studs: return "GS";
-    case Layer::rafters: return "R";
-    case Layer::ridge: return "RB";
-    case Layer::gussets: return "G";
-    case Layer::rafter_ties: return "T";
-    case Layer::collar_ties: return "CT";
-    default: return "X";
+    case Layer::skids:
+        return "SK";
+    case Layer::rim_joists:
+        return "RJ";
+    case Layer::floor_joists:
+        return "FJ";
+    case Layer::beam:
+        return "BM";
+    case Layer::blocking:
+        return "BK";
+    case Layer::plates:
+        return "P";
+    case Layer::studs:
+        return "S";
+    case Layer::king_studs:
+        return "K";
+    case Layer::jack_studs:
+        return "J";
+    case Layer::headers:
+        return "H";
+    case Layer::cripples:
+        return "C";
+    case Layer::sills:
+        return "SL";
+    case Layer::gable_studs:
+        return "GS";
+    case Layer::rafters:
+        return "R";
+    case Layer::ridge:
+        return "RB";
+    case Layer::gussets:
+        return "G";
+    case Layer::rafter_ties:
+        return "T";
+    case Layer::collar_ties:
+        return "CT";
+    default:
+        return "X";
     }
 }
 
@@ -65,8 +84,8 @@ enum class EndCut { square, plumb, topBevel, topBottomBevel, triangle };
 // What one piece is on the saw: its stock, length, end cuts and how many plies it stands for. All
 // numbers, so grouping thousands of pieces formats no text; the text is written once per mark.
 struct Cut {
-    std::string_view size; // the catalog key, empty for a section the catalog does not sell
-    int sizeId = -1;       // the key's place in the catalog (sheets after lumber), for grouping
+    std::string_view size;               // the catalog key, empty for a section the catalog does not sell
+    int sizeId = -1;                     // the key's place in the catalog (sheets after lumber), for grouping
     double thicknessIn = 0, widthIn = 0; // the actual section, for sizes the catalog lacks
     double lengthIn = 0;
     double heightIn = 0; // sheet parts: the triangle's height
@@ -96,7 +115,8 @@ void sizeFrom(Cut& cut, double a, double b) {
 // Plywood parts come from the catalog sheet of their thickness; the one plywood sold is cut for
 // any other thickness (thin gussets from 3/4 stock), so they are never left unbought.
 void sheetFor(Cut& cut, double thicknessIn) {
-    const std::string_view key = std::abs(thicknessIn - 0.4375) < SIZE_TOL ? "OSB 7/16 4x8" : "plywood 3/4 4x8";
+    const std::string_view key =
+        std::abs(thicknessIn - 0.4375) < SIZE_TOL ? "OSB 7/16 4x8" : "plywood 3/4 4x8";
     for (std::size_t i = 0; i < PRICE_CATALOG.sheets.size(); ++i)
         if (PRICE_CATALOG.sheets[i].key == key) {
             cut.size = PRICE_CATALOG.sheets[i].key;
@@ -139,8 +159,9 @@ Cut cutOf(const ShedPiece& p) {
 
     // Lying pieces run along their wall, or else along their longer horizontal side.
     bool alongX = dx >= dy;
-    if (runsAlongWall(p.layer)) alongX = p.where.find("west") == std::string_view::npos &&
-                                         p.where.find("east") == std::string_view::npos;
+    if (runsAlongWall(p.layer))
+        alongX =
+            p.where.find("west") == std::string_view::npos && p.where.find("east") == std::string_view::npos;
     const double run = alongX ? dx : dy, across = alongX ? dy : dx;
     const bool slopesAlong = sloped && (p.shape == PieceShape::slopedX) == alongX;
     if (slopesAlong && std::abs(b1 - b0) * FT > SLOPE_TOL) {
@@ -168,12 +189,16 @@ std::string sizeText(const Cut& c) {
 
 std::string cutText(const Cut& c) {
     switch (c.end) {
-    case EndCut::square: return "square";
-    case EndCut::plumb: return angleText("plumb cuts", c.angle);
-    case EndCut::topBevel: return angleText("top bevel", c.angle);
+    case EndCut::square:
+        return "square";
+    case EndCut::plumb:
+        return angleText("plumb cuts", c.angle);
+    case EndCut::topBevel:
+        return angleText("top bevel", c.angle);
     case EndCut::topBottomBevel:
         return angleText("top bevel", c.angle) + ", " + angleText("bottom bevel", c.angle2);
-    case EndCut::triangle: return "triangle, " + inchesText(c.heightIn) + " high";
+    case EndCut::triangle:
+        return "triangle, " + inchesText(c.heightIn) + " high";
     }
     return "square";
 }
@@ -218,24 +243,33 @@ CutList cutListOf(const std::vector<ShedPiece>& pieces) {
         Cut c = cutOf(p);
         c.lengthIn = static_cast<double>(sixteenthsOf(c.lengthIn)) / 16;
         c.heightIn = static_cast<double>(sixteenthsOf(c.heightIn)) / 16;
-        Key key{static_cast<int>(p.layer),      c.sizeId,
-                sixteenthsOf(c.thicknessIn),    sixteenthsOf(c.widthIn),
-                sixteenthsOf(c.lengthIn),       sixteenthsOf(c.heightIn),
-                static_cast<int>(c.end),        tenthsOf(c.angle),
+        Key key{static_cast<int>(p.layer),   c.sizeId,
+                sixteenthsOf(c.thicknessIn), sixteenthsOf(c.widthIn),
+                sixteenthsOf(c.lengthIn),    sixteenthsOf(c.heightIn),
+                static_cast<int>(c.end),     tenthsOf(c.angle),
                 tenthsOf(c.angle2)};
         // Runs of identical pieces (a wall's studs) are common: the last group is tried first.
         auto it = last != groups.end() && last->first == key ? last : groups.find(key);
         if (it == groups.end())
             it = groups
-                     .emplace(key, Group{CutPiece{"", p.layer, sizeText(c), c.lengthIn, c.heightIn, cutText(c), {}, 0,
-                                                  c.sheet, !c.size.empty()},
+                     .emplace(key, Group{CutPiece{"",
+                                                  p.layer,
+                                                  sizeText(c),
+                                                  c.lengthIn,
+                                                  c.heightIn,
+                                                  cutText(c),
+                                                  {},
+                                                  0,
+                                                  c.sheet,
+                                                  !c.size.empty()},
                                          i})
                      .first;
         last = it;
         CutPiece& g = it->second.piece;
         g.count += c.plies;
         if (g.where.empty() || g.where.back() != p.where)
-            if (std::find(g.where.begin(), g.where.end(), p.where) == g.where.end()) g.where.emplace_back(p.where);
+            if (std::find(g.where.begin(), g.where.end(), p.where) == g.where.end())
+                g.where.emplace_back(p.where);
     }
     std::vector<Group> ordered;
     for (auto& [key, group] : groups) ordered.push_back(std::move(group));

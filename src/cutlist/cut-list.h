@@ -11,12 +11,12 @@ namespace tc {
 
 // One group of identical pieces.
 struct CutPiece {
-    std::string mark;               // layer prefix and rank within the layer: "S1", "P3", "R1"
+    std::string mark; // layer prefix and rank within the layer: "S1", "P3", "R1"
     Layer layer;
-    std::string size;               // lumber: nominal size ("2x4"); sheet parts: the sheet they come from
-    double lengthIn;                // to 1/16 in: long point for bevelled ends; a gusset's base
-    double widthIn;                 // sheet parts: the triangle's height (in); lumber: 0
-    std::string cut;                // "square", "plumb cuts 33.7°", "top bevel 26.6°", "triangle, 7 1/2 high"
+    std::string size; // lumber: nominal size ("2x4"); sheet parts: the sheet they come from
+    double lengthIn;  // to 1/16 in: long point for bevelled ends; a gusset's base
+    double widthIn;   // sheet parts: the triangle's height (in); lumber: 0
+    std::string cut;  // "square", "plumb cuts 33.7°", "top bevel 26.6°", "triangle, 7 1/2 high"
     std::vector<std::string> where; // the parts of the shed the pieces go into, first seen first
     int count;
     bool sheet;  // a plywood part rather than a length of lumber

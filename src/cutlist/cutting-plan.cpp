@@ -20,8 +20,6 @@ struct Item {
     int parts; // 1 unless spliced
 };
 
-
-
 double usableKerf(double kerfIn) {
     return std::isfinite(kerfIn) && kerfIn > 0 ? kerfIn : 0;
 }
@@ -163,7 +161,8 @@ CuttingPlan planCuts(const CutList& list, double kerfIn) {
         std::vector<Item> items = itemsOf(list, entry, plan);
         if (items.empty()) continue;
         std::vector<double> usedIn;
-        const std::vector<std::size_t> boardOf = firstFitDecreasing(items, longestStockIn(entry), kerf, usedIn);
+        const std::vector<std::size_t> boardOf =
+            firstFitDecreasing(items, longestStockIn(entry), kerf, usedIn);
         // Each board's cuts in one run of plan.cuts: count them, give each board its start, place.
         const std::size_t firstBoard = plan.boards.size();
         std::size_t start = plan.cuts.size();
@@ -181,7 +180,8 @@ CuttingPlan planCuts(const CutList& list, double kerfIn) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             const Item& item = items[i];
             Board& board = plan.boards[firstBoard + boardOf[i]];
-            plan.cuts[board.firstCut + board.cutCount++] = {item.piece->mark, item.part, item.parts, item.lengthIn};
+            plan.cuts[board.firstCut + board.cutCount++] = {item.piece->mark, item.part, item.parts,
+                                                            item.lengthIn};
             plan.piecesIn += item.lengthIn;
         }
     }
@@ -213,8 +213,8 @@ int boardLowerBound(const CutList& list, double kerfIn) {
         // the cuts that long need a board for every k of them.
         for (int k = 1; k <= 8; ++k) {
             const double over = (capacity - k * kerf) / (k + 1);
-            const auto longer = std::count_if(items.begin(), items.end(),
-                                              [&](const Item& item) { return item.lengthIn > over + FIT_TOL; });
+            const auto longer = std::count_if(
+                items.begin(), items.end(), [&](const Item& item) { return item.lengthIn > over + FIT_TOL; });
             best = std::max(best, static_cast<int>((longer + k - 1) / k));
         }
         bound += best;

@@ -29,7 +29,7 @@ struct Board {
     std::string_view size; // the catalog's key
     double stockFt;
     std::size_t firstCut, cutCount; // its cuts in CuttingPlan::cuts, longest first (see cutsOn)
-    double offcutIn;            // what is left after the last cut's kerf (0 when nothing usable is left)
+    double offcutIn;                // what is left after the last cut's kerf (0 when nothing usable is left)
     double price;
 };
 
@@ -53,7 +53,7 @@ struct SheetLine {
 
 struct CuttingPlan {
     double kerfIn;
-    std::vector<Board> boards; // by size in catalog order, then in the order filled
+    std::vector<Board> boards;  // by size in catalog order, then in the order filled
     std::vector<BoardCut> cuts; // every board's cuts, board after board: one array for the lot
     std::vector<SheetLine> sheets;
     std::vector<SplicedPiece> spliced;

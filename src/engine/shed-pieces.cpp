@@ -13,7 +13,8 @@ namespace tc {
 namespace {
 
 // The float index of `axis` of corner `corner` in a 12-triangle chunk written in `order`.
-template <std::size_t N> std::size_t cornerAt(const std::array<std::uint8_t, N>& order, int corner, int axis) {
+template <std::size_t N>
+std::size_t cornerAt(const std::array<std::uint8_t, N>& order, int corner, int axis) {
     for (std::size_t k = 0; k < N; ++k)
         if (order[k] == corner) return 3 * k + static_cast<std::size_t>(axis);
     return 0;
@@ -88,14 +89,16 @@ void readLayer(Layer layer, const std::vector<float>& data, std::vector<ShedPiec
         addShedPiece(again, pieces.back());
     }
     const std::vector<float> written = again.merge();
-    if (written.size() == data.size() && std::memcmp(written.data(), data.data(), data.size() * sizeof(float)) == 0)
+    if (written.size() == data.size() &&
+        std::memcmp(written.data(), data.data(), data.size() * sizeof(float)) == 0)
         return;
 
     pieces.resize(first);
     for (std::size_t at = 0; at < data.size(); at += chunk) {
         const float* c = data.data() + at;
         bool found = false;
-        for (PieceShape shape : {PieceShape::box, PieceShape::slopedX, PieceShape::slopedY, PieceShape::prism}) {
+        for (PieceShape shape :
+             {PieceShape::box, PieceShape::slopedX, PieceShape::slopedY, PieceShape::prism}) {
             ShedPiece piece = readAs(layer, shape, c);
             if (!rewritesTo(piece, c, chunk)) continue;
             pieces.push_back(piece);
@@ -153,7 +156,9 @@ class Sorter {
     static double midY(const ShedPiece& p) { return (p.lo[1] + p.hi[1]) / 2; }
     static double lowZ(const ShedPiece& p) { return std::min(p.lo[2], p.hi[2]); }
 
-    std::string_view gableOf(const ShedPiece& p) const { return midY(p) < s.D / 2 ? "south gable" : "north gable"; }
+    std::string_view gableOf(const ShedPiece& p) const {
+        return midY(p) < s.D / 2 ? "south gable" : "north gable";
+    }
 
     // A wall piece stands in the band of its wall's depth. A corner stud lies in two bands; it
     // belongs to the wall it is deep across (its 3.5 in side runs across that wall).
@@ -206,7 +211,8 @@ std::vector<ShedPiece> shedPiecesOf(const ShedConfig& config, const FramingResul
     std::vector<ShedPiece> pieces;
     std::size_t floats = 0;
     for (Layer layer : CUT_LAYERS)
-        if (const std::vector<float>* data = framed.framing.find(layerInfo(layer).name)) floats += data->size();
+        if (const std::vector<float>* data = framed.framing.find(layerInfo(layer).name))
+            floats += data->size();
     pieces.reserve(floats / BOX_FLOATS);
     for (Layer layer : CUT_LAYERS) {
         const std::vector<float>* data = framed.framing.find(layerInfo(layer).name);

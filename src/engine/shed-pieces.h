@@ -31,10 +31,10 @@ struct ShedPiece {
 
 // The layers whose pieces a framer cuts from lumber or sheet goods, in vocabulary order.
 inline constexpr std::array<Layer, 18> CUT_LAYERS = {
-    Layer::skids,      Layer::rim_joists, Layer::floor_joists, Layer::beam,        Layer::blocking,
-    Layer::plates,     Layer::studs,      Layer::king_studs,   Layer::jack_studs,  Layer::headers,
-    Layer::cripples,   Layer::sills,      Layer::gable_studs,  Layer::rafters,     Layer::ridge,
-    Layer::gussets,    Layer::rafter_ties, Layer::collar_ties,
+    Layer::skids,    Layer::rim_joists,  Layer::floor_joists, Layer::beam,       Layer::blocking,
+    Layer::plates,   Layer::studs,       Layer::king_studs,   Layer::jack_studs, Layer::headers,
+    Layer::cripples, Layer::sills,       Layer::gable_studs,  Layer::rafters,    Layer::ridge,
+    Layer::gussets,  Layer::rafter_ties, Layer::collar_ties,
 };
 
 // Writes the piece into `layer` exactly as the engine wrote it.

@@ -38,7 +38,8 @@ TEST(CutList, ListsEveryPlacedPieceOnce) {
         const CutList list = cutListOf(pieces);
         std::map<Layer, int> placed;
         for (const ShedPiece& p : pieces) placed[p.layer] += p.layer == Layer::headers ? 2 : 1;
-        for (Layer layer : CUT_LAYERS) EXPECT_EQ(countOf(list, layer), placed[layer]) << layerInfo(layer).name;
+        for (Layer layer : CUT_LAYERS)
+            EXPECT_EQ(countOf(list, layer), placed[layer]) << layerInfo(layer).name;
         std::set<std::string> marks;
         for (const CutPiece& p : list.pieces) {
             EXPECT_TRUE(marks.insert(p.mark).second) << p.mark;
@@ -60,11 +61,14 @@ TEST(CutList, CommonRafterIsRunTimesSlopeFactor) {
         const char* size;
         const char* cut;
     };
-    for (const Case& c : {Case{10, 5, 1, "2x6", "plumb cuts 22.6°"}, Case{8, 12, 0.5, "2x6", "plumb cuts 45.0°"},
-                          Case{12, 4, 1.5, "2x8", "plumb cuts 18.4°"}}) {
+    for (const Case& c :
+         {Case{10, 5, 1, "2x6", "plumb cuts 22.6°"}, Case{8, 12, 0.5, "2x6", "plumb cuts 45.0°"},
+          Case{12, 4, 1.5, "2x8", "plumb cuts 18.4°"}}) {
         SCOPED_TRACE(c.width);
-        const CutList list = cutListOf(generateShedPieces(mergeConfig(
-            {{"WIDTH", c.width}, {"ROOF_PITCH", c.pitch}, {"OVERHANG_EAVE", c.overhang}, {"RAFTER_SIZE", c.size}})));
+        const CutList list = cutListOf(generateShedPieces(mergeConfig({{"WIDTH", c.width},
+                                                                       {"ROOF_PITCH", c.pitch},
+                                                                       {"OVERHANG_EAVE", c.overhang},
+                                                                       {"RAFTER_SIZE", c.size}})));
         const CutPiece* r1 = markOf(list, "R1");
         ASSERT_NE(r1, nullptr);
         const double run = (c.width / 2 + c.overhang) * 12;
@@ -87,11 +91,11 @@ TEST(CutList, PlainWallsCountAsAFramerLaysThemOut) {
     for (const Case& c : {Case{10, 16, 7.5, 16, 16}, Case{8, 10, 8, 24, 24}, Case{12, 14, 7, 16, 24}}) {
         SCOPED_TRACE(c.width);
         const CutList list = cutListOf(generateShedPieces(mergeConfig({{"WIDTH", c.width},
-                                                                        {"DEPTH", c.depth},
-                                                                        {"WALL_HEIGHT", c.height},
-                                                                        {"STUD_SPACING", c.studSpacing},
-                                                                        {"RAFTER_SPACING", c.rafterSpacing},
-                                                                        {"DOORS", Json::array()}})));
+                                                                       {"DEPTH", c.depth},
+                                                                       {"WALL_HEIGHT", c.height},
+                                                                       {"STUD_SPACING", c.studSpacing},
+                                                                       {"RAFTER_SPACING", c.rafterSpacing},
+                                                                       {"DOORS", Json::array()}})));
         auto studsOn = [&](double lengthIn) { return std::ceil((lengthIn - 1.5) / c.studSpacing) + 1; };
         const double studs = 2 * studsOn(c.width * 12 - 1.5) + 2 * studsOn(c.depth * 12 - 8.5);
         EXPECT_EQ(countOf(list, Layer::studs), studs);
@@ -110,8 +114,8 @@ TEST(CutList, InchesReadAsAFramerWritesThem) {
         double inches;
         const char* text;
     };
-    for (const Case& c : {Case{92.625, "92 5/8"}, Case{85.5, "85 1/2"}, Case{7.3125, "7 5/16"}, Case{36, "36"},
-                          Case{0.03, "0"}, Case{11.97, "12"}})
+    for (const Case& c : {Case{92.625, "92 5/8"}, Case{85.5, "85 1/2"}, Case{7.3125, "7 5/16"},
+                          Case{36, "36"}, Case{0.03, "0"}, Case{11.97, "12"}})
         EXPECT_EQ(inchesText(c.inches), c.text) << c.inches;
 }
 

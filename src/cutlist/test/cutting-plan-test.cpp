@@ -83,7 +83,10 @@ TEST(CuttingPlan, BuysTheShortestStockThatHoldsEachBoard) {
          {lumber("P1", "2x4", 150, 1), lumber("C1", "2x4", 41.875, 1)},
          {{"2x4", 16}},
          11.98},
-        {"a full board takes no kerf after its last cut", {lumber("P1", "2x4", 192, 1)}, {{"2x4", 16}}, 11.98},
+        {"a full board takes no kerf after its last cut",
+         {lumber("P1", "2x4", 192, 1)},
+         {{"2x4", 16}},
+         11.98},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -18,13 +18,12 @@ std::vector<DesignCase> designCases() {
     std::vector<DesignCase> cases = {
         {"defaults", DEFAULTS},
         {"no_roof", mergeConfig({{"ROOF_TYPE", "none"}})},
-        {"gable_window",
-         mergeConfig({{"WINDOWS", Json::array({{{"wall", "north"},
-                                                 {"width", 24},
-                                                 {"height", 24},
-                                                 {"sill_height", 110},
-                                                 {"x_center_pct", 40},
-                                                 {"gable", true}}})}})},
+        {"gable_window", mergeConfig({{"WINDOWS", Json::array({{{"wall", "north"},
+                                                                {"width", 24},
+                                                                {"height", 24},
+                                                                {"sill_height", 110},
+                                                                {"x_center_pct", 40},
+                                                                {"gable", true}}})}})},
     };
     for (const auto& t : TEMPLATES) cases.push_back({t.id.data(), mergeConfig(t.defaults)});
     return cases;
@@ -55,8 +54,8 @@ TEST(ShedPieces, EveryPieceBelongsToAPartOfTheShed) {
     for (const DesignCase& c : designCases()) {
         SCOPED_TRACE(c.name);
         for (const ShedPiece& p : generateShedPieces(c.config))
-            EXPECT_NE(p.where, "interior")
-                << layerInfo(p.layer).name << " at " << p.lo[0] << ", " << p.lo[1] << ", " << p.lo[2] << " ft";
+            EXPECT_NE(p.where, "interior") << layerInfo(p.layer).name << " at " << p.lo[0] << ", " << p.lo[1]
+                                           << ", " << p.lo[2] << " ft";
     }
 }
 
