@@ -80,18 +80,25 @@ void readLayer(Layer layer, const std::vector<float>& data, std::vector<ShedPiec
                      layerInfo(layer).name.data(), data.size(), chunk);
         std::abort();
     }
+    // Written again a batch of pieces at a time: a copy of a whole layer would be a large block
+    // the allocator maps and unmaps on every call.
+    constexpr std::size_t BATCH = 32;
     const std::size_t first = pieces.size();
-    LayerBuffer again;
-    again.reserve(data.size());
-    for (std::size_t at = 0; at < data.size(); at += chunk) {
-        const float* c = data.data() + at;
-        pieces.push_back(readAs(layer, prisms ? PieceShape::prism : shapeOf(c), c));
-        addShedPiece(again, pieces.back());
+    bool same = true;
+    for (std::size_t start = 0; start < data.size() && same; start += BATCH * chunk) {
+        const std::size_t end = std::min(data.size(), start + BATCH * chunk);
+        LayerBuffer again;
+        again.reserve(end - start);
+        for (std::size_t at = start; at < end; at += chunk) {
+            const float* c = data.data() + at;
+            pieces.push_back(readAs(layer, prisms ? PieceShape::prism : shapeOf(c), c));
+            addShedPiece(again, pieces.back());
+        }
+        const std::vector<float> written = again.merge();
+        same = written.size() == end - start &&
+               std::memcmp(written.data(), data.data() + start, written.size() * sizeof(float)) == 0;
     }
-    const std::vector<float> written = again.merge();
-    if (written.size() == data.size() &&
-        std::memcmp(written.data(), data.data(), data.size() * sizeof(float)) == 0)
-        return;
+    if (same) return;
 
     pieces.resize(first);
     for (std::size_t at = 0; at < data.size(); at += chunk) {
