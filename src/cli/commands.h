@@ -8,6 +8,8 @@ namespace tc::cli {
 
 std::string generateCommand(Arguments& args);
 std::string estimateCommand(Arguments& args);
+// The cut list and cutting plan (--kerf IN, --format json|csv; CSV is the cut list, a row a mark).
+std::string cutlistCommand(Arguments& args);
 // The state link of the design, view and camera given (start camera when none).
 std::string linkCommand(Arguments& args);
 // `config --link LINK`: the record LINK restores, as two-space JSON. A config the link carries

@@ -16,10 +16,10 @@ using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, link, pick, place, add-opening, limits, designs, render, plan";
+    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs, render, plan";
 #else
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, link, pick, place, add-opening, limits, designs";
+    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs";
 #endif
 
 std::string configCommand(Arguments& args) {
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::string (*)(Arguments&)> commands = {
         {"config", configCommand},     {"templates", templatesCommand},
         {"generate", generateCommand}, {"estimate", estimateCommand},
+        {"cutlist", cutlistCommand},
         {"link", linkCommand},         {"pick", pickCommand},
         {"place", placeCommand},       {"add-opening", addOpeningCommand},
         {"limits", limitsCommand},     {"designs", designsCommand},

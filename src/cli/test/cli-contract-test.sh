@@ -33,6 +33,11 @@ expect_bad "option without value" config --template
 expect_bad "generate with invalid JSON" generate "$tmp/broken.json"
 expect_bad "estimate with invalid JSON" estimate "$tmp/broken.json"
 expect_bad "estimate with unknown template" estimate --template nope
+expect_bad "cutlist with invalid JSON" cutlist "$tmp/broken.json"
+expect_bad "cutlist with unknown template" cutlist --template nope
+expect_bad "cutlist with an unknown format" cutlist --format xml
+expect_bad "cutlist with a kerf that is no number" cutlist --kerf wide
+expect_bad "cutlist with a negative kerf" cutlist --kerf -0.125
 front_view=(--size 800x600 --cam 5,-20,4,5,8,4)
 expect_bad "pick without --size" pick --cam 5,-20,4,5,8,4 --at 1,1
 expect_bad "pick with five camera numbers" pick --size 800x600 --cam 5,-20,4,5,8 --at 1,1
@@ -81,6 +86,17 @@ grep -q '^g skids$' "$tmp/shed.obj" || fail "OBJ has no skids group"
 sections=$(grep -oE '^  "[a-zA-Z]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
 [[ "$sections" == "lumber sheets roofing trim hardware totalCost " ]] || fail "estimate sections: $sections"
 grep -q '^  "totalCost": 1738.86$' "$tmp/out" || fail "estimate total is not 1738.86"
+
+# The defaults' cut list: the JSON sections, every piece's mark cut once per piece, and the CSV a
+# row per mark.
+"$cli" cutlist >"$tmp/out" || fail "cutlist failed"
+sections=$(grep -oE '^  "[a-z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
+want="kerf_in pieces boards sheets spliced unpriced board_count board_lower_bound waste_pct total_cost "
+[[ "$sections" == "$want" ]] || fail "cutlist sections: $sections"
+grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
+"$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
+[[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
+grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"
 
 # Opening editing on the defaults: the centred door leaves 26 in. each side on the 10 ft front wall.
 "$cli" place --wall south --width 24 >"$tmp/out" || fail "place failed"

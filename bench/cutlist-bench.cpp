@@ -1,0 +1,31 @@
+// The cut list's cost as a ratio to framing the same design once, both measured in the same run:
+// pieces read back from the model, grouped under marks, cut from stock and priced.
+#include "bench-designs.h"
+#include "cutting-plan.h"
+#include "shed-engine.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tc;
+
+CuttingPlan cutListAndPlan(const ShedConfig& config) {
+    const CutList list = cutListOf(generateShedPieces(config));
+    return planCuts(list);
+}
+
+void runCutList(benchmark::State& state, const ShedConfig& config) {
+    for (auto _ : state) benchmark::DoNotOptimize(cutListAndPlan(config));
+    const CuttingPlan sample = cutListAndPlan(config);
+    double cutList = bench::medianSeconds(31, [&] { benchmark::DoNotOptimize(cutListAndPlan(config)); });
+    double engine = bench::medianSeconds(31, [&] { benchmark::DoNotOptimize(generateShed(config)); });
+    state.counters["boards"] = static_cast<double>(sample.boards.size());
+    // The whole command's work, framing included, over framing alone; and what the cut list adds.
+    state.counters["vs_engine"] = cutList / engine;
+    state.counters["added_vs_engine"] = (cutList - engine) / engine;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(runCutList, stress, tc::bench::stressDesign())->Name("BM_cutList/stress");

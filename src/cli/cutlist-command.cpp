@@ -1,0 +1,106 @@
+#include "commands.h"
+#include "cutting-plan.h"
+#include "json-text.h"
+#include "option-values.h"
+
+#include <cmath>
+
+namespace tc::cli {
+
+namespace {
+
+// A kerf is a saw blade's width: anything from 0 (lengths as drawn) to a full inch.
+constexpr double MAX_KERF_IN = 1;
+
+double cents(double dollars) {
+    return std::round(dollars * 100) / 100;
+}
+
+Json piecesJson(const CutList& list) {
+    Json pieces = Json::array();
+    for (const CutPiece& p : list.pieces) {
+        Json entry = {{"mark", p.mark},
+                      {"layer", layerInfo(p.layer).name},
+                      {"size", p.size},
+                      {"length_in", p.lengthIn},
+                      {"length", inchesText(p.lengthIn)},
+                      {"cut", p.cut},
+                      {"count", p.count},
+                      {"where", p.where}};
+        if (p.sheet) entry["width_in"] = p.widthIn;
+        pieces.push_back(std::move(entry));
+    }
+    return pieces;
+}
+
+Json planJson(const CutList& list, const CuttingPlan& plan) {
+    Json boards = Json::array();
+    for (const Board& b : plan.boards) {
+        Json cuts = Json::array();
+        for (const BoardCut& cut : cutsOn(plan, b)) cuts.push_back(markText(cut));
+        boards.push_back({{"size", b.size},
+                          {"stock_ft", b.stockFt},
+                          {"cuts", std::move(cuts)},
+                          {"offcut_in", toSixteenths(b.offcutIn)},
+                          {"price", b.price}});
+    }
+    Json sheets = Json::array();
+    for (const SheetLine& s : plan.sheets)
+        sheets.push_back(
+            {{"sheet", s.key}, {"parts", s.parts}, {"sheets", s.sheets}, {"price", cents(s.price)}});
+    Json spliced = Json::array();
+    for (const SplicedPiece& s : plan.spliced)
+        spliced.push_back(
+            {{"mark", s.mark}, {"length_in", s.lengthIn}, {"parts", s.parts}, {"count", s.count}});
+    return {{"kerf_in", plan.kerfIn},
+            {"pieces", piecesJson(list)},
+            {"boards", std::move(boards)},
+            {"sheets", std::move(sheets)},
+            {"spliced", std::move(spliced)},
+            {"unpriced", plan.unpriced},
+            {"board_count", plan.boards.size()},
+            {"board_lower_bound", boardLowerBound(list, plan.kerfIn)},
+            {"waste_pct", std::round(plan.wastePct * 100) / 100},
+            {"total_cost", cents(plan.totalCost)}};
+}
+
+// A CSV field, quoted when it holds a separator, a quote or a line break.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string csvOf(const CutList& list) {
+    std::string out = "mark,layer,size,length_in,length,count,cut,where";
+    for (const CutPiece& p : list.pieces) {
+        std::string where;
+        for (const std::string& w : p.where) where += (where.empty() ? "" : "; ") + w;
+        out += "\n" + csvField(p.mark) + "," + std::string(layerInfo(p.layer).name) + "," + csvField(p.size) +
+               "," + toJsonText(Json(p.lengthIn)) + "," + csvField(inchesText(p.lengthIn)) + "," +
+               std::to_string(p.count) + "," + csvField(p.cut) + "," + csvField(where);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string cutlistCommand(Arguments& args) {
+    const std::string kerfText = args.takeOption("--kerf");
+    const std::string format = args.takeOption("--format");
+    if (!format.empty() && format != "json" && format != "csv")
+        throw UsageError("--format: expected json or csv, got \"" + format + "\"");
+    double kerf = DEFAULT_KERF_IN;
+    if (!kerfText.empty()) {
+        kerf = parseNumber("--kerf", kerfText);
+        if (kerf < 0 || kerf > MAX_KERF_IN)
+            throw UsageError("--kerf: expected inches from 0 to 1, got \"" + kerfText + "\"");
+    }
+    const ShedConfig config = readDesign(args);
+    const CutList list = cutListOf(generateShedPieces(config));
+    if (format == "csv") return csvOf(list);
+    return toJsonText(planJson(list, planCuts(list, kerf)), 2);
+}
+
+} // namespace tc::cli

@@ -1,0 +1,225 @@
+#include "cutting-plan.h"
+
+#include "price-catalog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tc {
+
+namespace {
+
+constexpr double FT = 12;
+constexpr double FIT_TOL = 1e-9; // in: a cut that fills a board exactly still fits
+
+// One saw cut: a piece, or one part of a spliced piece. Marks are written only for the plan.
+struct Item {
+    double lengthIn;
+    const CutPiece* piece;
+    int part;  // from 1
+    int parts; // 1 unless spliced
+};
+
+double usableKerf(double kerfIn) {
+    return std::isfinite(kerfIn) && kerfIn > 0 ? kerfIn : 0;
+}
+
+double longestStockIn(const StockEntry& entry) {
+    return entry.prices.back().length * FT;
+}
+
+// The pieces of one size as saw cuts, longest first (in list order among equals); a piece too
+// long for any stock becomes several. Sorted as kinds of cut, a few dozen, before they are
+// multiplied out into hundreds of cuts.
+std::vector<Item> itemsOf(const CutList& list, const StockEntry& entry, CuttingPlan& plan) {
+    struct Kind {
+        Item item;
+        int count;
+    };
+    std::vector<Kind> kinds;
+    std::size_t total = 0;
+    const double longest = longestStockIn(entry);
+    for (const CutPiece& piece : list.pieces) {
+        if (piece.sheet || piece.size != entry.key) continue;
+        total += static_cast<std::size_t>(piece.count);
+        if (piece.lengthIn <= longest + FIT_TOL) {
+            kinds.push_back({{piece.lengthIn, &piece, 1, 1}, piece.count});
+            continue;
+        }
+        // Whole stock lengths and the rest: the full parts use their boards up and the rest packs
+        // with the other pieces, which equal parts would not.
+        const int parts = static_cast<int>(std::ceil(piece.lengthIn / longest - FIT_TOL));
+        for (int part = 1; part <= parts; ++part) {
+            const double length = part < parts ? longest : piece.lengthIn - (parts - 1) * longest;
+            kinds.push_back({{length, &piece, part, parts}, piece.count});
+        }
+        total += static_cast<std::size_t>(piece.count) * static_cast<std::size_t>(parts - 1);
+        plan.spliced.push_back({piece.mark, piece.lengthIn, parts, piece.count});
+    }
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const Kind& a, const Kind& b) { return a.item.lengthIn > b.item.lengthIn; });
+    std::vector<Item> items;
+    items.reserve(total);
+    for (const Kind& kind : kinds) items.insert(items.end(), static_cast<std::size_t>(kind.count), kind.item);
+    return items;
+}
+
+// The room left on each board, as a max tree, so each cut finds the first board it fits in log
+// time rather than by scanning every board opened so far.
+class RoomTree {
+  public:
+    explicit RoomTree(std::size_t boards) {
+        while (leaves_ < boards) leaves_ *= 2;
+        room_.assign(2 * leaves_, -1);
+    }
+    // The first board with at least `need` room, or `none`.
+    std::size_t firstWith(double need) const {
+        if (room_[1] < need) return NONE;
+        std::size_t i = 1;
+        while (i < leaves_) i = room_[2 * i] >= need ? 2 * i : 2 * i + 1;
+        return i - leaves_;
+    }
+    // Stops climbing where a node keeps its value: above it nothing changes.
+    void set(std::size_t board, double room) {
+        std::size_t i = board + leaves_;
+        room_[i] = room;
+        for (i /= 2; i >= 1; i /= 2) {
+            const double most = std::max(room_[2 * i], room_[2 * i + 1]);
+            if (room_[i] == most) break;
+            room_[i] = most;
+        }
+    }
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+  private:
+    std::size_t leaves_ = 1;
+    std::vector<double> room_;
+};
+
+// First fit by decreasing length into boards of the longest stock: `items` come longest first;
+// returns the board of each, boards numbered in the order opened, and each board's length used (cuts and the
+// kerfs between them).
+std::vector<std::size_t> firstFitDecreasing(std::vector<Item>& items, double capacityIn, double kerfIn,
+                                            std::vector<double>& usedIn) {
+    std::vector<std::size_t> boardOf(items.size());
+    usedIn.clear();
+    RoomTree rooms(items.size());
+    std::size_t i = 0;
+    while (i < items.size()) {
+        // Cuts of one length come together, and first fit puts as many of them on a board as it
+        // holds before it looks further: place them that many at a time.
+        const double length = items[i].lengthIn;
+        // Room is what a further cut may take once the kerf before it is cut.
+        std::size_t at = rooms.firstWith(length - FIT_TOL);
+        if (at == RoomTree::NONE) {
+            at = usedIn.size();
+            usedIn.push_back(-kerfIn); // the first cut takes no kerf before it
+        }
+        do {
+            usedIn[at] += kerfIn + length;
+            boardOf[i++] = at;
+        } while (i < items.size() && items[i].lengthIn == length &&
+                 usedIn[at] + kerfIn + length <= capacityIn + FIT_TOL);
+        rooms.set(at, capacityIn - usedIn[at] - kerfIn);
+    }
+    return boardOf;
+}
+
+// Gusset triangles pair base to apex into rectangles; rectangles are laid out in rows on the
+// sheet, whichever way round holds more.
+SheetLine sheetsFor(const std::string& key, const std::vector<const CutPiece*>& parts, double kerfIn) {
+    const SheetEntry& entry = catalogEntry(PRICE_CATALOG.sheets, key);
+    SheetLine line{key, 0, 0, 0};
+    for (const CutPiece* part : parts) {
+        line.parts += part->count;
+        const double w = part->lengthIn + kerfIn, h = part->widthIn + kerfIn;
+        const int across = static_cast<int>(48 / w) * static_cast<int>(96 / h);
+        const int turned = static_cast<int>(96 / w) * static_cast<int>(48 / h);
+        const int perSheet = std::max({across, turned, 1});
+        const int pairs = (part->count + 1) / 2;
+        line.sheets += (pairs + perSheet - 1) / perSheet;
+    }
+    line.price = line.sheets * entry.price;
+    return line;
+}
+
+} // namespace
+
+std::string markText(const BoardCut& cut) {
+    std::string text(cut.mark);
+    if (cut.parts != 1) text += " (" + std::to_string(cut.part) + " of " + std::to_string(cut.parts) + ")";
+    return text;
+}
+
+CuttingPlan planCuts(const CutList& list, double kerfIn) {
+    CuttingPlan plan{usableKerf(kerfIn), {}, {}, {}, {}, {}, 0, 0, 0, 0};
+    const double kerf = plan.kerfIn;
+    for (const CutPiece& piece : list.pieces)
+        if (!piece.priced) plan.unpriced.push_back(piece.mark);
+
+    for (const StockEntry& entry : PRICE_CATALOG.lumber) {
+        std::vector<Item> items = itemsOf(list, entry, plan);
+        if (items.empty()) continue;
+        std::vector<double> usedIn;
+        const std::vector<std::size_t> boardOf =
+            firstFitDecreasing(items, longestStockIn(entry), kerf, usedIn);
+        // Each board's cuts in one run of plan.cuts: count them, give each board its start, place.
+        const std::size_t firstBoard = plan.boards.size();
+        std::size_t start = plan.cuts.size();
+        std::vector<std::size_t> cutsOnBoard(usedIn.size(), 0);
+        for (std::size_t board : boardOf) ++cutsOnBoard[board];
+        for (std::size_t b = 0; b < usedIn.size(); ++b) {
+            const StockPrice& stock = stockFor(entry, (usedIn[b] - FIT_TOL) / FT);
+            plan.boards.push_back({entry.key, stock.length, start, 0,
+                                   std::max(0.0, stock.length * FT - usedIn[b] - kerf), stock.price});
+            start += cutsOnBoard[b];
+            plan.boughtIn += stock.length * FT;
+            plan.totalCost += stock.price;
+        }
+        plan.cuts.resize(start);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Item& item = items[i];
+            Board& board = plan.boards[firstBoard + boardOf[i]];
+            plan.cuts[board.firstCut + board.cutCount++] = {item.piece->mark, item.part, item.parts,
+                                                            item.lengthIn};
+            plan.piecesIn += item.lengthIn;
+        }
+    }
+
+    for (const SheetEntry& entry : PRICE_CATALOG.sheets) {
+        std::vector<const CutPiece*> parts;
+        for (const CutPiece& piece : list.pieces)
+            if (piece.sheet && piece.size == entry.key) parts.push_back(&piece);
+        if (parts.empty()) continue;
+        plan.sheets.push_back(sheetsFor(std::string(entry.key), parts, kerf));
+        plan.totalCost += plan.sheets.back().price;
+    }
+    plan.wastePct = plan.boughtIn > 0 ? (plan.boughtIn - plan.piecesIn) / plan.boughtIn * 100 : 0;
+    return plan;
+}
+
+int boardLowerBound(const CutList& list, double kerfIn) {
+    const double kerf = usableKerf(kerfIn);
+    int bound = 0;
+    for (const StockEntry& entry : PRICE_CATALOG.lumber) {
+        CuttingPlan scratch{};
+        std::vector<Item> items = itemsOf(list, entry, scratch);
+        if (items.empty()) continue;
+        const double capacity = longestStockIn(entry);
+        double total = 0;
+        for (const Item& item : items) total += item.lengthIn + kerf;
+        int best = static_cast<int>(std::ceil(total / capacity - FIT_TOL));
+        // No board holds k + 1 cuts that are each longer than (capacity - k kerfs) / (k + 1), so
+        // the cuts that long need a board for every k of them.
+        for (int k = 1; k <= 8; ++k) {
+            const double over = (capacity - k * kerf) / (k + 1);
+            const auto longer = std::count_if(
+                items.begin(), items.end(), [&](const Item& item) { return item.lengthIn > over + FIT_TOL; });
+            best = std::max(best, static_cast<int>((longer + k - 1) / k));
+        }
+        bound += best;
+    }
+    return bound;
+}
+
+} // namespace tc
