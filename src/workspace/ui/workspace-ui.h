@@ -23,6 +23,8 @@ namespace tc {
 
 class ViewportWidget;
 class ActionGroup;
+class AssistantPanel;
+class AssistantRequests;
 class DesignLibraryUi;
 class DocumentExportUi;
 class DesignsPanel;
@@ -117,6 +119,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     void pressInspector(const PanelAction& action, QWidget* anchor);
     void showPanelState();
     void refreshDisplays();
+    // The assistant panel and the requests it sends; nothing to ask without a service client.
+    void createAssistant(QWidget* host);
     PressRegion regionOf(QWidget* target) const;
     std::optional<QRect> coveredBySidebar() const;
     // The design service address requests go to now: the run's fixed one, else the stored one.
@@ -152,6 +156,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     std::unique_ptr<DocumentExportUi> exports_;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
+    AssistantPanel* assistant_ = nullptr;
+    std::unique_ptr<AssistantRequests> requests_;
 };
 
 } // namespace tc
