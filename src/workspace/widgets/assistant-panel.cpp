@@ -70,11 +70,17 @@ AssistantPanel::AssistantPanel(Actions actions, QWidget* parent)
     status_ = makeLabel({}, "dimmed", this);
     status_->setWordWrap(true);
     bodyLayout()->addWidget(status_);
-    showStatus({}, AssistantTone::neutral);
+    paintStatus({}, AssistantTone::neutral);
     hide();
 }
 
 void AssistantPanel::showStatus(const QString& text, AssistantTone tone) {
+    paintStatus(text, tone);
+    // A longer text wraps onto more lines: the panel is measured again so none is cut off.
+    if (actions_.resized) actions_.resized();
+}
+
+void AssistantPanel::paintStatus(const QString& text, AssistantTone tone) {
     status_->setText(text);
     status_->setStyleSheet("color: " + toneColour(tone) + ";");
     status_->setProperty("tone", tone == AssistantTone::success ? "success"

@@ -25,7 +25,7 @@ class AssistantPanel : public FloatingPanel {
         // "BUILD IT" or Enter without Shift: the box's text as it stands (maybe blank).
         std::function<void(const QString& text)> send{};
         std::function<void()> togglePin{};
-        // The box changed height: the owner lays the panel out again.
+        // The box or the status line may have changed height: the owner lays the panel out again.
         std::function<void()> resized{};
     };
 
@@ -49,6 +49,7 @@ class AssistantPanel : public FloatingPanel {
 
   private:
     void fitField();
+    void paintStatus(const QString& text, AssistantTone tone);
 
     Actions actions_;
     QTextEdit* field_;
