@@ -83,6 +83,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     ActionGroup* actionGroup() const { return actions_; }
     PanelRail* rail() const { return rail_; }
     QWidget* settingsPanel() const;
+    AssistantPanel* assistantPanel() const { return assistant_; }
 
     // What the controller asks of the interface.
     void showModel(const FramingResult& result) override;
