@@ -168,7 +168,7 @@ void replaceItems(ShedConfig& design, const std::string& key, const char* defaul
     list = std::move(kept);
     for (Json& item : items) {
         item["wall"] = wallOf(item, defaultWall);
-        if (!item.contains("x_center_pct"))
+        if (!item.contains("x_center_pct") || item["x_center_pct"].is_null())
             item["x_center_pct"] = placeOn(design, item["wall"], item).value_or(FALLBACK_PCT);
         design[key].push_back(std::move(item));
     }

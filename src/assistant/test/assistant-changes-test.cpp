@@ -71,6 +71,8 @@ TEST(ApplyAssistantChanges, EditInstructionsInEveryForm) {
         {"an empty list empties the list", "DOORS", doors, "[]", ""},
         {"an unknown mode replaces like a plain list", "WINDOWS", Json::array({window("west", 18, 40)}),
          R"({"mode":"swap","items":[{"wall":"west","x_center_pct":80}]})", "west@80 "},
+        {"a null position counts as none", "WINDOWS", Json::array(), R"([{"wall":"north","x_center_pct":null}])",
+         "north@50 "},
         {"no place found in a replacement list: the middle", "WINDOWS", Json::array(),
          R"([{"wall":"south","width":500}])", "south@50 "},
         {"a value of another kind empties the list", "DOORS", doors, R"("two doors")", ""},
