@@ -71,8 +71,8 @@ TEST(ApplyAssistantChanges, EditInstructionsInEveryForm) {
         {"an empty list empties the list", "DOORS", doors, "[]", ""},
         {"an unknown mode replaces like a plain list", "WINDOWS", Json::array({window("west", 18, 40)}),
          R"({"mode":"swap","items":[{"wall":"west","x_center_pct":80}]})", "west@80 "},
-        {"a null position counts as none", "WINDOWS", Json::array(), R"([{"wall":"north","x_center_pct":null}])",
-         "north@50 "},
+        {"a null position counts as none", "WINDOWS", Json::array(),
+         R"([{"wall":"north","x_center_pct":null}])", "north@50 "},
         {"no place found in a replacement list: the middle", "WINDOWS", Json::array(),
          R"([{"wall":"south","width":500}])", "south@50 "},
         {"a value of another kind empties the list", "DOORS", doors, R"("two doors")", ""},
@@ -145,6 +145,44 @@ TEST(ApplyAssistantChanges, ValuesAreCopiedWithoutLimitsAndOddRepliesChangeNothi
         applyAssistantChanges(same, odd);
         EXPECT_EQ(toJsonText(same), toJsonText(shed(10, 16)));
     }
+}
+
+// Replies are outside input: every shape gives a defined result, never a throw or a crash.
+TEST(ApplyAssistantChanges, HostileRepliesNeverThrow) {
+    const char* values[] = {
+        "null",
+        "0",
+        "true",
+        "\"add\"",
+        "{}",
+        "[]",
+        "[[]]",
+        "[null]",
+        R"({"mode":null,"items":null})",
+        R"({"mode":["add"],"items":{"wall":"east"}})",
+        R"({"mode":"add","items":[{"wall":7,"width":"wide"}]})",
+        R"({"mode":"add","items":[{"width":1e308},{"width":-1e308},{"width":0}]})",
+        R"({"mode":"remove","items":[{"wall":null},{"wall":{"a":1}}]})",
+        R"([{"index":1e300},{"index":-0.0},{"index":null}])",
+        R"([{"mode":"modify","items":[{"index":0,"index2":1}]}])",
+        R"([{"mode":"add","items":"x"},{"mode":"add","wall":5,"items":[{}]}])",
+        R"([{"wall":""},{"wall":"EAST"}])",
+    };
+    const char* sizes[] = {R"({})", R"({"WIDTH":1e308,"DEPTH":-5})", R"({"WIDTH":0,"DEPTH":"16"})"};
+    const Json lists[] = {Json(), Json("doors"), Json::array({1, nullptr, Json::array()}),
+                          Json::array({door("south", 36, 50)})};
+    for (const char* size : sizes)
+        for (const Json& list : lists)
+            for (const char* value : values)
+                for (const char* key : {"DOORS", "WINDOWS"}) {
+                    SCOPED_TRACE(std::string(key) + " " + value + " over " + size + " " + toJsonText(list));
+                    ShedConfig design = shed(10, 16);
+                    design[key] = list;
+                    Json changes = Json::parse(size);
+                    changes[key] = Json::parse(value);
+                    EXPECT_NO_THROW(applyAssistantChanges(design, changes));
+                    EXPECT_TRUE(design.is_object());
+                }
 }
 
 } // namespace
