@@ -24,5 +24,13 @@ std::string renderCommand(Arguments& args);
 // Only in full builds, like render. Handles its own output, since the PDF may go to standard
 // output: returns the exit status, 0, 1 when the document cannot be written, 2 for bad input.
 int planCommand(Arguments& args);
+// `ask [--template ID] [--service URL] [FILE|-] "REQUEST"`: one assistant request for the design,
+// to the built-in design service, or to the server at URL (--service, else TC_SERVICE_URL; only
+// in full builds). Prints the changed design as two-space JSON; a request that changes nothing or
+// fails prints the status text on standard error and returns 1; bad input returns 2.
+int askCommand(Arguments& args);
+// `apply [FILE|-] --reply REPLY.json`: the design with the reply's `config` applied, as the
+// assistant applies it, as two-space JSON.
+std::string applyCommand(Arguments& args);
 
 } // namespace tc::cli

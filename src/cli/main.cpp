@@ -16,10 +16,11 @@ using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs, render, plan";
+    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs, ask, apply, "
+    "render, plan";
 #else
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs";
+    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs, ask, apply";
 #endif
 
 std::string configCommand(Arguments& args) {
@@ -46,10 +47,15 @@ int main(int argc, char** argv) {
         {"link", linkCommand},         {"pick", pickCommand},
         {"place", placeCommand},       {"add-opening", addOpeningCommand},
         {"limits", limitsCommand},     {"designs", designsCommand},
+        {"apply", applyCommand},
 #ifdef TC_WITH_RENDER
         {"render", renderCommand},
 #endif
     };
+    if (argc >= 2 && std::string(argv[1]) == "ask") {
+        Arguments args{{argv + 2, argv + argc}};
+        return askCommand(args);
+    }
 #ifdef TC_WITH_RENDER
     if (argc >= 2 && std::string(argv[1]) == "plan") {
         Arguments args{{argv + 2, argv + argc}};

@@ -59,6 +59,13 @@ expect_bad "config --link with a FILE" config --link "tavish-corrow://open" "$tm
 expect_bad "designs of a folder without a store" designs --data-dir "$tmp/no-store"
 expect_bad "designs with a FILE" designs --data-dir "$tmp" "$tmp/list.json"
 expect_bad "designs of a file that is not a store" designs --data-dir "$tmp/not-a-store"
+expect_bad "ask without a request" ask
+expect_bad "ask with a service address that is no URL" ask --service ftp://x "make it 12x16"
+expect_bad "ask with invalid JSON" ask "$tmp/broken.json" "make it 12x16"
+expect_bad "apply without --reply" apply
+expect_bad "apply with a missing reply" apply --reply "$tmp/missing.json"
+expect_bad "apply with a reply that is not an object" apply --reply "$tmp/list.json"
+expect_bad "apply with invalid JSON" apply --reply "$tmp/broken.json"
 stdin_text='{"WIDTH":'
 expect_bad "invalid JSON on stdin" config -
 stdin_text='{"DOORS": [{"wall": "up"}]}'
@@ -126,6 +133,20 @@ cmp -s "$tmp/out" "$tmp/want" || fail "a workshop link does not restore the work
 "$cli" config >"$tmp/want"
 cmp -s "$tmp/out" "$tmp/want" || fail "a broken config does not restore the defaults"
 [[ $(cat "$tmp/err") == "Failed to restore config from URL" ]] || fail "no warning: $(cat "$tmp/err")"
+
+# The assistant: one request to the built-in design service, and a given reply applied.
+TC_SERVICE_URL= "$cli" ask "make it 12x16 with a 6/12 roof and a window on the south wall" >"$tmp/out" ||
+  fail "ask failed"
+grep -q '^  "WIDTH": 12,$' "$tmp/out" && grep -q '^  "ROOF_PITCH": 6,$' "$tmp/out" || fail "ask: $(cat "$tmp/out")"
+tr -d ' \n' <"$tmp/out" | grep -q '"WINDOWS":\[{"wall":"south"' || fail "ask added no window on the south wall"
+TC_SERVICE_URL= "$cli" ask "blorp" >"$tmp/out" 2>"$tmp/err"
+status=$?
+[[ $status -eq 1 && ! -s "$tmp/out" && $(wc -l <"$tmp/err") -eq 1 ]] || fail "ask of nonsense: status $status"
+echo '{"config": {"WIDTH": 14, "WINDOWS": {"mode": "add", "items": [{"wall": "south", "width": 30}]}}}' >"$tmp/reply.json"
+echo '{"DOORS": [{"wall": "south", "width": 36, "x_center_pct": 50}]}' | "$cli" apply - --reply "$tmp/reply.json" >"$tmp/out" ||
+  fail "apply failed"
+# The window goes on the widened wall: 8 in. + 25 in. of the 168 in. wall, left of the door.
+grep -q '"x_center_pct": 19.642857142857142' "$tmp/out" || fail "apply placed the window: $(cat "$tmp/out")"
 
 if [[ $failures -eq 0 ]]; then echo "cli contract: all checks passed"; fi
 exit $((failures > 0))

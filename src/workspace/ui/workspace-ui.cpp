@@ -1,5 +1,6 @@
 #include "workspace-ui.h"
 
+#include "assistant-requests.h"
 #include "color-presets.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
@@ -10,6 +11,7 @@
 #include "units.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
+#include "widgets/assistant-panel.h"
 #include "widgets/color-popover.h"
 #include "widgets/confirm-dialog.h"
 #include "widgets/customize-button.h"
@@ -75,9 +77,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
 
     rail_ = new PanelRail({togglePanel, nullptr}, host);
-    // The assistant and issue reports are not part of this build yet: no button for them.
-    for (std::string_view key : {"ai", "bug"})
-        if (QToolButton* button = rail_->button(key)) button->hide();
+    // Issue reports are not part of this build yet: no button for them.
+    if (QToolButton* button = rail_->button("bug")) button->hide();
 
     CustomizeSidebar::Actions sidebarActions;
     sidebarActions.collapse = [this] { apply(panels_.setCustomizeExpanded(false)); };
@@ -166,6 +167,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         app_, viewport_, host, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
         [this](bool generating) { actions_->showGenerating(generating); });
     settings_->showServiceAddress(QString::fromStdString(serviceAddress()), !service_.fixedAddress.empty());
+    createAssistant(host);
 
     connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
@@ -187,6 +189,47 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     qApp->installEventFilter(this);
     showPanelState();
     layout();
+}
+
+// A successful request closes the panel this long after, unless another panel was opened meanwhile.
+constexpr int ASSISTANT_CLOSE_DELAY_MS = 1500;
+
+void WorkspaceUi::createAssistant(QWidget* host) {
+    assistant_ = new AssistantPanel({.send = [this](const QString& text) {
+                                         if (requests_) requests_->send(text.toStdString());
+                                     },
+                                     .togglePin = [this] { apply(panels_.togglePin("ai")); },
+                                     .resized = [this] { layout(); }},
+                                    host);
+    if (!service_.client) return;
+    AssistantRequests::Hooks hooks;
+    hooks.design = [this]() -> const ShedConfig& { return app_.currentConfig(); };
+    hooks.edit = [this](const std::function<void(ShedConfig&)>& change) {
+        const bool applied = app_.tryEditDesign(UndoStep::snapshot, [&change](ShedConfig& design) {
+            change(design);
+            return true;
+        });
+        if (applied) {
+            refreshSliderList();
+            refreshSidingPicker();
+            refreshRoofPicker();
+        }
+        return applied;
+    };
+    hooks.showStatus = [this](const std::string& text, AssistantTone tone) {
+        assistant_->showStatus(QString::fromStdString(text), tone);
+    };
+    hooks.setSendEnabled = [this](bool enabled) { assistant_->setSendEnabled(enabled); };
+    hooks.applied = [this] {
+        assistant_->clearText();
+        QTimer::singleShot(ASSISTANT_CLOSE_DELAY_MS, this, [this] {
+            if (panels_.activePanel() == std::string_view("ai")) apply(panels_.toggleRailPanel("ai"));
+        });
+    };
+    hooks.track = [this](std::string_view event, const Json& properties) { app_.track(event, properties); };
+    hooks.log = [](const std::string& text) { logMessage("assistant", text); };
+    requests_ = std::make_unique<AssistantRequests>(*service_.client, [this] { return serviceAddress(); },
+                                                    std::move(hooks));
 }
 
 WorkspaceUi::~WorkspaceUi() {
@@ -391,7 +434,7 @@ PressRegion WorkspaceUi::regionOf(QWidget* target) const {
     if (within(target, library_->nameBar()) || within(target, library_->dropdown())) return PressRegion::NameBar;
     if (within(target, sidebar_)) return PressRegion::Sidebar;
     if (within(target, layers_) || within(target, settings_) || within(target, selection_) ||
-        within(target, library_->panel()))
+        within(target, library_->panel()) || within(target, assistant_))
         return PressRegion::FloatingPanel;
     if (within(target, help_)) return PressRegion::HelpPopover;
     if (within(target, colors_)) return PressRegion::ColorPopover;
@@ -406,6 +449,10 @@ void WorkspaceUi::apply(const PanelEffects& effects) {
     if (effects.closeColorPopover) colors_->dismiss();
     if (effects.clearSelection) inspector_.clear();
     if (effects.closeShedDropdown) library_->dropdown()->dismiss();
+    if (effects.focusAssistantInput)
+        QTimer::singleShot(ASSISTANT_FOCUS_DELAY_MS, this, [this] {
+            if (assistant_->isVisible()) assistant_->focusInput();
+        });
     showPanelState(); // lays the overlays out again
     if (effects.sidebarChanged) {
         viewport_.resizeViewport();
@@ -423,6 +470,8 @@ void WorkspaceUi::showPanelState() {
     selection_->setVisible(panels_.isShown("selection"));
     library_->panel()->setVisible(panels_.isShown("designs"));
     library_->panel()->setPinned(panels_.isPinned("designs"));
+    assistant_->setVisible(panels_.isShown("ai"));
+    assistant_->setPinned(panels_.isPinned("ai"));
     help_->setVisible(panels_.helpShown());
     rail_->showState(panels_);
     layout();
@@ -476,11 +525,13 @@ void WorkspaceUi::layout() {
     shiftRight(selection_);
     library_->panel()->place("designs", besideRail, expanded);
     shiftRight(library_->panel());
+    assistant_->place("ai", besideRail, expanded);
+    shiftRight(assistant_);
     help_->adjustSize();
     help_->move(w - help_->width() - 16, 64);
     for (QWidget* overlay :
          std::initializer_list<QWidget*>{dimensions_, rail_, sidebar_, customize_, actions_, toggle_, layers_,
-                                         settings_, selection_, library_->panel(), help_, slider_, refMenu_,
+                                         settings_, selection_, library_->panel(), assistant_, help_, slider_, refMenu_,
                                          library_->dropdown(), colors_, dialog_})
         overlay->raise();
 }

@@ -23,6 +23,8 @@ namespace tc {
 
 class ViewportWidget;
 class ActionGroup;
+class AssistantPanel;
+class AssistantRequests;
 class DesignLibraryUi;
 class DocumentExportUi;
 class DesignsPanel;
@@ -81,6 +83,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     ActionGroup* actionGroup() const { return actions_; }
     PanelRail* rail() const { return rail_; }
     QWidget* settingsPanel() const;
+    AssistantPanel* assistantPanel() const { return assistant_; }
 
     // What the controller asks of the interface.
     void showModel(const FramingResult& result) override;
@@ -117,6 +120,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     void pressInspector(const PanelAction& action, QWidget* anchor);
     void showPanelState();
     void refreshDisplays();
+    // The assistant panel and the requests it sends; nothing to ask without a service client.
+    void createAssistant(QWidget* host);
     PressRegion regionOf(QWidget* target) const;
     std::optional<QRect> coveredBySidebar() const;
     // The design service address requests go to now: the run's fixed one, else the stored one.
@@ -152,6 +157,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     std::unique_ptr<DocumentExportUi> exports_;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
+    AssistantPanel* assistant_ = nullptr;
+    std::unique_ptr<AssistantRequests> requests_;
 };
 
 } // namespace tc

@@ -5,11 +5,13 @@
 #include "gl-test-application.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
+#include "event-loop.h"
 #include "fake-http-client.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
 #include "widgets/designs-panel.h"
 #include "widgets/name-bar.h"
+#include "widgets/assistant-panel.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
 #include "workspace-ui.h"
@@ -19,10 +21,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -33,6 +37,7 @@ struct Workspace : ::testing::Test {
     std::unique_ptr<QMainWindow> owner;
     ViewportWidget* viewport = nullptr;
     MemoryKeyValueStore store;
+    test::FakeHttpClient service; // answers the workspace's own requests (the assistant's)
     std::unique_ptr<WorkspaceUi> ui;
 
     void SetUp() override {
@@ -42,7 +47,8 @@ struct Workspace : ::testing::Test {
         viewport = new ViewportWidget(&window);
         window.resize(1400, 900);
         window.setCentralWidget(viewport);
-        ui = std::make_unique<WorkspaceUi>(window, *viewport, store);
+        ui = std::make_unique<WorkspaceUi>(window, *viewport, store, ControllerHooks{}, nullptr,
+                                           WorkspaceService{.client = &service, .fixedAddress = {}});
         ui->start();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -282,6 +288,37 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     QFile materials(folder.filePath("m.pdf"));
     ASSERT_TRUE(materials.open(QIODevice::ReadOnly));
     EXPECT_EQ(materials.readAll(), "%PDF-materials");
+}
+
+TEST_F(Workspace, theAssistantChangesTheDesignInOneUndoStepAndClosesItsPanel) {
+    QTest::mouseClick(ui->rail()->button("ai"), Qt::LeftButton);
+    AssistantPanel* panel = ui->assistantPanel();
+    ASSERT_TRUE(panel->isVisible());
+    // The box takes the focus once the panel is laid out; the window need not be the active one.
+    EXPECT_TRUE(test::processEventsUntil([&] { return window().focusWidget() == panel->field(); }));
+    QTest::keyClicks(panel->field(), "make it 12 wide");
+    QTest::keyClick(panel->field(), Qt::Key_Return);
+    EXPECT_EQ(panel->statusLabel()->text(), "Thinking...");
+    EXPECT_FALSE(panel->sendButton()->isEnabled());
+
+    // The design stays editable while the request is out.
+    app().updateParam("DEPTH", "12");
+    app().pointerReleased();
+    const double widthBefore = modelWidthFt();
+    service.reply({200, R"({"config":{"WIDTH":12},"explanation":"Set the width to 12 ft."})", ""});
+    EXPECT_EQ(app().currentConfig()["WIDTH"], 12);
+    EXPECT_NEAR(modelWidthFt() - widthBefore, 2, 1e-3) << "rebuilt";
+    EXPECT_EQ(panel->statusLabel()->text(), "Set the width to 12 ft.");
+    EXPECT_TRUE(panel->field()->toPlainText().isEmpty());
+    EXPECT_FALSE(panel->sendButton()->isEnabled()) << "until the log upload has finished";
+    service.reply({500, "", ""});
+    EXPECT_TRUE(panel->sendButton()->isEnabled());
+
+    app().doUndo();
+    EXPECT_EQ(app().currentConfig()["WIDTH"], 10);
+    EXPECT_EQ(app().currentConfig()["DEPTH"], 12) << "the undo step was taken when the reply came";
+    EXPECT_TRUE(test::processEventsUntil([&] { return !panel->isVisible(); }));
+    EXPECT_FALSE(ui->panels().activePanel().has_value());
 }
 
 } // namespace

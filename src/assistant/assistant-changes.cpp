@@ -1,0 +1,208 @@
+#include "assistant-changes.h"
+
+#include "opening-placement.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tc {
+
+namespace {
+
+// Resizing keys go before the opening edits, whatever order the reply lists them in.
+constexpr std::array<std::string_view, 9> FIRST_KEYS = {"WIDTH",         "DEPTH",          "WALL_HEIGHT",
+                                                        "ROOF_PITCH",    "ROOF_TYPE",      "OVERHANG_EAVE",
+                                                        "OVERHANG_RAKE", "RIDGE_POSITION", "SIDING"};
+
+// The placement search's width when an item names none, in inches: the smallest window.
+constexpr double DEFAULT_SEARCH_WIDTH_IN = 18;
+// Where an unplaceable opening of a replacement list goes: the wall's middle.
+constexpr double FALLBACK_PCT = 50;
+
+struct EditInstruction {
+    std::optional<Json> mode; // nothing: no mode given
+    std::vector<Json> items;  // objects only
+};
+
+bool has(const Json& value, const char* key) {
+    return value.is_object() && value.contains(key);
+}
+
+bool isFirstKey(const std::string& key) {
+    for (std::string_view first : FIRST_KEYS)
+        if (key == first) return true;
+    return false;
+}
+
+void appendObjects(const Json& list, const Json* groupWall, std::vector<Json>& items) {
+    if (!list.is_array()) return;
+    for (const Json& item : list) {
+        if (!item.is_object()) continue;
+        Json copy = item;
+        if (groupWall && !has(copy, "wall")) copy["wall"] = *groupWall;
+        items.push_back(std::move(copy));
+    }
+}
+
+EditInstruction readInstruction(const Json& value) {
+    EditInstruction instruction;
+    if (value.is_array()) {
+        bool grouped = false;
+        for (const Json& element : value) {
+            if (!has(element, "mode") || !element.contains("items")) continue;
+            if (!grouped) instruction.mode = element["mode"];
+            grouped = true;
+            appendObjects(element["items"], element.contains("wall") ? &element["wall"] : nullptr,
+                          instruction.items);
+        }
+        if (grouped) return instruction;
+        bool allIndexed = !value.empty();
+        for (const Json& element : value) allIndexed = allIndexed && has(element, "index");
+        if (allIndexed) instruction.mode = Json("modify");
+        appendObjects(value, nullptr, instruction.items);
+    } else if (has(value, "mode")) {
+        instruction.mode = value["mode"];
+        if (value.contains("items")) appendObjects(value["items"], nullptr, instruction.items);
+    }
+    return instruction;
+}
+
+bool modeIs(const EditInstruction& instruction, const char* mode) {
+    return instruction.mode && instruction.mode->is_string() && instruction.mode->get<std::string>() == mode;
+}
+
+// An item's wall with the list's default when it has none (absent or null).
+Json wallOf(const Json& entry, const char* defaultWall) {
+    if (has(entry, "wall") && !entry["wall"].is_null()) return entry["wall"];
+    return Json(defaultWall);
+}
+
+double searchWidth(const Json& item) {
+    if (has(item, "width") && item["width"].is_number()) return item["width"].get<double>();
+    return DEFAULT_SEARCH_WIDTH_IN;
+}
+
+std::optional<double> placeOn(const ShedConfig& design, const Json& wall, const Json& item) {
+    // A wall that is not a text names no wall, so the search finds no place on it.
+    const std::string name = wall.is_string() ? wall.get<std::string>() : std::string();
+    return findBestPosition(design, name, searchWidth(item), false);
+}
+
+Json& listOf(ShedConfig& design, const std::string& key) {
+    Json& list = design[key];
+    if (!list.is_array()) list = Json::array();
+    return list;
+}
+
+void addItems(ShedConfig& design, const std::string& key, const char* defaultWall, std::vector<Json> items) {
+    std::vector<Json> walls; // in order of first appearance
+    for (Json& item : items) {
+        item["wall"] = wallOf(item, defaultWall);
+        bool seen = false;
+        for (const Json& wall : walls) seen = seen || wall == item["wall"];
+        if (!seen) walls.push_back(item["wall"]);
+    }
+    listOf(design, key);
+    for (const Json& wall : walls)
+        for (Json& item : items) {
+            if (item["wall"] != wall) continue;
+            // The search sees the openings added before this one, so they do not overlap.
+            std::optional<double> pct = placeOn(design, wall, item);
+            if (!pct) continue;
+            item["x_center_pct"] = *pct;
+            design[key].push_back(item);
+        }
+}
+
+void removeItems(ShedConfig& design, const std::string& key, const std::vector<Json>& items) {
+    Json& list = design[key];
+    if (!list.is_array()) return;
+    Json kept = Json::array();
+    for (const Json& entry : list) {
+        bool named = false;
+        if (has(entry, "wall"))
+            for (const Json& item : items)
+                named = named || (item.contains("wall") && item["wall"] == entry["wall"]);
+        if (!named) kept.push_back(entry);
+    }
+    list = std::move(kept);
+}
+
+std::optional<std::size_t> indexOf(const Json& item, std::size_t size) {
+    if (!item.contains("index") || !item["index"].is_number()) return std::nullopt;
+    const double index = item["index"].get<double>();
+    if (!(index >= 0) || index >= double(size) || index != double(std::size_t(index))) return std::nullopt;
+    return std::size_t(index);
+}
+
+void modifyItems(ShedConfig& design, const std::string& key, const std::vector<Json>& items) {
+    Json& list = design[key];
+    if (!list.is_array()) return;
+    for (const Json& item : items) {
+        std::optional<std::size_t> index = indexOf(item, list.size());
+        if (!index || !list[*index].is_object()) continue;
+        for (auto field = item.begin(); field != item.end(); ++field)
+            if (field.key() != "index") list[*index][field.key()] = field.value();
+    }
+}
+
+void replaceItems(ShedConfig& design, const std::string& key, const char* defaultWall,
+                  std::vector<Json> items) {
+    std::vector<Json> named; // the non-empty walls the items name
+    for (const Json& item : items)
+        if (has(item, "wall") && item["wall"].is_string() && !item["wall"].get<std::string>().empty())
+            named.push_back(item["wall"]);
+    Json& list = listOf(design, key);
+    Json kept = Json::array();
+    if (!named.empty())
+        for (const Json& entry : list) {
+            const Json wall = wallOf(entry, defaultWall);
+            bool replaced = false;
+            for (const Json& name : named) replaced = replaced || name == wall;
+            if (!replaced) kept.push_back(entry);
+        }
+    list = std::move(kept);
+    for (Json& item : items) {
+        item["wall"] = wallOf(item, defaultWall);
+        if (!item.contains("x_center_pct") || item["x_center_pct"].is_null())
+            item["x_center_pct"] = placeOn(design, item["wall"], item).value_or(FALLBACK_PCT);
+        design[key].push_back(std::move(item));
+    }
+}
+
+void editOpenings(ShedConfig& design, const std::string& key, const Json& value) {
+    const char* defaultWall = key == "DOORS" ? "south" : "east";
+    EditInstruction instruction = readInstruction(value);
+    if (modeIs(instruction, "add"))
+        addItems(design, key, defaultWall, std::move(instruction.items));
+    else if (modeIs(instruction, "remove"))
+        removeItems(design, key, instruction.items);
+    else if (modeIs(instruction, "modify"))
+        modifyItems(design, key, instruction.items);
+    else
+        replaceItems(design, key, defaultWall, std::move(instruction.items));
+}
+
+} // namespace
+
+void applyAssistantChanges(ShedConfig& design, const Json& changes) {
+    if (!design.is_object() || !changes.is_object()) return;
+    for (std::string_view key : FIRST_KEYS) {
+        auto found = changes.find(std::string(key));
+        if (found != changes.end()) design[std::string(key)] = *found;
+    }
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        const std::string& key = change.key();
+        if (isFirstKey(key)) continue;
+        if (key == "DOORS" || key == "WINDOWS")
+            editOpenings(design, key, change.value());
+        else
+            design[key] = change.value();
+    }
+}
+
+} // namespace tc

@@ -1,0 +1,22 @@
+// How a reply of the design service's parser changes the live design: plain keys are copied, the
+// door and window lists follow the reply's edit instructions, and new openings are placed by the
+// same search the opening editor uses.
+#pragma once
+
+#include "shed-templates.h"
+
+namespace tc {
+
+// Applies a reply's `config` to `design` in place. The size, pitch, roof and siding keys go first
+// (WIDTH, DEPTH, WALL_HEIGHT, ROOF_PITCH, ROOF_TYPE, OVERHANG_EAVE, OVERHANG_RAKE, RIDGE_POSITION,
+// SIDING), so openings added by the same reply are placed on the resized walls; then every other
+// key in the reply's order. DOORS and WINDOWS take an edit instruction (a list of groups with
+// `mode` and `items`, a list of entries with `index`, a plain list, or an object with `mode`);
+// other keys are copied as they are, without range checks.
+//
+// The reply is untrusted: `changes` that is not an object changes nothing, items that are not
+// objects are skipped, and a design list that is not a list counts as empty where one is built.
+// A design that is not an object is left as it is.
+void applyAssistantChanges(ShedConfig& design, const Json& changes);
+
+} // namespace tc
