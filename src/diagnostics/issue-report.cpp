@@ -86,7 +86,7 @@ IssueOutcome readIssueReply(const HttpReply& reply) {
     return outcome;
 }
 
-std::string trimmed(std::string_view text) {
+std::string trimmedText(std::string_view text) {
     auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     while (!text.empty() && space(text.front())) text.remove_prefix(1);
     while (!text.empty() && space(text.back())) text.remove_suffix(1);

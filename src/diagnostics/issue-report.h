@@ -61,7 +61,7 @@ struct IssueOutcome {
 IssueOutcome readIssueReply(const HttpReply& reply);
 
 // Text with leading and trailing white space removed.
-std::string trimmed(std::string_view text);
+std::string trimmedText(std::string_view text);
 
 // True for an http:// or https:// address (any case), the only kind handed to the system browser.
 bool isBrowserAddress(std::string_view address);

@@ -3,6 +3,8 @@
 #include "color-presets.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
+#include "issue-tools-ui.h"
+#include "issue-tools.h"
 #include "json-text.h"
 #include "service-access.h"
 #include "shed-materials.h"
@@ -74,10 +76,9 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
 
-    rail_ = new PanelRail({togglePanel, nullptr}, host);
-    // The assistant and issue reports are not part of this build yet: no button for them.
-    for (std::string_view key : {"ai", "bug"})
-        if (QToolButton* button = rail_->button(key)) button->hide();
+    rail_ = new PanelRail({togglePanel, [this] { issues_->fileBugReport(); }}, host);
+    // The assistant is not part of this build yet: no button for it.
+    if (QToolButton* button = rail_->button("ai")) button->hide();
 
     CustomizeSidebar::Actions sidebarActions;
     sidebarActions.collapse = [this] { apply(panels_.setCustomizeExpanded(false)); };
@@ -136,7 +137,10 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                        MaterialsSummary& materials = app_.materials();
                                        if (!materials.hasDesign()) return std::nullopt;
                                        return materials.rows();
-                                   }},
+                                   },
+                                   .viewIssues = [this] { issues_->viewIssues(); },
+                                   .flagIssue = [this] { issues_->startFlagIssue(); },
+                                   .reportIssue = [this] { issues_->openIssueReport(); }},
                                   host);
     // The view's aids outlive a restarted workspace: the buttons start from what the view shows.
     settings_->showLabels(viewport_.lumberLabels());
@@ -165,6 +169,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         app_, viewport_, host, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
         [this](bool generating) { actions_->showGenerating(generating); });
     settings_->showServiceAddress(QString::fromStdString(serviceAddress()), !service_.fixedAddress.empty());
+    issues_ = makeIssueTools(host, viewport_, app_, store_, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
+                             service_.log, [this](bool flagging) { settings_->showFlagging(flagging); });
 
     connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
@@ -482,6 +488,7 @@ void WorkspaceUi::layout() {
                                          settings_, selection_, library_->panel(), help_, slider_, refMenu_,
                                          library_->dropdown(), colors_, dialog_})
         overlay->raise();
+    if (issues_) issues_->place();
 }
 
 } // namespace tc
