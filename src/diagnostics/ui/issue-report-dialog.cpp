@@ -38,6 +38,13 @@ IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget
 
     box_ = new QWidget(this);
     setRole(box_, "dialog");
+    // The theme styles one-line fields only: the text areas and the type choice match them here.
+    box_->setStyleSheet(
+        "QPlainTextEdit { background: rgba(255, 255, 255, 0.06); color: white; border: 1px solid #3a4a60;"
+        " border-radius: 4px; }"
+        "QRadioButton { color: white; spacing: 6px; }"
+        "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px; border: 1px solid #c0c8d4; }"
+        "QRadioButton::indicator:checked { background: #38ee7c; border: 1px solid #38ee7c; }");
     auto* layout = new QVBoxLayout(box_);
     layout->setContentsMargins(22, 20, 22, 18);
     layout->setSpacing(10);

@@ -73,7 +73,11 @@ IssueTools::IssueTools(QWidget* window, QWidget* view, ServiceAccess service, co
         };
     if (!hooks_.notice)
         hooks_.notice = [window](const QString& text) {
-            QMessageBox::information(window, window->window()->windowTitle(), text);
+            // Not modal to the flow: the report or the page goes on behind it.
+            auto* box = new QMessageBox(QMessageBox::Information, window->window()->windowTitle(), text,
+                                        QMessageBox::Ok, window);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
         };
     // Only browser addresses leave the program, whoever asks.
     hooks_.openUrl = [open = std::move(hooks_.openUrl)](const QString& url) {
@@ -219,8 +223,8 @@ void IssueTools::fileBugReport() {
     }
     // No outside tracker: the program's own report dialog takes the report instead, with the
     // picture ready to paste wherever the user sends it.
-    copyViewToClipboard(frame);
     report_->openIssueReport();
+    copyViewToClipboard(frame);
 }
 
 void IssueTools::viewIssues() {
