@@ -84,7 +84,7 @@ IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget
     debugInfo_ = new QPlainTextEdit(debugSection_);
     debugInfo_->setReadOnly(true);
     debugInfo_->setFixedHeight(160);
-    debugInfo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    debugInfo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     debugInfo_->hide();
     debugLayout->addWidget(debugToggle_);
     debugLayout->addWidget(debugInfo_);

@@ -243,6 +243,9 @@ void IssueTools::place() {
         banner_->move((window_->width() - width) / 2, BANNER_TOP);
         banner_->raise();
     }
+    // The workspace raises its own overlays on every layout; an open dialog stays above them.
+    for (QWidget* dialog : std::initializer_list<QWidget*>{report_, list_})
+        if (dialog->isVisible()) dialog->raise();
     if (flash_->isVisible()) {
         flash_->adjustSize();
         flash_->move((window_->width() - flash_->width()) / 2, window_->height() - 56 - flash_->height());
