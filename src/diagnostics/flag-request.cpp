@@ -12,7 +12,9 @@ MultipartRequest debugScreenshotRequest(std::string baseAddress, std::string png
     cameraJson["pos"] = vector(camera.position);
     cameraJson["target"] = vector(camera.target);
     MultipartRequest request{.baseAddress = std::move(baseAddress), .path = "/api/tc/debug-screenshot"};
-    request.parts.push_back({.name = "image", .filename = "debug_screenshot.png", .contentType = "image/png",
+    request.parts.push_back({.name = "image",
+                             .filename = "debug_screenshot.png",
+                             .contentType = "image/png",
                              .bytes = std::move(png)});
     request.parts.push_back({.name = "config", .bytes = toJsonText(config)});
     request.parts.push_back({.name = "view", .bytes = std::string(view)});
@@ -22,11 +24,11 @@ MultipartRequest debugScreenshotRequest(std::string baseAddress, std::string png
 }
 
 FlagOutcome readFlagReply(const HttpReply& reply) {
-    if (reply.status == 0) return {.error = reply.transportError.empty() ? "no answer" : reply.transportError};
+    if (reply.status == 0)
+        return {.error = reply.transportError.empty() ? "no answer" : reply.transportError};
     if (!isSuccess(reply.status)) return {.error = "Server error " + std::to_string(reply.status)};
     const Json answer = Json::parse(reply.body, nullptr, false);
-    if (answer.is_discarded())
-        return {.error = "the answer is not JSON"};
+    if (answer.is_discarded()) return {.error = "the answer is not JSON"};
     FlagOutcome outcome{.saved = true};
     if (answer.is_object() && answer.contains("path") && answer["path"].is_string())
         outcome.path = answer["path"].get<std::string>();

@@ -30,9 +30,10 @@ SystemInfo collectSystemInfo(const SystemFacts& facts, const LogBuffer& log) {
     summary += "Platform: " + facts.platform + "\n";
     summary += "UA: " + facts.agent + "\n";
     summary += "GPU: " + (facts.gpu.empty() ? std::string("unknown") : facts.gpu) + "\n";
-    summary += "Screen: " + std::to_string(facts.screenWidth) + "x" + std::to_string(facts.screenHeight) + " @" +
-               numberText(facts.pixelRatio) + "x\n";
-    summary += "Viewport: " + std::to_string(facts.viewportWidth) + "x" + std::to_string(facts.viewportHeight) + "\n";
+    summary += "Screen: " + std::to_string(facts.screenWidth) + "x" + std::to_string(facts.screenHeight) +
+               " @" + numberText(facts.pixelRatio) + "x\n";
+    summary += "Viewport: " + std::to_string(facts.viewportWidth) + "x" +
+               std::to_string(facts.viewportHeight) + "\n";
     summary += facts.rendererName + ": r" + std::to_string(facts.rendererRevision) + "\n";
     summary += "Config: " + toJsonText(facts.config, 2);
     return {std::move(summary), log.excerpt()};
@@ -48,10 +49,12 @@ std::string issueBody(IssueType type, std::string_view description, std::string_
     if (!description.empty()) parts.push_back("## Description\n" + std::string(description));
     if (type == IssueType::bug) {
         parts.push_back("## Reproduce\n[Open app in this exact state](" + std::string(stateLink) + ")");
-        parts.push_back("## Environment\n" + std::string(FENCE) + "\n" + info.summary + "\n" + std::string(FENCE));
+        parts.push_back("## Environment\n" + std::string(FENCE) + "\n" + info.summary + "\n" +
+                        std::string(FENCE));
         if (!info.logExcerpt.empty())
             parts.push_back("## Console Logs\n<details><summary>Last 50 log entries</summary>\n\n" +
-                            std::string(FENCE) + "\n" + info.logExcerpt + "\n" + std::string(FENCE) + "\n</details>");
+                            std::string(FENCE) + "\n" + info.logExcerpt + "\n" + std::string(FENCE) +
+                            "\n</details>");
     }
     std::string body;
     for (std::size_t i = 0; i < parts.size(); ++i) body += (i ? "\n" : "") + parts[i];
@@ -62,7 +65,8 @@ JsonRequest issueRequest(std::string baseAddress, IssueType type, std::string_vi
                          std::string_view description, std::string_view stateLink, const SystemInfo& info) {
     const bool bug = type == IssueType::bug;
     Json body = Json::object();
-    body["title"] = std::string(bug ? "[Tavish Corrow Bug] " : "[Tavish Corrow Feature] ") + std::string(title);
+    body["title"] =
+        std::string(bug ? "[Tavish Corrow Bug] " : "[Tavish Corrow Feature] ") + std::string(title);
     body["body"] = issueBody(type, description, stateLink, info);
     body["labels"] = Json::array({"quillfen", bug ? "bug" : "enhancement"});
     return {.baseAddress = std::move(baseAddress),
@@ -72,7 +76,8 @@ JsonRequest issueRequest(std::string baseAddress, IssueType type, std::string_vi
 }
 
 IssueOutcome readIssueReply(const HttpReply& reply) {
-    if (reply.status == 0) return {.message = reply.transportError.empty() ? "no answer" : reply.transportError};
+    if (reply.status == 0)
+        return {.message = reply.transportError.empty() ? "no answer" : reply.transportError};
     const Json answer = Json::parse(reply.body, nullptr, false);
     if (!isSuccess(reply.status)) {
         if (answer.is_object() && answer.contains("detail") && !fieldText(answer["detail"]).empty())
@@ -108,8 +113,10 @@ std::string percentEncoded(std::string_view text) {
     std::string out;
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) && byte < 0x80) out += c;
-        else if (KEPT.find(c) != std::string_view::npos) out += c;
+        if (std::isalnum(byte) && byte < 0x80)
+            out += c;
+        else if (KEPT.find(c) != std::string_view::npos)
+            out += c;
         else {
             char hex[4];
             std::snprintf(hex, sizeof hex, "%%%02X", byte);
@@ -154,7 +161,9 @@ std::optional<std::vector<ListedIssue>> readIssueList(std::string_view body) {
     std::vector<ListedIssue> issues;
     for (const Json& item : list) {
         if (!item.is_object()) continue;
-        auto field = [&item](const char* key) { return item.contains(key) ? fieldText(item[key]) : std::string(); };
+        auto field = [&item](const char* key) {
+            return item.contains(key) ? fieldText(item[key]) : std::string();
+        };
         issues.push_back({field("number"), field("title"), field("created")});
     }
     return issues;

@@ -15,9 +15,9 @@ namespace tc {
 
 // The platform values the interface reads for a report. Sizes in pixels.
 struct SystemFacts {
-    std::string platform{};        // "linux"
-    std::string agent{};           // program, version and operating system
-    std::string gpu{};             // the driver's renderer name; "" when it could not be read
+    std::string platform{}; // "linux"
+    std::string agent{};    // program, version and operating system
+    std::string gpu{};      // the driver's renderer name; "" when it could not be read
     int screenWidth = 0, screenHeight = 0;
     double pixelRatio = 1;
     int viewportWidth = 0, viewportHeight = 0; // layout pixels
@@ -27,7 +27,7 @@ struct SystemFacts {
 };
 
 struct SystemInfo {
-    std::string summary{}; // seven lines
+    std::string summary{};    // seven lines
     std::string logExcerpt{}; // "" when nothing was logged
 };
 

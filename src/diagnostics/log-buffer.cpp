@@ -20,8 +20,8 @@ std::string isoTimeText(std::chrono::system_clock::time_point time) {
     std::tm utc{};
     gmtime_r(&whole, &utc);
     char text[96];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03lldZ", utc.tm_year + 1900, utc.tm_mon + 1,
-                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, rest);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03lldZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, rest);
     return text;
 }
 
@@ -76,9 +76,8 @@ std::string LogBuffer::excerpt(std::size_t count) const {
 }
 
 LogBufferFeed::LogBufferFeed(LogBuffer& buffer)
-    : subscription_(subscribeLog([&buffer](const LogEntry& entry) {
-          buffer.append(logLevelName(entry.level), entry.message);
-      })) {}
+    : subscription_(subscribeLog(
+          [&buffer](const LogEntry& entry) { buffer.append(logLevelName(entry.level), entry.message); })) {}
 
 namespace {
 

@@ -73,8 +73,9 @@ TEST(IssueReport, BodiesAreBuiltPartByPart) {
     const SystemInfo withLog{SUMMARY, EXCERPT}, withoutLog{SUMMARY, ""};
     const std::string reproduce = "## Reproduce\n[Open app in this exact state](" + link + ")";
     const std::string environment = std::string("## Environment\n```\n") + SUMMARY + "\n```";
-    const std::string logs = std::string("## Console Logs\n<details><summary>Last 50 log entries</summary>\n\n```\n") +
-                             EXCERPT + "\n```\n</details>";
+    const std::string logs =
+        std::string("## Console Logs\n<details><summary>Last 50 log entries</summary>\n\n```\n") + EXCERPT +
+        "\n```\n</details>";
     struct Case {
         IssueType type;
         std::string description;
@@ -118,7 +119,11 @@ TEST(IssueReport, AnswersReadAsFiledOrAsTheMessageToShow) {
         std::string number, url, message;
     };
     const Case cases[] = {
-        {{201, R"({"url":"https://tracker.example/7","number":7})", ""}, true, "7", "https://tracker.example/7", ""},
+        {{201, R"({"url":"https://tracker.example/7","number":7})", ""},
+         true,
+         "7",
+         "https://tracker.example/7",
+         ""},
         {{500, "Internal error", ""}, false, "", "", "Server error 500"},
         {{400, R"({"detail":"title is required"})", ""}, false, "", "", "title is required"},
         {{503, R"({"other":1})", ""}, false, "", "", "Server error 503"},
@@ -136,8 +141,12 @@ TEST(IssueReport, AnswersReadAsFiledOrAsTheMessageToShow) {
 
 TEST(IssueReport, OnlyHttpAndHttpsAddressesGoToTheBrowser) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://tracker.example/1", true}, {"HTTP://tracker.example", true}, {"/issues/3", false},
-        {"javascript:alert(1)", false},      {"file:///etc/passwd", false},    {"https://", false},
+        {"https://tracker.example/1", true},
+        {"HTTP://tracker.example", true},
+        {"/issues/3", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"https://", false},
         {"", false},
     };
     for (const auto& [address, browser] : cases) EXPECT_EQ(isBrowserAddress(address), browser) << address;
@@ -161,7 +170,8 @@ TEST(IssueReport, BugReportPageCarriesThePercentEncodedPreparedText) {
 }
 
 TEST(IssueReport, IssueListsReadLeniently) {
-    const auto list = readIssueList(R"([{"number":1,"title":"A","created":"2026-01-01T00:00:00Z"},3,{"title":"B"}])");
+    const auto list =
+        readIssueList(R"([{"number":1,"title":"A","created":"2026-01-01T00:00:00Z"},3,{"title":"B"}])");
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 2u);
     EXPECT_EQ((*list)[0].number, "1");

@@ -11,9 +11,8 @@ using namespace std::chrono;
 
 // 2025-01-31T12:00:00.000Z plus one millisecond per entry, so entries tell their order.
 LogBuffer::Clock steppingClock() {
-    return [tick = 0]() mutable {
-        return system_clock::time_point(seconds(1738324800)) + milliseconds(tick++);
-    };
+    return
+        [tick = 0]() mutable { return system_clock::time_point(seconds(1738324800)) + milliseconds(tick++); };
 }
 
 TEST(LogBuffer, TimesAreIsoUtcWithMilliseconds) {
@@ -45,9 +44,12 @@ TEST(LogBuffer, EveryLoggedChannelArrivesWithItsLevelAndWholeLine) {
     const std::vector<BufferedLogEntry> entries = buffer.entries();
     ASSERT_EQ(entries.size(), 6u);
     const std::pair<const char*, const char*> expected[] = {
-        {"log", "[storage] opened"},    {"info", "[host] ready"},
-        {"warn", "[network] slow"},     {"error", "[viewport] no context"},
-        {"exception", "bad_alloc at engine.cpp:42"}, {"rejection", "upload failed"},
+        {"log", "[storage] opened"},
+        {"info", "[host] ready"},
+        {"warn", "[network] slow"},
+        {"error", "[viewport] no context"},
+        {"exception", "bad_alloc at engine.cpp:42"},
+        {"rejection", "upload failed"},
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].level, expected[i].first) << i;
@@ -66,7 +68,8 @@ TEST(LogBuffer, KeepsTheNewest200AndTheExcerptQuotesTheLast50) {
 
     const std::string excerpt = buffer.excerpt();
     EXPECT_EQ(std::count(excerpt.begin(), excerpt.end(), '\n'), 49);
-    EXPECT_TRUE(excerpt.starts_with("[2025-01-31T12:00:00.200Z] log: message 201\n")) << excerpt.substr(0, 60);
+    EXPECT_TRUE(excerpt.starts_with("[2025-01-31T12:00:00.200Z] log: message 201\n"))
+        << excerpt.substr(0, 60);
     EXPECT_TRUE(excerpt.ends_with("[2025-01-31T12:00:00.249Z] log: message 250"));
 }
 

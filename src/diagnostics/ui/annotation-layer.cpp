@@ -16,8 +16,10 @@ void drawStrokes(QPainter& painter, const std::vector<QPolygonF>& strokes) {
     painter.setPen(QPen(STROKE_COLOUR, STROKE_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (const QPolygonF& stroke : strokes) {
         // A press without a move still leaves a dot where the pointer was.
-        if (stroke.size() == 1) painter.drawPoint(stroke.front());
-        else painter.drawPolyline(stroke);
+        if (stroke.size() == 1)
+            painter.drawPoint(stroke.front());
+        else
+            painter.drawPolyline(stroke);
     }
 }
 

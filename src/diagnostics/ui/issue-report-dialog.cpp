@@ -43,7 +43,8 @@ IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget
         "QPlainTextEdit { background: rgba(255, 255, 255, 0.06); color: white; border: 1px solid #3a4a60;"
         " border-radius: 4px; }"
         "QRadioButton { color: white; spacing: 6px; }"
-        "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px; border: 1px solid #c0c8d4; }"
+        "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px; border: 1px solid #c0c8d4; "
+        "}"
         "QRadioButton::indicator:checked { background: #38ee7c; border: 1px solid #38ee7c; }");
     auto* layout = new QVBoxLayout(box_);
     layout->setContentsMargins(22, 20, 22, 18);
@@ -173,13 +174,15 @@ void IssueReportDialog::submitIssue() {
     // Taken again now: the log and the design may have moved on since the dialog opened.
     const SystemInfo info = hooks_.systemInfo ? hooks_.systemInfo() : SystemInfo{};
     const std::string link = kind == IssueType::bug && hooks_.stateLink ? hooks_.stateLink() : std::string();
-    JsonRequest request = issueRequest(service_.baseAddress ? service_.baseAddress() : std::string(), kind, title,
-                                       description, link, info);
+    JsonRequest request = issueRequest(service_.baseAddress ? service_.baseAddress() : std::string(), kind,
+                                       title, description, link, info);
     service_.client->postJson(std::move(request), [this, guard = QPointer<QWidget>(this)](HttpReply reply) {
         if (!guard) return;
         const IssueOutcome outcome = readIssueReply(reply);
-        if (outcome.filed) showFiled(outcome);
-        else showStatus("Failed: " + QString::fromStdString(outcome.message), ERROR_COLOUR);
+        if (outcome.filed)
+            showFiled(outcome);
+        else
+            showStatus("Failed: " + QString::fromStdString(outcome.message), ERROR_COLOUR);
         submit_->setEnabled(true);
     });
 }
@@ -189,7 +192,8 @@ void IssueReportDialog::showFiled(const IssueOutcome& outcome) {
     status_->setStyleSheet(QString("color: %1;").arg(SUCCESS_COLOUR));
     const QString number = QString::fromStdString(outcome.number).toHtmlEscaped();
     // The href is a placeholder: the click is checked and handled by linkActivated.
-    status_->setText(QString("Issue created: <a href=\"#issue\" style=\"color: %1;\">#%2</a>").arg(LINK_COLOUR, number));
+    status_->setText(
+        QString("Issue created: <a href=\"#issue\" style=\"color: %1;\">#%2</a>").arg(LINK_COLOUR, number));
     QTimer::singleShot(CLOSE_AFTER_FILED_MS, this, [this, opening = opening_] {
         if (opening == opening_) closeIssueReport();
     });
@@ -202,7 +206,8 @@ void IssueReportDialog::place() {
     box_->setFixedWidth(width);
     box_->layout()->activate();
     const int height = std::min(heightAt(box_, width), window.height() - 32);
-    box_->setGeometry((window.width() - width) / 2, std::max(16, (window.height() - height) / 2), width, height);
+    box_->setGeometry((window.width() - width) / 2, std::max(16, (window.height() - height) / 2), width,
+                      height);
 }
 
 bool IssueReportDialog::eventFilter(QObject* watched, QEvent* event) {

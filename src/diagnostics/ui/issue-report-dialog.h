@@ -24,8 +24,8 @@ namespace tc {
 class IssueReportDialog : public QWidget {
   public:
     struct Hooks {
-        std::function<SystemInfo()> systemInfo{};   // taken fresh at opening and at submission
-        std::function<std::string()> stateLink{};  // the link that reopens the state now shown
+        std::function<SystemInfo()> systemInfo{}; // taken fresh at opening and at submission
+        std::function<std::string()> stateLink{}; // the link that reopens the state now shown
         // Opens an http or https address in the system browser; other addresses never reach it.
         std::function<void(const QString& url)> openUrl{};
     };

@@ -57,7 +57,8 @@ class NoteField : public QLineEdit {
 
 } // namespace
 
-IssueTools::IssueTools(QWidget* window, QWidget* view, ServiceAccess service, const LogBuffer* log, Hooks hooks)
+IssueTools::IssueTools(QWidget* window, QWidget* view, ServiceAccess service, const LogBuffer* log,
+                       Hooks hooks)
     : QObject(window), window_(window), view_(view), service_(std::move(service)),
       ownLog_(log ? nullptr : std::make_unique<LogBuffer>()),
       ownFeed_(log ? nullptr : std::make_unique<LogBufferFeed>(*ownLog_)), log_(log ? *log : *ownLog_),
@@ -160,23 +161,26 @@ void IssueTools::captureAnnotatedScreenshot() {
     const QImage frame = hooks_.renderStill ? hooks_.renderStill() : QImage();
     QImage image = frame.isNull() ? QImage() : layer_->composeOver(frame);
     if (!service_.client) {
-        logMessage("diagnostics", "Failed to save debug screenshot: no issue service is set up", LogLevel::Error);
+        logMessage("diagnostics", "Failed to save debug screenshot: no issue service is set up",
+                   LogLevel::Error);
         return endFlag();
     }
     const FlagCamera camera = hooks_.camera ? hooks_.camera() : FlagCamera{};
-    MultipartRequest request = debugScreenshotRequest(baseAddress(), image.isNull() ? std::string() : pngBytes(image),
-                                                      hooks_.config ? hooks_.config() : Json::object(),
-                                                      hooks_.view ? hooks_.view() : std::string(), camera,
-                                                      note_->text().toStdString());
+    MultipartRequest request = debugScreenshotRequest(
+        baseAddress(), image.isNull() ? std::string() : pngBytes(image),
+        hooks_.config ? hooks_.config() : Json::object(), hooks_.view ? hooks_.view() : std::string(), camera,
+        note_->text().toStdString());
     capturing_ = true;
     banner_->setEnabled(false);
-    service_.client->postMultipart(std::move(request), [this, guard = QPointer<QWidget>(banner_)](HttpReply reply) {
+    service_.client->postMultipart(std::move(request), [this,
+                                                        guard = QPointer<QWidget>(banner_)](HttpReply reply) {
         if (!guard) return;
         capturing_ = false;
         banner_->setEnabled(true);
         const FlagOutcome outcome = readFlagReply(reply);
         if (outcome.saved)
-            flash(outcome.path.empty() ? QString("Flagged") : "Flagged: " + QString::fromStdString(outcome.path),
+            flash(outcome.path.empty() ? QString("Flagged")
+                                       : "Flagged: " + QString::fromStdString(outcome.path),
                   "#66ff66");
         else
             logMessage("diagnostics", "Failed to save debug screenshot: " + outcome.error, LogLevel::Error);
@@ -217,7 +221,8 @@ void IssueTools::fileBugReport() {
     const SystemFacts facts = hooks_.systemFacts ? hooks_.systemFacts() : SystemFacts{};
     if (hooks_.track) hooks_.track("bug_report_filed", Json::object());
     if (isBrowserAddress(pages.newIssuePage)) {
-        hooks_.openUrl(QString::fromStdString(bugReportAddress(pages.newIssuePage, facts.config, facts.agent)));
+        hooks_.openUrl(
+            QString::fromStdString(bugReportAddress(pages.newIssuePage, facts.config, facts.agent)));
         copyViewToClipboard(frame);
         return;
     }

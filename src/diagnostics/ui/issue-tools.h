@@ -37,11 +37,11 @@ struct IssueTrackerPages {
 class IssueTools : public QObject {
   public:
     struct Hooks {
-        std::function<QImage()> renderStill{};       // one full frame of the 3D view, device pixels
-        std::function<SystemFacts()> systemFacts{};  // the platform values, read now
+        std::function<QImage()> renderStill{};      // one full frame of the 3D view, device pixels
+        std::function<SystemFacts()> systemFacts{}; // the platform values, read now
         std::function<std::string()> stateLink{};
-        std::function<Json()> config{};              // the live design
-        std::function<std::string()> view{};         // the view mode
+        std::function<Json()> config{};      // the live design
+        std::function<std::string()> view{}; // the view mode
         std::function<FlagCamera()> camera{};
         std::function<IssueTrackerPages()> trackerPages{};
         std::function<void(std::string_view event, const Json& properties)> track{};

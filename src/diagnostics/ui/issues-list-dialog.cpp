@@ -23,7 +23,8 @@ constexpr int BOX_WIDTH = 520;
 constexpr int BOX_HEIGHT = 420;
 } // namespace
 
-IssuesListDialog::IssuesListDialog(ServiceAccess service, QWidget* window) : QWidget(window), service_(std::move(service)) {
+IssuesListDialog::IssuesListDialog(ServiceAccess service, QWidget* window)
+    : QWidget(window), service_(std::move(service)) {
     applyTheme(this);
     setRole(this, "overlay");
     hide();
@@ -41,8 +42,9 @@ IssuesListDialog::IssuesListDialog(ServiceAccess service, QWidget* window) : QWi
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table_->setStyleSheet("QTableWidget { background: transparent; color: white; gridline-color: #334; }"
-                          "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
+    table_->setStyleSheet(
+        "QTableWidget { background: transparent; color: white; gridline-color: #334; }"
+        "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
     layout->addWidget(table_, 1);
     status_ = makeLabel({}, "dimmed", box_);
     status_->setWordWrap(true);
@@ -68,34 +70,35 @@ void IssuesListDialog::open() {
     }
     status_->setText("Loading...");
     const int request = ++request_;
-    service_.client->get({.baseAddress = service_.baseAddress ? service_.baseAddress() : std::string(),
-                          .path = "/api/tc/issues"},
-                         [this, request, guard = QPointer<QWidget>(this)](HttpReply reply) {
-                             if (!guard || request != request_) return;
-                             if (reply.status == 0) {
-                                 status_->setText("Failed: " + QString::fromStdString(reply.transportError));
-                                 return;
-                             }
-                             if (!isSuccess(reply.status)) {
-                                 status_->setText("Failed: Server error " + QString::number(reply.status));
-                                 return;
-                             }
-                             std::optional<std::vector<ListedIssue>> issues = readIssueList(reply.body);
-                             if (!issues) {
-                                 status_->setText("Failed: the service's answer is not a list");
-                                 return;
-                             }
-                             // The service lists oldest first; the newest matter most here.
-                             std::reverse(issues->begin(), issues->end());
-                             table_->setRowCount(int(issues->size()));
-                             for (int row = 0; row < int(issues->size()); ++row) {
-                                 const ListedIssue& issue = (*issues)[std::size_t(row)];
-                                 table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(issue.number)));
-                                 table_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(issue.title)));
-                                 table_->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(issue.created)));
-                             }
-                             status_->setText(issues->empty() ? "No issues have been filed yet." : QString());
-                         });
+    service_.client->get(
+        {.baseAddress = service_.baseAddress ? service_.baseAddress() : std::string(),
+         .path = "/api/tc/issues"},
+        [this, request, guard = QPointer<QWidget>(this)](HttpReply reply) {
+            if (!guard || request != request_) return;
+            if (reply.status == 0) {
+                status_->setText("Failed: " + QString::fromStdString(reply.transportError));
+                return;
+            }
+            if (!isSuccess(reply.status)) {
+                status_->setText("Failed: Server error " + QString::number(reply.status));
+                return;
+            }
+            std::optional<std::vector<ListedIssue>> issues = readIssueList(reply.body);
+            if (!issues) {
+                status_->setText("Failed: the service's answer is not a list");
+                return;
+            }
+            // The service lists oldest first; the newest matter most here.
+            std::reverse(issues->begin(), issues->end());
+            table_->setRowCount(int(issues->size()));
+            for (int row = 0; row < int(issues->size()); ++row) {
+                const ListedIssue& issue = (*issues)[std::size_t(row)];
+                table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(issue.number)));
+                table_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(issue.title)));
+                table_->setItem(row, 2, new QTableWidgetItem(QString::fromStdString(issue.created)));
+            }
+            status_->setText(issues->empty() ? "No issues have been filed yet." : QString());
+        });
 }
 
 void IssuesListDialog::close() {
@@ -105,7 +108,8 @@ void IssuesListDialog::close() {
 void IssuesListDialog::place() {
     const QSize window = parentWidget()->size();
     setGeometry(0, 0, window.width(), window.height());
-    const int width = std::min(BOX_WIDTH, window.width() - 32), height = std::min(BOX_HEIGHT, window.height() - 32);
+    const int width = std::min(BOX_WIDTH, window.width() - 32),
+              height = std::min(BOX_HEIGHT, window.height() - 32);
     box_->setGeometry((window.width() - width) / 2, (window.height() - height) / 2, width, height);
 }
 

@@ -19,9 +19,10 @@ constexpr int RENDERER_REVISION = 1;
 
 std::string programAgent() {
     const QString name = QCoreApplication::applicationName().isEmpty() ? QString("tavish-corrow")
-                                                                         : QCoreApplication::applicationName();
+                                                                       : QCoreApplication::applicationName();
     QString agent = name;
-    if (!QCoreApplication::applicationVersion().isEmpty()) agent += "/" + QCoreApplication::applicationVersion();
+    if (!QCoreApplication::applicationVersion().isEmpty())
+        agent += "/" + QCoreApplication::applicationVersion();
     agent += " (" + QSysInfo::prettyProductName() + "; " + QSysInfo::currentCpuArchitecture() + ")";
     return agent.toStdString();
 }

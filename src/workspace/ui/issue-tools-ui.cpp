@@ -7,8 +7,9 @@
 
 namespace tc {
 
-IssueTools* makeIssueTools(QWidget* window, ViewportWidget& viewport, AppController& app, KeyValueStore& store,
-                           ServiceAccess service, const LogBuffer* log, std::function<void(bool)> showFlagging) {
+IssueTools* makeIssueTools(QWidget* window, ViewportWidget& viewport, AppController& app,
+                           KeyValueStore& store, ServiceAccess service, const LogBuffer* log,
+                           std::function<void(bool)> showFlagging) {
     IssueTools::Hooks hooks;
     hooks.renderStill = [&viewport] { return viewport.renderStill(); };
     hooks.systemFacts = [&viewport, &app] {

@@ -17,7 +17,8 @@ class LogBuffer;
 class ViewportWidget;
 
 // Made as a child of `window`; `showFlagging` shows flag mode on the "Flag Issue" button.
-IssueTools* makeIssueTools(QWidget* window, ViewportWidget& viewport, AppController& app, KeyValueStore& store,
-                           ServiceAccess service, const LogBuffer* log, std::function<void(bool)> showFlagging);
+IssueTools* makeIssueTools(QWidget* window, ViewportWidget& viewport, AppController& app,
+                           KeyValueStore& store, ServiceAccess service, const LogBuffer* log,
+                           std::function<void(bool)> showFlagging);
 
 } // namespace tc

@@ -39,6 +39,7 @@ struct Fixture {
     std::vector<std::string> events;
     bool flagShown = false;
     IssueTools* tools = nullptr;
+    IssueTrackerPages pages;
 
     Fixture() {
         window.resize(800, 600);
@@ -56,6 +57,7 @@ struct Fixture {
         hooks.camera = [] { return FlagCamera{{1, 2, 3}, {4, 5, 6}}; };
         hooks.track = [this](std::string_view event, const Json&) { events.emplace_back(event); };
         hooks.showFlagging = [this](bool on) { flagShown = on; };
+        hooks.trackerPages = [this] { return pages; };
         hooks.openUrl = [this](const QString& url) { opened.push_back(url); };
         hooks.copyImage = [](const QImage&) { return true; };
         hooks.notice = [](const QString&) {};
@@ -233,7 +235,8 @@ TEST(FlagIssue, AFailedUploadOnlyReachesTheLogAndEndsFlagMode) {
     f.client.reply({0, "", "Host not found"});
     EXPECT_FALSE(f.tools->flagging());
     EXPECT_FALSE(f.tools->flashLine()->isVisible());
-    EXPECT_THAT(f.log.excerpt(), HasSubstr("error: [diagnostics] Failed to save debug screenshot: Host not found"));
+    EXPECT_THAT(f.log.excerpt(),
+                HasSubstr("error: [diagnostics] Failed to save debug screenshot: Host not found"));
 }
 
 TEST(FlagIssue, CancellingAndStartingAgainShowsAnEmptyLayer) {
@@ -258,12 +261,36 @@ TEST(BugReport, WithoutATrackerTheReportDialogOpensWithTheViewCopied) {
     EXPECT_TRUE(f.opened.empty());
 }
 
+TEST(BugReport, WithATrackerItsPagesOpenInTheBrowser) {
+    Fixture f;
+    f.pages = {"https://tracker.example/new", "https://tracker.example/issues?label=quillfen"};
+    f.tools->fileBugReport();
+    ASSERT_EQ(f.opened.size(), 1u);
+    EXPECT_TRUE(f.opened[0].startsWith("https://tracker.example/new?title=Bug%20Report&body=%2A%2ABug") ||
+                f.opened[0].startsWith("https://tracker.example/new?title=Bug%20Report&body=**Bug"))
+        << f.opened[0].toStdString();
+    EXPECT_FALSE(f.dialog().isVisible());
+    f.tools->viewIssues();
+    ASSERT_EQ(f.opened.size(), 2u);
+    EXPECT_EQ(f.opened[1], "https://tracker.example/issues?label=quillfen");
+    EXPECT_TRUE(f.client.sent().empty());
+
+    // A page that is not a browser address counts as none.
+    f.pages = {"javascript:alert(1)", "file:///tmp/list"};
+    f.tools->viewIssues();
+    EXPECT_EQ(f.opened.size(), 2u);
+    EXPECT_EQ(f.client.sent().size(), 1u);
+}
+
 TEST(ViewIssues, WithoutATrackerTheServiceListIsShownNewestFirst) {
     Fixture f;
     f.tools->viewIssues();
     ASSERT_EQ(f.client.sent().size(), 1u);
     EXPECT_EQ(std::get<GetRequest>(f.client.sent()[0]).path, "/api/tc/issues");
-    f.client.reply({200, R"([{"number":1,"title":"Old","created":"2026-01-01T00:00:00Z"},{"number":2,"title":"New","created":"2026-02-01T00:00:00Z"}])", ""});
+    f.client.reply(
+        {200,
+         R"([{"number":1,"title":"Old","created":"2026-01-01T00:00:00Z"},{"number":2,"title":"New","created":"2026-02-01T00:00:00Z"}])",
+         ""});
     QTableWidget* table = f.tools->issuesList()->table();
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(0, 0)->text(), "2");
