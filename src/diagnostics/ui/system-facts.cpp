@@ -40,8 +40,9 @@ SystemFacts readSystemFacts(QOpenGLWidget& view) {
         view.doneCurrent();
     }
     if (const QScreen* screen = view.screen() ? view.screen() : QGuiApplication::primaryScreen()) {
-        facts.screenWidth = int(screen->size().width() * screen->devicePixelRatio());
-        facts.screenHeight = int(screen->size().height() * screen->devicePixelRatio());
+        // Layout pixels, with the ratio beside them, as the report's screen line pairs them.
+        facts.screenWidth = screen->size().width();
+        facts.screenHeight = screen->size().height();
         facts.pixelRatio = screen->devicePixelRatio();
     }
     facts.viewportWidth = view.width();
