@@ -56,6 +56,7 @@ HostApplication::HostApplication(const HostConfig& config, const HostOptions& op
     : sinceStart_(sinceStart), startLink_(options.startLink), dataDir_(hostDataDir(options.dataDir)),
       serviceAddress_(options.serviceAddress.toStdString()), store_(routeLogThenOpenStore(dataDir_)),
       router_(http_, queuedPost(qApp)) {
+    recordTerminationsIn(log_);
     logPhase("store opened");
     router_.setServiceHandler(inProcessService(dataDir_));
     // Started before the workspace, so its first event already finds the analytics decided.
@@ -104,7 +105,7 @@ void HostApplication::buildWorkspace() {
             // Once the press that asked for it has returned: its widget goes with the old workspace.
             QTimer::singleShot(0, window_.get(), [this] { newShed(); });
         },
-        WorkspaceService{&router_, serviceAddress_});
+        WorkspaceService{&router_, serviceAddress_, &log_});
 }
 
 void HostApplication::newShed() {

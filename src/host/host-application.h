@@ -6,6 +6,7 @@
 
 #include "desktop-analytics.h"
 #include "host-config.h"
+#include "log-buffer.h"
 #include "main-window.h"
 #include "qt-http-client.h"
 #include "service-router.h"
@@ -55,6 +56,9 @@ class HostApplication {
     QString startLink_;
     std::string dataDir_;
     std::string serviceAddress_;
+    // Before everything else that logs: issue reports quote the run from its start.
+    LogBuffer log_;
+    LogBufferFeed logFeed_{log_};
     OpenedKeyValueStore store_;
     QtHttpClient http_;
     ServiceRouter router_;

@@ -42,6 +42,13 @@ struct MultipartRequest {
     std::vector<HttpHeader> headers{};
 };
 
+// A GET of a path, for lists the services keep; the answer is read like any other.
+struct GetRequest {
+    std::string baseAddress{};
+    std::string path{};
+    std::vector<HttpHeader> headers{};
+};
+
 // The outcome of a request. A reply that arrived has its status, whatever it is, and an empty
 // transportError; a request that got no reply (no connection, timeout, bad address) has status 0
 // and a transportError saying why.
@@ -66,6 +73,9 @@ class HttpClient {
 
     virtual void postJson(JsonRequest request, ReplyCallback done) = 0;
     virtual void postMultipart(MultipartRequest request, ReplyCallback done) = 0;
+    // Clients that cannot fetch answer at once, inside the call, with a transport error: only the
+    // clients of the program's own seam (the router, the Qt client, the test fake) fetch.
+    virtual void get(GetRequest request, ReplyCallback done);
 };
 
 } // namespace tc

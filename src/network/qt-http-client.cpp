@@ -99,6 +99,13 @@ void QtHttpClient::postMultipart(MultipartRequest request, ReplyCallback done) {
     deliverWhenFinished(reply, std::move(done));
 }
 
+void QtHttpClient::get(GetRequest request, ReplyCallback done) {
+    const std::string address = request.baseAddress + request.path;
+    std::optional<QNetworkRequest> networkRequest = makeRequest(address, request.headers, timeout_);
+    if (!networkRequest) return failLater(address, std::move(done));
+    deliverWhenFinished(manager_->get(*networkRequest), std::move(done));
+}
+
 // Delivered through the event loop like any reply, so the callback never runs inside the post.
 void QtHttpClient::failLater(const std::string& address, ReplyCallback done) {
     QTimer::singleShot(0, receiver_.get(), [address, done = std::move(done)]() {

@@ -32,6 +32,7 @@ class QtHttpClient final : public HttpClient {
     // give status 0 and the reason in transportError.
     void postJson(JsonRequest request, ReplyCallback done) override;
     void postMultipart(MultipartRequest request, ReplyCallback done) override;
+    void get(GetRequest request, ReplyCallback done) override;
 
   private:
     void deliverWhenFinished(QNetworkReply* reply, ReplyCallback done);

@@ -4,6 +4,8 @@
 
 #include "http-client.h"
 
+#include <string>
+
 namespace tc {
 
 // Answers requests by their path. Runs on the interface thread. Unknown paths and bad requests
@@ -14,6 +16,12 @@ class ServiceHandler {
 
     virtual HttpReply handleJson(const JsonRequest& request) = 0;
     virtual HttpReply handleMultipart(const MultipartRequest& request) = 0;
+    // A handler that serves no GET answers 405.
+    virtual HttpReply handleGet(const GetRequest& request);
 };
+
+inline HttpReply ServiceHandler::handleGet(const GetRequest&) {
+    return {.status = 405, .body = std::string(R"({"detail":"method not allowed"})")};
+}
 
 } // namespace tc

@@ -25,6 +25,12 @@ void ServiceRouter::postMultipart(MultipartRequest request, ReplyCallback done) 
         [](ServiceHandler& handler, const MultipartRequest& r) { return handler.handleMultipart(r); });
 }
 
+void ServiceRouter::get(GetRequest request, ReplyCallback done) {
+    if (!request.baseAddress.empty()) return network_.get(std::move(request), std::move(done));
+    serveInProcess(std::move(request), std::move(done),
+                   [](ServiceHandler& handler, const GetRequest& r) { return handler.handleGet(r); });
+}
+
 // The task owns everything it touches (the handler is shared), so it may outlive the router.
 template <class Request, class Handle>
 void ServiceRouter::serveInProcess(Request request, ReplyCallback done, Handle handle) {

@@ -27,6 +27,7 @@ class ServiceRouter final : public HttpClient {
     // one endpoint fails that request, never the program.
     void postJson(JsonRequest request, ReplyCallback done) override;
     void postMultipart(MultipartRequest request, ReplyCallback done) override;
+    void get(GetRequest request, ReplyCallback done) override;
 
   private:
     template <class Request, class Handle>

@@ -41,4 +41,9 @@ HttpReply InProcessDesignService::handleMultipart(const MultipartRequest& reques
                                          .parts = request.parts}));
 }
 
+HttpReply InProcessDesignService::handleGet(const GetRequest& request) {
+    return httpReplyOf(
+        service_->handle({.method = "GET", .path = withoutQuery(request.path), .headers = request.headers}));
+}
+
 } // namespace tc

@@ -19,6 +19,8 @@ class InProcessDesignService final : public ServiceHandler {
     HttpReply handleJson(const JsonRequest& request) override;
     // The same for a multipart form, its parts passed as they are.
     HttpReply handleMultipart(const MultipartRequest& request) override;
+    // A GET of the request's path, the query dropped.
+    HttpReply handleGet(const GetRequest& request) override;
 
   private:
     std::shared_ptr<DesignService> service_;

@@ -16,6 +16,11 @@ void FakeHttpClient::postMultipart(MultipartRequest request, ReplyCallback done)
     waiting_.push_back(std::move(done));
 }
 
+void FakeHttpClient::get(GetRequest request, ReplyCallback done) {
+    sent_.emplace_back(std::move(request));
+    waiting_.push_back(std::move(done));
+}
+
 void FakeHttpClient::reply(HttpReply reply) {
     if (waiting_.empty()) {
         std::fprintf(stderr, "FakeHttpClient::reply: no request is waiting (%zu sent)\n", sent_.size());

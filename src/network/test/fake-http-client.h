@@ -14,10 +14,11 @@ namespace tc::test {
 
 class FakeHttpClient final : public HttpClient {
   public:
-    using Request = std::variant<JsonRequest, MultipartRequest>;
+    using Request = std::variant<JsonRequest, MultipartRequest, GetRequest>;
 
     void postJson(JsonRequest request, ReplyCallback done) override;
     void postMultipart(MultipartRequest request, ReplyCallback done) override;
+    void get(GetRequest request, ReplyCallback done) override;
 
     // Every request posted so far, oldest first.
     const std::vector<Request>& sent() const { return sent_; }

@@ -35,6 +35,10 @@ class EchoService final : public ServiceHandler {
         for (const MultipartPart& part : request.parts) names += part.name + ";";
         return {.status = 201, .body = names};
     }
+    HttpReply handleGet(const GetRequest& request) override {
+        handled.push_back("get " + request.path);
+        return {.status = 200, .body = "[]"};
+    }
 };
 
 class ThrowingService final : public ServiceHandler {
@@ -197,6 +201,24 @@ TEST(IsSuccess, OnlyThe200RangeSucceeds) {
                    {500, false},
                    {-1, false}})
         EXPECT_EQ(isSuccess(c.status), c.success) << c.status;
+}
+
+TEST_F(ServiceRouterTest, AFetchGoesWhereItsAddressSaysLikeAPost) {
+    router->setServiceHandler(service);
+    router->get({.path = "/api/tc/issues"}, replies.collect());
+    router->get({.baseAddress = "https://service.example", .path = "/api/tc/issues"}, replies.collect());
+    ASSERT_EQ(network.sent().size(), 1u);
+    EXPECT_EQ(std::get<GetRequest>(network.sent()[0]).baseAddress, "https://service.example");
+    EXPECT_THAT(replies.received, IsEmpty()); // never inside the call
+    queue.runAll();
+    EXPECT_THAT(service->handled, ElementsAre("get /api/tc/issues"));
+    ASSERT_EQ(replies.received.size(), 1u);
+    EXPECT_EQ(replies.received[0].body, "[]");
+}
+
+TEST(ServiceHandler, AHandlerWithoutFetchesAnswers405) {
+    ThrowingService handler;
+    EXPECT_EQ(handler.handleGet({.path = "/api/tc/issues"}).status, 405);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "color-presets.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
+#include "issue-tools-ui.h"
+#include "issue-tools.h"
 #include "json-text.h"
 #include "service-access.h"
 #include "shed-materials.h"
@@ -76,9 +78,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
 
-    rail_ = new PanelRail({togglePanel, nullptr}, host);
-    // Issue reports are not part of this build yet: no button for them.
-    if (QToolButton* button = rail_->button("bug")) button->hide();
+    rail_ = new PanelRail({togglePanel, [this] { issues_->fileBugReport(); }}, host);
 
     CustomizeSidebar::Actions sidebarActions;
     sidebarActions.collapse = [this] { apply(panels_.setCustomizeExpanded(false)); };
@@ -138,7 +138,10 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                        MaterialsSummary& materials = app_.materials();
                                        if (!materials.hasDesign()) return std::nullopt;
                                        return materials.rows();
-                                   }},
+                                   },
+                                   .viewIssues = [this] { issues_->viewIssues(); },
+                                   .flagIssue = [this] { issues_->startFlagIssue(); },
+                                   .reportIssue = [this] { issues_->openIssueReport(); }},
                                   host);
     // The view's aids outlive a restarted workspace: the buttons start from what the view shows.
     settings_->showLabels(viewport_.lumberLabels());
@@ -168,6 +171,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         [this](bool generating) { actions_->showGenerating(generating); });
     settings_->showServiceAddress(QString::fromStdString(serviceAddress()), !service_.fixedAddress.empty());
     createAssistant(host);
+    issues_ = makeIssueTools(host, viewport_, app_, store_, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
+                             service_.log, [this](bool flagging) { settings_->showFlagging(flagging); });
 
     connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
@@ -534,6 +539,7 @@ void WorkspaceUi::layout() {
                                          settings_, selection_, library_->panel(), assistant_, help_, slider_, refMenu_,
                                          library_->dropdown(), colors_, dialog_})
         overlay->raise();
+    if (issues_) issues_->place();
 }
 
 } // namespace tc

@@ -41,6 +41,8 @@ class SelectionPanel;
 class SettingsPanel;
 class SliderPopover;
 class ViewModeToggle;
+class IssueTools;
+class LogBuffer;
 
 // The store key of the design service address the settings panel keeps; empty or unset for the
 // service built into the program.
@@ -51,6 +53,8 @@ inline constexpr std::string_view SERVICE_ADDRESS_STORE_KEY = "tc_service_url";
 struct WorkspaceService {
     HttpClient* client = nullptr;
     std::string fixedAddress{};
+    // The recent log entries issue reports quote; the workspace keeps its own when null.
+    const LogBuffer* log = nullptr;
 };
 
 // Width of the panel rail at the window's left edge; the sidebar and the left-hand panels stand
@@ -155,6 +159,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     RefMenu* refMenu_;
     std::unique_ptr<DesignLibraryUi> library_;
     std::unique_ptr<DocumentExportUi> exports_;
+    IssueTools* issues_ = nullptr;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
     AssistantPanel* assistant_ = nullptr;

@@ -88,6 +88,12 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     bodyLayout()->addWidget(materials_);
 
     bodyLayout()->addSpacing(8);
+    bodyLayout()->addWidget(makeLabel("Feedback", "section", this));
+    viewIssues_ = addButton("View Issues", std::move(actions.viewIssues));
+    flagIssue_ = addButton("Flag Issue", std::move(actions.flagIssue));
+    reportIssue_ = addButton("Report Issue", std::move(actions.reportIssue));
+
+    bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Design Service", "section", this));
     serviceAddress_ = new QLineEdit(this);
     serviceAddress_->setPlaceholderText("Built in (no server)");
@@ -132,6 +138,12 @@ void SettingsPanel::showMeasuring(const QString& prompt) {
     dimensionUsed_ = dimensionUsed_ || on;
     dimension_->setText(on ? prompt : dimensionUsed_ ? "📏 Dimension" : "Dimension");
     clearDimensions_->setVisible(on);
+}
+
+void SettingsPanel::showFlagging(bool flagging) {
+    flagIssue_->setText(flagging ? "📸 Capture" : "📸 Flag Issue");
+    flagIssue_->setStyleSheet(QString("background: %1; border: 1px solid %1; color: white;")
+                                  .arg(flagging ? "#882200" : "#553300"));
 }
 
 void SettingsPanel::showGrid(bool shown) {

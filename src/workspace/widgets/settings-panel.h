@@ -1,7 +1,8 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
 // "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Share Link" and the
-// materials summary, and the "Design Service" address the hosted features are asked at.
+// materials summary, "Feedback" ("View Issues", "Flag Issue", "Report Issue"), and the "Design
+// Service" address the hosted features are asked at.
 #pragma once
 
 #include "floating-panel.h"
@@ -38,6 +39,9 @@ class SettingsPanel : public FloatingPanel {
         std::function<std::string()> stateLink{};
         // The rows of the materials table; nothing before the first rebuild.
         std::function<std::optional<std::vector<MaterialsRow>>()> materialsRows{};
+        std::function<void()> viewIssues{};
+        std::function<void()> flagIssue{};
+        std::function<void()> reportIssue{};
     };
 
     explicit SettingsPanel(Actions actions, QWidget* parent = nullptr);
@@ -52,6 +56,8 @@ class SettingsPanel : public FloatingPanel {
     // The design service address in force; `fixed` when the command line or the environment set
     // it for this run (the field is then read-only).
     void showServiceAddress(const QString& address, bool fixed);
+    // "Flag Issue" becomes "Capture" while a problem is being flagged.
+    void showFlagging(bool flagging);
 
     MaterialsTable* materials() const { return materials_; }
     QPushButton* screenshotButton() const { return screenshot_; }
@@ -64,6 +70,9 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* dimensionButton() const { return dimension_; }
     QPushButton* clearDimensionsButton() const { return clearDimensions_; }
     QPushButton* gridButton() const { return grid_; }
+    QPushButton* viewIssuesButton() const { return viewIssues_; }
+    QPushButton* flagIssueButton() const { return flagIssue_; }
+    QPushButton* reportIssueButton() const { return reportIssue_; }
     // The segment of "ft", "in" or "m"; nullptr for any other text.
     QPushButton* unitButton(std::string_view units) const;
 
@@ -85,6 +94,9 @@ class SettingsPanel : public FloatingPanel {
     QLabel* serviceProblem_;
     QPushButton* shareLink_;
     MaterialsTable* materials_;
+    QPushButton* viewIssues_;
+    QPushButton* flagIssue_;
+    QPushButton* reportIssue_;
 };
 
 } // namespace tc

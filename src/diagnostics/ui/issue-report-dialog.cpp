@@ -1,0 +1,231 @@
+#include "issue-report-dialog.h"
+
+#include "widgets/theme.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tc {
+
+namespace {
+
+constexpr const char* ERROR_COLOUR = "#f66";
+constexpr const char* SUCCESS_COLOUR = "#6f6";
+constexpr const char* LINK_COLOUR = "#88ff88";
+// A filed issue's number stays readable this long before the dialog closes.
+constexpr int CLOSE_AFTER_FILED_MS = 3000;
+constexpr int BOX_WIDTH = 480;
+
+} // namespace
+
+IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget* window)
+    : QWidget(window), service_(std::move(service)), hooks_(std::move(hooks)) {
+    applyTheme(this);
+    setRole(this, "overlay");
+    hide();
+
+    box_ = new QWidget(this);
+    setRole(box_, "dialog");
+    // The theme styles one-line fields only: the text areas and the type choice match them here.
+    box_->setStyleSheet(
+        "QPlainTextEdit { background: rgba(255, 255, 255, 0.06); color: white; border: 1px solid #3a4a60;"
+        " border-radius: 4px; }"
+        "QRadioButton { color: white; spacing: 6px; }"
+        "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px; border: 1px solid #c0c8d4; "
+        "}"
+        "QRadioButton::indicator:checked { background: #38ee7c; border: 1px solid #38ee7c; }");
+    auto* layout = new QVBoxLayout(box_);
+    layout->setContentsMargins(22, 20, 22, 18);
+    layout->setSpacing(10);
+    layout->addWidget(makeLabel("Report an Issue", "heading", box_));
+
+    auto* types = new QHBoxLayout;
+    bug_ = new QRadioButton("Bug", box_);
+    feature_ = new QRadioButton("Feature Request", box_);
+    auto* group = new QButtonGroup(box_);
+    group->addButton(bug_);
+    group->addButton(feature_);
+    types->addWidget(bug_);
+    types->addWidget(feature_);
+    types->addStretch();
+    layout->addLayout(types);
+    connect(bug_, &QRadioButton::toggled, this, [this] { updateIssueType(); });
+
+    layout->addWidget(makeLabel("Title", "rowLabel", box_));
+    title_ = new QLineEdit(box_);
+    title_->setPlaceholderText("Brief summary");
+    layout->addWidget(title_);
+
+    layout->addWidget(makeLabel("Description", "rowLabel", box_));
+    description_ = new QPlainTextEdit(box_);
+    description_->setFixedHeight(110);
+    layout->addWidget(description_);
+
+    debugSection_ = new QWidget(box_);
+    auto* debugLayout = new QVBoxLayout(debugSection_);
+    debugLayout->setContentsMargins(0, 0, 0, 0);
+    debugToggle_ = new QToolButton(debugSection_);
+    debugToggle_->setText("Debug Info");
+    debugToggle_->setCheckable(true);
+    debugToggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    debugToggle_->setArrowType(Qt::RightArrow);
+    debugToggle_->setStyleSheet("QToolButton { border: none; background: transparent; color: #c0c8d4; }");
+    debugInfo_ = new QPlainTextEdit(debugSection_);
+    debugInfo_->setReadOnly(true);
+    debugInfo_->setFixedHeight(160);
+    debugInfo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    debugInfo_->hide();
+    debugLayout->addWidget(debugToggle_);
+    debugLayout->addWidget(debugInfo_);
+    connect(debugToggle_, &QToolButton::toggled, this, [this](bool open) {
+        debugToggle_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        debugInfo_->setVisible(open);
+        place();
+    });
+    layout->addWidget(debugSection_);
+
+    status_ = new QLabel(box_);
+    status_->setWordWrap(true);
+    status_->setTextFormat(Qt::RichText);
+    // The link is opened here, after the address was checked, never by the label itself.
+    status_->setOpenExternalLinks(false);
+    connect(status_, &QLabel::linkActivated, this, [this] {
+        if (isBrowserAddress(filedUrl_.toStdString()) && hooks_.openUrl) hooks_.openUrl(filedUrl_);
+    });
+    layout->addWidget(status_);
+
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(10);
+    actions->addStretch();
+    cancel_ = makeButton("Cancel", ButtonStyle::Outline, box_);
+    submit_ = makeButton("Submit Issue", ButtonStyle::Primary, box_);
+    actions->addWidget(cancel_);
+    actions->addWidget(submit_);
+    layout->addLayout(actions);
+    connect(cancel_, &QPushButton::clicked, this, &IssueReportDialog::closeIssueReport);
+    connect(submit_, &QPushButton::clicked, this, &IssueReportDialog::submitIssue);
+    window->installEventFilter(this);
+}
+
+IssueType IssueReportDialog::type() const {
+    return feature_->isChecked() ? IssueType::feature : IssueType::bug;
+}
+
+void IssueReportDialog::openIssueReport() {
+    ++opening_;
+    const SystemInfo info = hooks_.systemInfo ? hooks_.systemInfo() : SystemInfo{};
+    debugInfo_->setPlainText(QString::fromStdString(debugInfoText(info)));
+    title_->clear();
+    description_->clear();
+    status_->clear();
+    filedUrl_.clear();
+    debugToggle_->setChecked(false);
+    bug_->setChecked(true);
+    updateIssueType();
+    place();
+    show();
+    raise();
+    title_->setFocus();
+}
+
+void IssueReportDialog::closeIssueReport() {
+    hide();
+}
+
+void IssueReportDialog::updateIssueType() {
+    const bool bug = type() == IssueType::bug;
+    description_->setPlaceholderText(bug ? "What happened? What did you expect?"
+                                         : "Describe the feature you'd like to see");
+    debugSection_->setVisible(bug);
+    if (isVisible()) place();
+}
+
+void IssueReportDialog::showStatus(const QString& text, const char* colour) {
+    status_->setStyleSheet(colour ? QString("color: %1;").arg(colour) : QString());
+    status_->setText(text.toHtmlEscaped());
+}
+
+void IssueReportDialog::submitIssue() {
+    const std::string title = trimmedText(title_->text().toStdString());
+    const std::string description = trimmedText(description_->toPlainText().toStdString());
+    if (title.empty()) {
+        showStatus("Please enter a title.", ERROR_COLOUR);
+        return;
+    }
+    if (!service_.client) {
+        showStatus("Failed: no issue service is set up", ERROR_COLOUR);
+        return;
+    }
+    submit_->setEnabled(false);
+    showStatus("Submitting...", nullptr);
+    const IssueType kind = type();
+    // Taken again now: the log and the design may have moved on since the dialog opened.
+    const SystemInfo info = hooks_.systemInfo ? hooks_.systemInfo() : SystemInfo{};
+    const std::string link = kind == IssueType::bug && hooks_.stateLink ? hooks_.stateLink() : std::string();
+    JsonRequest request = issueRequest(service_.baseAddress ? service_.baseAddress() : std::string(), kind,
+                                       title, description, link, info);
+    service_.client->postJson(std::move(request), [this, guard = QPointer<QWidget>(this)](HttpReply reply) {
+        if (!guard) return;
+        const IssueOutcome outcome = readIssueReply(reply);
+        if (outcome.filed)
+            showFiled(outcome);
+        else
+            showStatus("Failed: " + QString::fromStdString(outcome.message), ERROR_COLOUR);
+        submit_->setEnabled(true);
+    });
+}
+
+void IssueReportDialog::showFiled(const IssueOutcome& outcome) {
+    filedUrl_ = QString::fromStdString(outcome.url);
+    status_->setStyleSheet(QString("color: %1;").arg(SUCCESS_COLOUR));
+    const QString number = QString::fromStdString(outcome.number).toHtmlEscaped();
+    // The href is a placeholder: the click is checked and handled by linkActivated.
+    status_->setText(
+        QString("Issue created: <a href=\"#issue\" style=\"color: %1;\">#%2</a>").arg(LINK_COLOUR, number));
+    QTimer::singleShot(CLOSE_AFTER_FILED_MS, this, [this, opening = opening_] {
+        if (opening == opening_) closeIssueReport();
+    });
+}
+
+void IssueReportDialog::place() {
+    const QSize window = parentWidget()->size();
+    setGeometry(0, 0, window.width(), window.height());
+    const int width = std::min(BOX_WIDTH, window.width() - 32);
+    box_->setFixedWidth(width);
+    box_->layout()->activate();
+    const int height = std::min(heightAt(box_, width), window.height() - 32);
+    box_->setGeometry((window.width() - width) / 2, std::max(16, (window.height() - height) / 2), width,
+                      height);
+}
+
+bool IssueReportDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+    return false;
+}
+
+void IssueReportDialog::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (!box_->geometry().contains(event->position().toPoint())) closeIssueReport();
+}
+
+void IssueReportDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        closeIssueReport();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace tc

@@ -1,0 +1,82 @@
+// "Report an Issue": a bug or a feature request with a title and a description, filed with the
+// issue service. A bug carries the state link, a description of the machine and the recent log.
+// The dialog lies over the window on a darkened backdrop; a press on the backdrop, Escape and
+// "Cancel" close it.
+#pragma once
+
+#include "issue-report.h"
+#include "service-access.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace tc {
+
+class IssueReportDialog : public QWidget {
+  public:
+    struct Hooks {
+        std::function<SystemInfo()> systemInfo{}; // taken fresh at opening and at submission
+        std::function<std::string()> stateLink{}; // the link that reopens the state now shown
+        // Opens an http or https address in the system browser; other addresses never reach it.
+        std::function<void(const QString& url)> openUrl{};
+    };
+
+    // Lies over `window` whenever shown and follows its size; hidden until opened.
+    IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget* window);
+
+    // An empty form of the type "bug", the debug info taken now, the focus in the title.
+    void openIssueReport();
+    void closeIssueReport();
+    // Applies the chosen type: the description's placeholder and the debug info's presence.
+    void updateIssueType();
+    void submitIssue();
+
+    IssueType type() const;
+    QRadioButton* bugChoice() const { return bug_; }
+    QRadioButton* featureChoice() const { return feature_; }
+    QLineEdit* titleField() const { return title_; }
+    QPlainTextEdit* descriptionField() const { return description_; }
+    QToolButton* debugToggle() const { return debugToggle_; }
+    QPlainTextEdit* debugInfo() const { return debugInfo_; }
+    QLabel* status() const { return status_; }
+    QPushButton* submitButton() const { return submit_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QWidget* box() const { return box_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void place();
+    void showStatus(const QString& text, const char* colour);
+    void showFiled(const IssueOutcome& outcome);
+
+    ServiceAccess service_;
+    Hooks hooks_;
+    QWidget* box_;
+    QRadioButton* bug_;
+    QRadioButton* feature_;
+    QLineEdit* title_;
+    QPlainTextEdit* description_;
+    QWidget* debugSection_;
+    QToolButton* debugToggle_;
+    QPlainTextEdit* debugInfo_;
+    QLabel* status_;
+    QPushButton* cancel_;
+    QPushButton* submit_;
+    QString filedUrl_; // the page of the issue just filed, opened by its link
+    int opening_ = 0;  // counts openings, so a late close timer leaves a newer form alone
+};
+
+} // namespace tc
