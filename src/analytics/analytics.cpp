@@ -146,7 +146,7 @@ void Analytics::finished(const CaptureOutcome& outcome) {
     case CaptureOutcome::Kind::Refused:
         logMessage(SOURCE,
                    "The service refused " + std::to_string(inFlight_.size()) + " events: " + outcome.detail,
-                   LogLevel::Warn);
+                   LogLevel::Rejection);
         inFlight_.clear();
         break;
     case CaptureOutcome::Kind::Retry:

@@ -2,6 +2,7 @@
 
 #include "assistant-changes.h"
 #include "json-text.h"
+#include "log.h"
 
 #include <cstdio>
 #include <ctime>
@@ -172,8 +173,14 @@ void AssistantRequests::upload(const Json& record) {
         {.name = "camera", .bytes = "{}"},
         {.name = "image", .filename = "ai-log.png", .contentType = "image/png"},
     };
-    // The upload only feeds the developer's log: its outcome is never shown.
-    client_.postMultipart(std::move(request), [this, alive = alive_](HttpReply) {
+    // The upload only feeds the developer's log: its outcome is never shown to the user, so a
+    // failure goes to the log as a rejection, where issue reports quote it.
+    client_.postMultipart(std::move(request), [this, alive = alive_](HttpReply reply) {
+        if (!isSuccess(reply.status)) {
+            const std::string why =
+                reply.status == 0 ? reply.transportError : "status " + std::to_string(reply.status);
+            logMessage("assistant", "Uploading the conversation log failed: " + why, LogLevel::Rejection);
+        }
         if (*alive) finished();
     });
 }

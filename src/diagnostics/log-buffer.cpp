@@ -35,6 +35,8 @@ std::string_view logLevelName(LogLevel level) {
         return "warn";
     case LogLevel::Error:
         return "error";
+    case LogLevel::Rejection:
+        return "rejection";
     }
     return "log";
 }
@@ -52,10 +54,6 @@ void LogBuffer::append(std::string_view level, std::string msg) {
 
 void LogBuffer::recordException(std::string_view what, std::string_view source, int line) {
     append("exception", std::string(what) + " at " + std::string(source) + ":" + std::to_string(line));
-}
-
-void LogBuffer::recordRejection(std::string_view reason) {
-    append("rejection", std::string(reason));
 }
 
 std::vector<BufferedLogEntry> LogBuffer::entries() const {

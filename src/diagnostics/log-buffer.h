@@ -44,8 +44,6 @@ class LogBuffer {
     void append(std::string_view level, std::string msg);
     // An error nobody caught: "what at source:line".
     void recordException(std::string_view what, std::string_view source, int line);
-    // Background work that failed and nothing handled: the reason as text.
-    void recordRejection(std::string_view reason);
 
     std::vector<BufferedLogEntry> entries() const;
     // The last `count` entries, each "[t] level: msg", joined by line breaks; "" when empty.

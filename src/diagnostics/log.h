@@ -10,8 +10,10 @@
 
 namespace tc {
 
-// The channels a message is logged on, from plain to most severe.
-enum class LogLevel { Log, Info, Warn, Error };
+// The channels a message is logged on, from plain to most severe. Rejection is background work
+// that failed where nobody sees the outcome (an upload that only feeds the developer's log, events
+// the analytics service refused): reports quote it so such failures do not pass unnoticed.
+enum class LogLevel { Log, Info, Warn, Error, Rejection };
 
 struct LogEntry {
     LogLevel level = LogLevel::Log;

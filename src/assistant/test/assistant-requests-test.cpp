@@ -5,6 +5,7 @@
 
 #include "fake-http-client.h"
 #include "json-text.h"
+#include "log.h"
 #include "undo-manager.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,17 @@ TEST_F(AssistantRequestsTest, AnAppliedReplyChangesTheDesignOnceLogsUploadsAndTh
     EXPECT_EQ(parts, (std::vector<std::string>{"config " + toJsonText(record), "description ai-log",
                                                "view ai", "camera {}", "image file image/png "}));
     EXPECT_EQ(assistant.pending(), 1);
-    network.reply({0, "", "Connection refused"});
+    std::vector<std::string> rejections;
+    {
+        LogSubscription watch = subscribeLog([&rejections](const LogEntry& entry) {
+            if (entry.level == LogLevel::Rejection) rejections.push_back(entry.message);
+        });
+        network.reply({0, "", "Connection refused"});
+    }
     EXPECT_EQ(takeSeen(), (std::vector<std::string>{"enabled"}));
+    // Nobody is shown the failed upload, so it is kept where issue reports quote it.
+    EXPECT_EQ(rejections,
+              (std::vector<std::string>{"[assistant] Uploading the conversation log failed: Connection refused"}));
     EXPECT_EQ(assistant.pending(), 0);
 
     // One undo returns to the design as it was when the reply came.

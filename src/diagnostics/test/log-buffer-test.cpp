@@ -37,10 +37,10 @@ TEST(LogBuffer, EveryLoggedChannelArrivesWithItsLevelAndWholeLine) {
         logMessage("host", "ready", LogLevel::Info);
         logMessage("network", "slow", LogLevel::Warn);
         logMessage("viewport", "no context", LogLevel::Error);
+        logMessage("assistant", "upload failed", LogLevel::Rejection);
     }
     logMessage("after", "the feed ended"); // not recorded any more
     buffer.recordException("bad_alloc", "engine.cpp", 42);
-    buffer.recordRejection("upload failed");
     const std::vector<BufferedLogEntry> entries = buffer.entries();
     ASSERT_EQ(entries.size(), 6u);
     const std::pair<const char*, const char*> expected[] = {
@@ -48,8 +48,8 @@ TEST(LogBuffer, EveryLoggedChannelArrivesWithItsLevelAndWholeLine) {
         {"info", "[host] ready"},
         {"warn", "[network] slow"},
         {"error", "[viewport] no context"},
+        {"rejection", "[assistant] upload failed"},
         {"exception", "bad_alloc at engine.cpp:42"},
-        {"rejection", "upload failed"},
     };
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].level, expected[i].first) << i;

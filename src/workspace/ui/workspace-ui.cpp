@@ -131,7 +131,13 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                    .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
                                    .exportModel = [this] { exports_->exportModel(); },
                                    .setServiceAddress = [this](const QString& address) {
-                                       return setServiceAddress(address);
+                                       return storeAddress(SERVICE_ADDRESS_STORE_KEY, address);
+                                   },
+                                   .setNewIssuePage = [this](const QString& address) {
+                                       return storeAddress(ISSUE_NEW_PAGE_STORE_KEY, address);
+                                   },
+                                   .setIssueListPage = [this](const QString& address) {
+                                       return storeAddress(ISSUE_LIST_PAGE_STORE_KEY, address);
                                    },
                                    .stateLink = [this] { return app_.stateLink(); },
                                    .materialsRows = [this]() -> std::optional<std::vector<MaterialsRow>> {
@@ -170,6 +176,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         app_, viewport_, host, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
         [this](bool generating) { actions_->showGenerating(generating); });
     settings_->showServiceAddress(QString::fromStdString(serviceAddress()), !service_.fixedAddress.empty());
+    settings_->showTrackerPages(QString::fromStdString(store_.get(ISSUE_NEW_PAGE_STORE_KEY).value_or("")),
+                                QString::fromStdString(store_.get(ISSUE_LIST_PAGE_STORE_KEY).value_or("")));
     createAssistant(host);
     issues_ = makeIssueTools(host, viewport_, app_, store_, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
                              service_.log, [this](bool flagging) { settings_->showFlagging(flagging); });
@@ -493,10 +501,10 @@ std::string WorkspaceUi::serviceAddress() const {
     return store_.get(SERVICE_ADDRESS_STORE_KEY).value_or("");
 }
 
-QString WorkspaceUi::setServiceAddress(const QString& address) {
+QString WorkspaceUi::storeAddress(std::string_view key, const QString& address) {
     if (!address.isEmpty() && !isServiceAddress(address.toStdString()))
         return "Enter an address starting with http:// or https://, or leave it empty.";
-    if (!store_.set(SERVICE_ADDRESS_STORE_KEY, address.toStdString())) return "The address could not be stored.";
+    if (!store_.set(key, address.toStdString())) return "The address could not be stored.";
     return {};
 }
 

@@ -130,8 +130,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     std::optional<QRect> coveredBySidebar() const;
     // The design service address requests go to now: the run's fixed one, else the stored one.
     std::string serviceAddress() const;
-    // A typed address: "" when taken (and stored), else why not.
-    QString setServiceAddress(const QString& address);
+    // A typed address stored under `key`: "" when taken, else why not. Empty is taken (none set).
+    QString storeAddress(std::string_view key, const QString& address);
 
     QMainWindow& window_;
     ViewportWidget& viewport_;

@@ -92,26 +92,44 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     viewIssues_ = addButton("View Issues", std::move(actions.viewIssues));
     flagIssue_ = addButton("Flag Issue", std::move(actions.flagIssue));
     reportIssue_ = addButton("Report Issue", std::move(actions.reportIssue));
+    bodyLayout()->addWidget(makeLabel("Issue tracker pages", "dimmed", this));
+    newIssuePage_ = addAddressField("New issue page (none: reports go to the design service)",
+                                    "The tracker page that opens a new issue; it is given the title and body",
+                                    std::move(actions.setNewIssuePage));
+    issueList_ = addAddressField("Issue list (none: the design service's list)",
+                                 "The tracker page listing this program's issues", std::move(actions.setIssueListPage));
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Design Service", "section", this));
-    serviceAddress_ = new QLineEdit(this);
-    serviceAddress_->setPlaceholderText("Built in (no server)");
-    serviceAddress_->setToolTip("The address of a design service, e.g. http://127.0.0.1:8787; empty for the one "
-                                "built into this program");
-    bodyLayout()->addWidget(serviceAddress_);
-    serviceProblem_ = makeLabel("", "dimmed", this);
-    serviceProblem_->setWordWrap(true);
-    serviceProblem_->hide();
-    bodyLayout()->addWidget(serviceProblem_);
-    connect(serviceAddress_, &QLineEdit::editingFinished, this,
-            [this, setAddress = std::move(actions.setServiceAddress)] {
-                if (!setAddress || serviceAddress_->isReadOnly()) return;
-                const QString problem = setAddress(serviceAddress_->text().trimmed());
-                serviceProblem_->setText(problem);
-                serviceProblem_->setVisible(!problem.isEmpty());
-            });
+    serviceAddress_ = addAddressField("Built in (no server)",
+                                      "The address of a design service, e.g. http://127.0.0.1:8787; empty for the "
+                                      "one built into this program",
+                                      std::move(actions.setServiceAddress));
     bodyLayout()->addStretch();
+}
+
+SettingsPanel::AddressField SettingsPanel::addAddressField(const char* placeholder, const char* toolTip,
+                                                           std::function<QString(const QString&)> setAddress) {
+    AddressField address{new QLineEdit(this), makeLabel("", "dimmed", this)};
+    address.field->setPlaceholderText(placeholder);
+    address.field->setToolTip(toolTip);
+    address.problem->setWordWrap(true);
+    address.problem->hide();
+    bodyLayout()->addWidget(address.field);
+    bodyLayout()->addWidget(address.problem);
+    connect(address.field, &QLineEdit::editingFinished, this, [address, setAddress = std::move(setAddress)] {
+        if (!setAddress || address.field->isReadOnly()) return;
+        const QString problem = setAddress(address.field->text().trimmed());
+        address.problem->setText(problem);
+        address.problem->setVisible(!problem.isEmpty());
+    });
+    return address;
+}
+
+QLabel* SettingsPanel::problemUnder(const QLineEdit* field) const {
+    for (const AddressField& address : {serviceAddress_, newIssuePage_, issueList_})
+        if (address.field == field) return address.problem;
+    return nullptr;
 }
 
 void SettingsPanel::copyStateLink() {
@@ -151,10 +169,15 @@ void SettingsPanel::showGrid(bool shown) {
 }
 
 void SettingsPanel::showServiceAddress(const QString& address, bool fixed) {
-    serviceAddress_->setText(address);
-    serviceAddress_->setReadOnly(fixed);
-    serviceProblem_->setText(fixed ? "Set for this run by --service or TC_SERVICE_URL." : QString());
-    serviceProblem_->setVisible(fixed);
+    serviceAddress_.field->setText(address);
+    serviceAddress_.field->setReadOnly(fixed);
+    serviceAddress_.problem->setText(fixed ? "Set for this run by --service or TC_SERVICE_URL." : QString());
+    serviceAddress_.problem->setVisible(fixed);
+}
+
+void SettingsPanel::showTrackerPages(const QString& newIssuePage, const QString& issueList) {
+    newIssuePage_.field->setText(newIssuePage);
+    issueList_.field->setText(issueList);
 }
 
 void SettingsPanel::showUnits(std::string_view units) {

@@ -1,8 +1,8 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
 // "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Share Link" and the
-// materials summary, "Feedback" ("View Issues", "Flag Issue", "Report Issue"), and the "Design
-// Service" address the hosted features are asked at.
+// materials summary, "Feedback" ("View Issues", "Flag Issue", "Report Issue" and the outside issue
+// tracker's two pages), and the "Design Service" address the hosted features are asked at.
 #pragma once
 
 #include "floating-panel.h"
@@ -33,8 +33,11 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> exportBuildPdf{};
         std::function<void()> materialsPdf{}; // the design service's materials document
         std::function<void()> exportModel{};  // the 3D model as glTF
-        // Takes a typed design service address; returns "" or why it was not taken.
+        // Take a typed address (design service, the issue tracker's new-issue page and issue list);
+        // each returns "" or why it was not taken.
         std::function<QString(const QString& address)> setServiceAddress{};
+        std::function<QString(const QString& address)> setNewIssuePage{};
+        std::function<QString(const QString& address)> setIssueListPage{};
         // The link to put on the clipboard.
         std::function<std::string()> stateLink{};
         // The rows of the materials table; nothing before the first rebuild.
@@ -56,6 +59,8 @@ class SettingsPanel : public FloatingPanel {
     // The design service address in force; `fixed` when the command line or the environment set
     // it for this run (the field is then read-only).
     void showServiceAddress(const QString& address, bool fixed);
+    // The outside issue tracker's pages in force; empty while there is none.
+    void showTrackerPages(const QString& newIssuePage, const QString& issueList);
     // "Flag Issue" becomes "Capture" while a problem is being flagged.
     void showFlagging(bool flagging);
 
@@ -65,7 +70,11 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* materialsPdfButton() const { return materialsPdf_; }
     QPushButton* exportModelButton() const { return exportModel_; }
     QPushButton* shareLinkButton() const { return shareLink_; }
-    QLineEdit* serviceAddressField() const { return serviceAddress_; }
+    QLineEdit* serviceAddressField() const { return serviceAddress_.field; }
+    QLineEdit* newIssuePageField() const { return newIssuePage_.field; }
+    QLineEdit* issueListField() const { return issueList_.field; }
+    // The line under an address field saying why the typed address was not taken.
+    QLabel* problemUnder(const QLineEdit* field) const;
     QPushButton* labelsButton() const { return labels_; }
     QPushButton* dimensionButton() const { return dimension_; }
     QPushButton* clearDimensionsButton() const { return clearDimensions_; }
@@ -77,6 +86,14 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* unitButton(std::string_view units) const;
 
   private:
+    // A typed address and the line under it that says why it was not taken.
+    struct AddressField {
+        QLineEdit* field = nullptr;
+        QLabel* problem = nullptr;
+    };
+    AddressField addAddressField(const char* placeholder, const char* toolTip,
+                                 std::function<QString(const QString&)> setAddress);
+
     std::array<QPushButton*, 3> segments_{};
     void copyStateLink();
 
@@ -90,8 +107,7 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* exportBuildPdf_;
     QPushButton* materialsPdf_;
     QPushButton* exportModel_;
-    QLineEdit* serviceAddress_;
-    QLabel* serviceProblem_;
+    AddressField serviceAddress_, newIssuePage_, issueList_;
     QPushButton* shareLink_;
     MaterialsTable* materials_;
     QPushButton* viewIssues_;

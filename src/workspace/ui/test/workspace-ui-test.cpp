@@ -14,6 +14,8 @@
 #include "widgets/assistant-panel.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
+#include "widgets/settings-panel.h"
+#include "issue-tools.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +169,33 @@ TEST_F(Workspace, theRailOpensTheSettingsPanelBesideTheSidebar) {
     EXPECT_GT(panel->height(), 100);
     QTest::mouseClick(settings, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
+}
+
+// The addresses typed in the settings panel: each is stored under its own key once it is an http or
+// https address (or empty, for none); anything else stays unstored with the reason under the field.
+TEST_F(Workspace, typedAddressesAreStoredOnlyWhenTheyCanBeOpened) {
+    auto* settings = static_cast<SettingsPanel*>(ui->settingsPanel());
+    struct Case {
+        QLineEdit* field;
+        std::string_view key;
+    };
+    for (const Case& c : {Case{settings->serviceAddressField(), SERVICE_ADDRESS_STORE_KEY},
+                          Case{settings->newIssuePageField(), ISSUE_NEW_PAGE_STORE_KEY},
+                          Case{settings->issueListField(), ISSUE_LIST_PAGE_STORE_KEY}}) {
+        QLabel* problem = settings->problemUnder(c.field);
+        ASSERT_NE(problem, nullptr);
+        c.field->setText("javascript:alert(1)");
+        emit c.field->editingFinished();
+        EXPECT_FALSE(store.get(c.key).has_value()) << c.key;
+        EXPECT_FALSE(problem->text().isEmpty()) << c.key;
+        c.field->setText("  https://tracker.example/issues  ");
+        emit c.field->editingFinished();
+        EXPECT_EQ(store.get(c.key), "https://tracker.example/issues") << c.key;
+        EXPECT_TRUE(problem->text().isEmpty()) << c.key;
+        c.field->clear();
+        emit c.field->editingFinished();
+        EXPECT_EQ(store.get(c.key), "") << c.key;
+    }
 }
 
 TEST_F(Workspace, aViewSetThroughTheWindowSurvivesTheRebuildsAfterIt) {
