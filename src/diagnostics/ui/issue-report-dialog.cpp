@@ -204,6 +204,10 @@ void IssueReportDialog::place() {
     setGeometry(0, 0, window.width(), window.height());
     const int width = std::min(BOX_WIDTH, window.width() - 32);
     box_->setFixedWidth(width);
+    // The debug section shown or hidden while the dialog was closed has its new size only once its
+    // own layout ran; without this the box kept the height of the open section.
+    debugSection_->layout()->activate();
+    box_->layout()->invalidate();
     box_->layout()->activate();
     const int height = std::min(heightAt(box_, width), window.height() - 32);
     box_->setGeometry((window.width() - width) / 2, std::max(16, (window.height() - height) / 2), width,

@@ -93,11 +93,11 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     flagIssue_ = addButton("Flag Issue", std::move(actions.flagIssue));
     reportIssue_ = addButton("Report Issue", std::move(actions.reportIssue));
     bodyLayout()->addWidget(makeLabel("Issue tracker pages", "dimmed", this));
-    newIssuePage_ = addAddressField("New issue page (none: reports go to the design service)",
-                                    "The tracker page that opens a new issue; it is given the title and body",
+    newIssuePage_ = addAddressField("New issue page (optional)",
+                                    "The tracker page that opens a new issue, given the title and body; empty to file reports with the design service",
                                     std::move(actions.setNewIssuePage));
-    issueList_ = addAddressField("Issue list (none: the design service's list)",
-                                 "The tracker page listing this program's issues", std::move(actions.setIssueListPage));
+    issueList_ = addAddressField("Issue list page (optional)",
+                                 "The tracker page listing this program's issues; empty for the design service's list", std::move(actions.setIssueListPage));
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Design Service", "section", this));
