@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <numbers>
 #include <tuple>
@@ -73,10 +72,11 @@ double degreesOf(double rise, double run) {
     return std::atan2(std::abs(rise), std::abs(run)) * 180 / std::numbers::pi;
 }
 
+// "plumb cuts 33.7°". Written by hand: a formatted print per mark was a tenth of the cut list's
+// time on designs with many distinct sloped pieces.
 std::string angleText(const char* what, double degrees) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%s %.1f°", what, degrees);
-    return text;
+    const long tenths = static_cast<long>(degrees * 10 + 0.5);
+    return std::string(what) + ' ' + std::to_string(tenths / 10) + '.' + char('0' + tenths % 10) + "°";
 }
 
 enum class EndCut { square, plumb, topBevel, topBottomBevel, triangle };
@@ -271,19 +271,22 @@ CutList cutListOf(const std::vector<ShedPiece>& pieces) {
             if (std::find(g.where.begin(), g.where.end(), p.where) == g.where.end())
                 g.where.emplace_back(p.where);
     }
-    std::vector<Group> ordered;
-    for (auto& [key, group] : groups) ordered.push_back(std::move(group));
-    std::sort(ordered.begin(), ordered.end(), [](const Group& a, const Group& b) {
-        if (a.piece.layer != b.piece.layer) return a.piece.layer < b.piece.layer;
-        if (a.piece.count != b.piece.count) return a.piece.count > b.piece.count;
-        if (a.piece.lengthIn != b.piece.lengthIn) return a.piece.lengthIn > b.piece.lengthIn;
-        return a.firstSeen < b.firstSeen;
+    // Ordered by pointer, so the sort moves no strings; each group is moved once, into the list.
+    std::vector<Group*> ordered;
+    ordered.reserve(groups.size());
+    for (auto& [key, group] : groups) ordered.push_back(&group);
+    std::sort(ordered.begin(), ordered.end(), [](const Group* a, const Group* b) {
+        if (a->piece.layer != b->piece.layer) return a->piece.layer < b->piece.layer;
+        if (a->piece.count != b->piece.count) return a->piece.count > b->piece.count;
+        if (a->piece.lengthIn != b->piece.lengthIn) return a->piece.lengthIn > b->piece.lengthIn;
+        return a->firstSeen < b->firstSeen;
     });
     CutList list;
+    list.pieces.reserve(ordered.size());
     int rank = 0;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
-        CutPiece& piece = ordered[i].piece;
-        rank = i > 0 && ordered[i - 1].piece.layer == piece.layer ? rank + 1 : 1;
+        CutPiece& piece = ordered[i]->piece;
+        rank = i > 0 && ordered[i - 1]->piece.layer == piece.layer ? rank + 1 : 1;
         piece.mark = std::string(markPrefix(piece.layer)) + std::to_string(rank);
         list.pieces.push_back(std::move(piece));
     }

@@ -165,6 +165,7 @@ CuttingPlan planCuts(const CutList& list, double kerfIn) {
             firstFitDecreasing(items, longestStockIn(entry), kerf, usedIn);
         // Each board's cuts in one run of plan.cuts: count them, give each board its start, place.
         const std::size_t firstBoard = plan.boards.size();
+        plan.boards.reserve(firstBoard + usedIn.size());
         std::size_t start = plan.cuts.size();
         std::vector<std::size_t> cutsOnBoard(usedIn.size(), 0);
         for (std::size_t board : boardOf) ++cutsOnBoard[board];

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tc {
@@ -43,6 +44,11 @@ class LayerBuffer {
     void reserve(std::size_t floats);
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // The chunks written so far, in the order added.
+    std::span<const float> chunks() const { return {room_.data(), size_}; }
+    // Forgets the chunks and keeps the room, so a scratch buffer is written again without
+    // allocating. What they took from a budget is not given back.
+    void clear() { size_ = 0; }
     // The whole array, chunks in the order added; the buffer is left empty.
     std::vector<float> merge();
 

@@ -59,20 +59,23 @@ PieceShape shapeOf(const float* c) {
     return z(7) == z(8) ? PieceShape::slopedX : PieceShape::slopedY;
 }
 
+// Whether `scratch` holds exactly the `floats` floats at `chunk`.
+bool holds(const LayerBuffer& scratch, const float* chunk, std::size_t floats) {
+    return scratch.size() == floats && std::memcmp(scratch.chunks().data(), chunk, floats * sizeof(float)) == 0;
+}
+
 // Whether `chunk` is exactly what the writer of `piece` writes.
-bool rewritesTo(const ShedPiece& piece, const float* chunk, std::size_t floats) {
-    LayerBuffer scratch;
-    scratch.reserve(floats);
+bool rewritesTo(const ShedPiece& piece, const float* chunk, std::size_t floats, LayerBuffer& scratch) {
+    scratch.clear();
     addShedPiece(scratch, piece);
-    std::vector<float> again = scratch.merge();
-    return again.size() == floats && std::memcmp(again.data(), chunk, floats * sizeof(float)) == 0;
+    return holds(scratch, chunk, floats);
 }
 
 // The pieces of one layer's array, each read by the writer that wrote it. Each piece's writer is
 // guessed from its corner order and the whole layer written again once to confirm; only a layer
 // that does not come out the same is searched piece by piece. A chunk no writer reproduces is a
-// broken engine contract and aborts.
-void readLayer(Layer layer, const std::vector<float>& data, std::vector<ShedPiece>& pieces) {
+// broken engine contract and aborts. `scratch` is written over.
+void readLayer(Layer layer, const std::vector<float>& data, std::vector<ShedPiece>& pieces, LayerBuffer& scratch) {
     const bool prisms = layer == Layer::gussets;
     const std::size_t chunk = prisms ? PRISM_FLOATS : BOX_FLOATS;
     if (data.size() % chunk != 0) {
@@ -80,23 +83,20 @@ void readLayer(Layer layer, const std::vector<float>& data, std::vector<ShedPiec
                      layerInfo(layer).name.data(), data.size(), chunk);
         std::abort();
     }
-    // Written again a batch of pieces at a time: a copy of a whole layer would be a large block
-    // the allocator maps and unmaps on every call.
+    // Written again a batch of pieces at a time into the one scratch buffer: a copy of a whole
+    // layer would be a large block the allocator maps and unmaps on every call.
     constexpr std::size_t BATCH = 32;
     const std::size_t first = pieces.size();
     bool same = true;
     for (std::size_t start = 0; start < data.size() && same; start += BATCH * chunk) {
         const std::size_t end = std::min(data.size(), start + BATCH * chunk);
-        LayerBuffer again;
-        again.reserve(end - start);
+        scratch.clear();
         for (std::size_t at = start; at < end; at += chunk) {
             const float* c = data.data() + at;
             pieces.push_back(readAs(layer, prisms ? PieceShape::prism : shapeOf(c), c));
-            addShedPiece(again, pieces.back());
+            addShedPiece(scratch, pieces.back());
         }
-        const std::vector<float> written = again.merge();
-        same = written.size() == end - start &&
-               std::memcmp(written.data(), data.data() + start, written.size() * sizeof(float)) == 0;
+        same = holds(scratch, data.data() + start, end - start);
     }
     if (same) return;
 
@@ -107,7 +107,7 @@ void readLayer(Layer layer, const std::vector<float>& data, std::vector<ShedPiec
         for (PieceShape shape :
              {PieceShape::box, PieceShape::slopedX, PieceShape::slopedY, PieceShape::prism}) {
             ShedPiece piece = readAs(layer, shape, c);
-            if (!rewritesTo(piece, c, chunk)) continue;
+            if (!rewritesTo(piece, c, chunk, scratch)) continue;
             pieces.push_back(piece);
             found = true;
             break;
@@ -221,11 +221,12 @@ std::vector<ShedPiece> shedPiecesOf(const ShedConfig& config, const FramingResul
         if (const std::vector<float>* data = framed.framing.find(layerInfo(layer).name))
             floats += data->size();
     pieces.reserve(floats / BOX_FLOATS);
+    LayerBuffer scratch;
     for (Layer layer : CUT_LAYERS) {
         const std::vector<float>* data = framed.framing.find(layerInfo(layer).name);
         if (!data) continue;
         const std::size_t first = pieces.size();
-        readLayer(layer, *data, pieces);
+        readLayer(layer, *data, pieces, scratch);
         for (std::size_t i = first; i < pieces.size(); ++i) pieces[i].where = sorter.whereOf(pieces[i]);
     }
     return pieces;
