@@ -44,9 +44,6 @@ PlanPage materialsPage(const std::optional<MaterialsEstimate>& estimate);
 // The priced takeoff: every line of the estimate with its quantity, unit price and cost, in the
 // five groups, continued on further pages as needed, then the estimated total.
 std::vector<PlanPage> pricedMaterialsPages(const MaterialsEstimate& estimate);
-// Dollars with cents and thousands separators: "$1,234.50", "-$3.00"; "—" for a value that is
-// not finite.
-std::string moneyText(double dollars);
 // Pages 9 to 17: build phase `index` (0 to 8) of BUILD_PHASES, its steps wrapped to the page.
 PlanPage phasePage(std::size_t index, const PlanValues& values, const TextMeasure& measure);
 

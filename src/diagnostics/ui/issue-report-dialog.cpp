@@ -3,12 +3,9 @@
 #include "widgets/theme.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -31,30 +28,23 @@ constexpr int BOX_WIDTH = 480;
 } // namespace
 
 IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget* window)
-    : QWidget(window), service_(std::move(service)), hooks_(std::move(hooks)) {
-    applyTheme(this);
-    setRole(this, "overlay");
-    hide();
-
-    box_ = new QWidget(this);
-    setRole(box_, "dialog");
+    : ModalOverlay(window, BOX_WIDTH, 0), service_(std::move(service)), hooks_(std::move(hooks)) {
+    QWidget* frame = box();
     // The theme styles one-line fields only: the text areas and the type choice match them here.
-    box_->setStyleSheet(
+    frame->setStyleSheet(
         "QPlainTextEdit { background: rgba(255, 255, 255, 0.06); color: white; border: 1px solid #3a4a60;"
         " border-radius: 4px; }"
         "QRadioButton { color: white; spacing: 6px; }"
         "QRadioButton::indicator { width: 10px; height: 10px; border-radius: 6px; border: 1px solid #c0c8d4; "
         "}"
         "QRadioButton::indicator:checked { background: #38ee7c; border: 1px solid #38ee7c; }");
-    auto* layout = new QVBoxLayout(box_);
-    layout->setContentsMargins(22, 20, 22, 18);
-    layout->setSpacing(10);
-    layout->addWidget(makeLabel("Report an Issue", "heading", box_));
+    QVBoxLayout* layout = boxLayout();
+    layout->addWidget(makeLabel("Report an Issue", "heading", frame));
 
     auto* types = new QHBoxLayout;
-    bug_ = new QRadioButton("Bug", box_);
-    feature_ = new QRadioButton("Feature Request", box_);
-    auto* group = new QButtonGroup(box_);
+    bug_ = new QRadioButton("Bug", frame);
+    feature_ = new QRadioButton("Feature Request", frame);
+    auto* group = new QButtonGroup(frame);
     group->addButton(bug_);
     group->addButton(feature_);
     types->addWidget(bug_);
@@ -63,17 +53,17 @@ IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget
     layout->addLayout(types);
     connect(bug_, &QRadioButton::toggled, this, [this] { updateIssueType(); });
 
-    layout->addWidget(makeLabel("Title", "rowLabel", box_));
-    title_ = new QLineEdit(box_);
+    layout->addWidget(makeLabel("Title", "rowLabel", frame));
+    title_ = new QLineEdit(frame);
     title_->setPlaceholderText("Brief summary");
     layout->addWidget(title_);
 
-    layout->addWidget(makeLabel("Description", "rowLabel", box_));
-    description_ = new QPlainTextEdit(box_);
+    layout->addWidget(makeLabel("Description", "rowLabel", frame));
+    description_ = new QPlainTextEdit(frame);
     description_->setFixedHeight(110);
     layout->addWidget(description_);
 
-    debugSection_ = new QWidget(box_);
+    debugSection_ = new QWidget(frame);
     auto* debugLayout = new QVBoxLayout(debugSection_);
     debugLayout->setContentsMargins(0, 0, 0, 0);
     debugToggle_ = new QToolButton(debugSection_);
@@ -96,7 +86,7 @@ IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget
     });
     layout->addWidget(debugSection_);
 
-    status_ = new QLabel(box_);
+    status_ = new QLabel(frame);
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::RichText);
     // The link is opened here, after the address was checked, never by the label itself.
@@ -109,14 +99,13 @@ IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget
     auto* actions = new QHBoxLayout;
     actions->setSpacing(10);
     actions->addStretch();
-    cancel_ = makeButton("Cancel", ButtonStyle::Outline, box_);
-    submit_ = makeButton("Submit Issue", ButtonStyle::Primary, box_);
+    cancel_ = makeButton("Cancel", ButtonStyle::Outline, frame);
+    submit_ = makeButton("Submit Issue", ButtonStyle::Primary, frame);
     actions->addWidget(cancel_);
     actions->addWidget(submit_);
     layout->addLayout(actions);
     connect(cancel_, &QPushButton::clicked, this, &IssueReportDialog::closeIssueReport);
     connect(submit_, &QPushButton::clicked, this, &IssueReportDialog::submitIssue);
-    window->installEventFilter(this);
 }
 
 IssueType IssueReportDialog::type() const {
@@ -134,9 +123,7 @@ void IssueReportDialog::openIssueReport() {
     debugToggle_->setChecked(false);
     bug_->setChecked(true);
     updateIssueType();
-    place();
-    show();
-    raise();
+    showOverlay();
     title_->setFocus();
 }
 
@@ -197,39 +184,6 @@ void IssueReportDialog::showFiled(const IssueOutcome& outcome) {
     QTimer::singleShot(CLOSE_AFTER_FILED_MS, this, [this, opening = opening_] {
         if (opening == opening_) closeIssueReport();
     });
-}
-
-void IssueReportDialog::place() {
-    const QSize window = parentWidget()->size();
-    setGeometry(0, 0, window.width(), window.height());
-    const int width = std::min(BOX_WIDTH, window.width() - 32);
-    box_->setFixedWidth(width);
-    // The debug section shown or hidden while the dialog was closed has its new size only once its
-    // own layout ran; without this the box kept the height of the open section.
-    debugSection_->layout()->activate();
-    box_->layout()->invalidate();
-    box_->layout()->activate();
-    const int height = std::min(heightAt(box_, width), window.height() - 32);
-    box_->setGeometry((window.width() - width) / 2, std::max(16, (window.height() - height) / 2), width,
-                      height);
-}
-
-bool IssueReportDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
-    return false;
-}
-
-void IssueReportDialog::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (!box_->geometry().contains(event->position().toPoint())) closeIssueReport();
-}
-
-void IssueReportDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        closeIssueReport();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace tc

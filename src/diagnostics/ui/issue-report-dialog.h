@@ -7,7 +7,7 @@
 #include "issue-report.h"
 #include "service-access.h"
 
-#include <QWidget>
+#include "widgets/modal-overlay.h"
 
 #include <functional>
 
@@ -21,7 +21,7 @@ class QToolButton;
 
 namespace tc {
 
-class IssueReportDialog : public QWidget {
+class IssueReportDialog : public ModalOverlay {
   public:
     struct Hooks {
         std::function<SystemInfo()> systemInfo{}; // taken fresh at opening and at submission
@@ -50,21 +50,16 @@ class IssueReportDialog : public QWidget {
     QLabel* status() const { return status_; }
     QPushButton* submitButton() const { return submit_; }
     QPushButton* cancelButton() const { return cancel_; }
-    QWidget* box() const { return box_; }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void dismiss() override { closeIssueReport(); }
 
   private:
-    void place();
     void showStatus(const QString& text, const char* colour);
     void showFiled(const IssueOutcome& outcome);
 
     ServiceAccess service_;
     Hooks hooks_;
-    QWidget* box_;
     QRadioButton* bug_;
     QRadioButton* feature_;
     QLineEdit* title_;

@@ -3,12 +3,9 @@
 #include "issue-report.h"
 #include "widgets/theme.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -24,17 +21,11 @@ constexpr int BOX_HEIGHT = 420;
 } // namespace
 
 IssuesListDialog::IssuesListDialog(ServiceAccess service, QWidget* window)
-    : QWidget(window), service_(std::move(service)) {
-    applyTheme(this);
-    setRole(this, "overlay");
-    hide();
-    box_ = new QWidget(this);
-    setRole(box_, "dialog");
-    auto* layout = new QVBoxLayout(box_);
-    layout->setContentsMargins(22, 20, 22, 18);
-    layout->setSpacing(10);
-    layout->addWidget(makeLabel("Issues", "heading", box_));
-    table_ = new QTableWidget(0, 3, box_);
+    : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT), service_(std::move(service)) {
+    QWidget* frame = box();
+    QVBoxLayout* layout = boxLayout();
+    layout->addWidget(makeLabel("Issues", "heading", frame));
+    table_ = new QTableWidget(0, 3, frame);
     table_->setHorizontalHeaderLabels({"#", "Title", "Filed"});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -46,23 +37,20 @@ IssuesListDialog::IssuesListDialog(ServiceAccess service, QWidget* window)
         "QTableWidget { background: transparent; color: white; gridline-color: #334; }"
         "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
     layout->addWidget(table_, 1);
-    status_ = makeLabel({}, "dimmed", box_);
+    status_ = makeLabel({}, "dimmed", frame);
     status_->setWordWrap(true);
     layout->addWidget(status_);
     auto* actions = new QHBoxLayout;
     actions->addStretch();
-    QPushButton* closeButton = makeButton("Close", ButtonStyle::Outline, box_);
+    QPushButton* closeButton = makeButton("Close", ButtonStyle::Outline, frame);
     actions->addWidget(closeButton);
     layout->addLayout(actions);
     connect(closeButton, &QPushButton::clicked, this, &IssuesListDialog::close);
-    window->installEventFilter(this);
 }
 
 void IssuesListDialog::open() {
     table_->setRowCount(0);
-    place();
-    show();
-    raise();
+    showOverlay();
     setFocus();
     if (!service_.client) {
         status_->setText("No issue service is set up.");
@@ -103,29 +91,6 @@ void IssuesListDialog::open() {
 
 void IssuesListDialog::close() {
     hide();
-}
-
-void IssuesListDialog::place() {
-    const QSize window = parentWidget()->size();
-    setGeometry(0, 0, window.width(), window.height());
-    const int width = std::min(BOX_WIDTH, window.width() - 32),
-              height = std::min(BOX_HEIGHT, window.height() - 32);
-    box_->setGeometry((window.width() - width) / 2, (window.height() - height) / 2, width, height);
-}
-
-bool IssuesListDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
-    return false;
-}
-
-void IssuesListDialog::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if (!box_->geometry().contains(event->position().toPoint())) close();
-}
-
-void IssuesListDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return close();
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace tc

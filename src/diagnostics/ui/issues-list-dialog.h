@@ -3,15 +3,14 @@
 #pragma once
 
 #include "service-access.h"
-
-#include <QWidget>
+#include "widgets/modal-overlay.h"
 
 class QLabel;
 class QTableWidget;
 
 namespace tc {
 
-class IssuesListDialog : public QWidget {
+class IssuesListDialog : public ModalOverlay {
   public:
     IssuesListDialog(ServiceAccess service, QWidget* window);
 
@@ -22,16 +21,8 @@ class IssuesListDialog : public QWidget {
     QTableWidget* table() const { return table_; }
     QLabel* status() const { return status_; }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
-    void place();
-
     ServiceAccess service_;
-    QWidget* box_;
     QTableWidget* table_;
     QLabel* status_;
     int request_ = 0; // only the answer to the latest fetch is shown

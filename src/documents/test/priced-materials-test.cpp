@@ -5,6 +5,7 @@
 #include "fake-measure.h"
 #include "page-inspection.h"
 #include "plan-page-frame.h"
+#include "money-text.h"
 #include "plan-pages.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,8 @@
 #include "popover-placement.h"
 #include "theme.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,22 +16,16 @@ const QString BULLET = QStringLiteral("• ");
 
 } // namespace
 
-ConfirmDialog::ConfirmDialog(QWidget* window) : QWidget(window) {
-    applyTheme(this);
-    setRole(this, "overlay");
-    hide();
-
-    box_ = new QWidget(this);
-    setRole(box_, "dialog");
-    auto* layout = new QVBoxLayout(box_);
-    layout->setContentsMargins(22, 20, 22, 18);
+ConfirmDialog::ConfirmDialog(QWidget* window) : ModalOverlay(window, 0, 0) {
+    QWidget* frame = box();
+    QVBoxLayout* layout = boxLayout();
     layout->setSpacing(12);
 
-    title_ = makeLabel({}, "heading", box_);
+    title_ = makeLabel({}, "heading", frame);
     title_->setWordWrap(true);
     layout->addWidget(title_);
 
-    body_ = new QWidget(box_);
+    body_ = new QWidget(frame);
     bodyLayout_ = new QVBoxLayout(body_);
     bodyLayout_->setContentsMargins(0, 0, 0, 0);
     bodyLayout_->setSpacing(6);
@@ -44,15 +35,14 @@ ConfirmDialog::ConfirmDialog(QWidget* window) : QWidget(window) {
     actions->setContentsMargins(0, 8, 0, 0);
     actions->setSpacing(10);
     actions->addStretch();
-    cancel_ = makeButton({}, ButtonStyle::Outline, box_);
-    confirm_ = makeButton({}, ButtonStyle::Primary, box_);
+    cancel_ = makeButton({}, ButtonStyle::Outline, frame);
+    confirm_ = makeButton({}, ButtonStyle::Primary, frame);
     actions->addWidget(cancel_);
     actions->addWidget(confirm_);
     layout->addLayout(actions);
 
     connect(cancel_, &QPushButton::clicked, this, [this] { answer(false); });
     connect(confirm_, &QPushButton::clicked, this, [this] { answer(true); });
-    window->installEventFilter(this);
 }
 
 void ConfirmDialog::ask(const QString& title, const QString& body, const QString& confirmLabel,
@@ -73,9 +63,7 @@ void ConfirmDialog::ask(const QString& title, const QString& body, const QString
     }
     cancel_->setText(cancelLabel.isEmpty() ? QStringLiteral("Cancel") : cancelLabel);
     confirm_->setText(confirmLabel.isEmpty() ? QStringLiteral("OK") : confirmLabel);
-    place();
-    show();
-    raise();
+    showOverlay();
     confirm_->setFocus();
 }
 
@@ -87,33 +75,10 @@ void ConfirmDialog::answer(bool confirmed) {
     if (answer) answer(confirmed);
 }
 
-void ConfirmDialog::place() {
-    const QSize window = parentWidget()->size();
-    setGeometry(0, 0, window.width(), window.height());
+QRect ConfirmDialog::boxGeometry(QSize window) {
     const int width = confirmDialogRect({window.width(), window.height()}, 0).width;
-    box_->setFixedWidth(width);
-    box_->layout()->activate();
-    const ScreenRect r = confirmDialogRect({window.width(), window.height()}, heightAt(box_, width));
-    box_->setGeometry(r.left, r.top, r.width, r.height);
-}
-
-bool ConfirmDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
-    return false;
-}
-
-void ConfirmDialog::mousePressEvent(QMouseEvent* event) {
-    // Presses inside the box that no control took arrive here too; only the dimmed area cancels.
-    event->accept();
-    if (!box_->geometry().contains(event->position().toPoint())) answer(false);
-}
-
-void ConfirmDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        answer(false);
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    const ScreenRect r = confirmDialogRect({window.width(), window.height()}, fittedHeight(width));
+    return {r.left, r.top, r.width, r.height};
 }
 
 } // namespace tc

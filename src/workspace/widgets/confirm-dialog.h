@@ -3,7 +3,7 @@
 // a time, and each is answered exactly once.
 #pragma once
 
-#include <QWidget>
+#include "modal-overlay.h"
 
 #include <functional>
 
@@ -13,7 +13,7 @@ class QVBoxLayout;
 
 namespace tc {
 
-class ConfirmDialog : public QWidget {
+class ConfirmDialog : public ModalOverlay {
   public:
     // Lies over `window` whenever shown and follows its size; hidden until asked.
     explicit ConfirmDialog(QWidget* window);
@@ -25,20 +25,16 @@ class ConfirmDialog : public QWidget {
     void ask(const QString& title, const QString& body, const QString& confirmLabel,
              const QString& cancelLabel, std::function<void(bool)> answer);
 
-    QWidget* box() const { return box_; }
     QPushButton* confirmButton() const { return confirm_; }
     QPushButton* cancelButton() const { return cancel_; }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    QRect boxGeometry(QSize window) override;
+    void dismiss() override { answer(false); }
 
   private:
     void answer(bool confirmed);
-    void place();
 
-    QWidget* box_;
     QLabel* title_;
     QWidget* body_;
     QVBoxLayout* bodyLayout_;
