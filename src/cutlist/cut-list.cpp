@@ -228,6 +228,25 @@ std::string inchesText(double inches) {
     return text;
 }
 
+std::vector<SizeGroup> piecesBySize(const CutList& list) {
+    std::vector<std::string_view> order;
+    for (const StockEntry& entry : PRICE_CATALOG.lumber) order.push_back(entry.key);
+    for (const SheetEntry& entry : PRICE_CATALOG.sheets) order.push_back(entry.key);
+    for (const CutPiece& piece : list.pieces)
+        if (std::find(order.begin(), order.end(), piece.size) == order.end()) order.push_back(piece.size);
+    std::vector<SizeGroup> groups;
+    for (std::string_view size : order) {
+        SizeGroup group{size, {}, 0};
+        for (const CutPiece& piece : list.pieces)
+            if (piece.size == size) {
+                group.pieces.push_back(&piece);
+                group.count += piece.count;
+            }
+        if (!group.pieces.empty()) groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
 CutList cutListOf(const std::vector<ShedPiece>& pieces) {
     // Pieces are identical when they agree on everything the saw and the text see, at 1/16 in and
     // a tenth of a degree.

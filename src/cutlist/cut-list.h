@@ -34,6 +34,17 @@ double toSixteenths(double inches);
 // Inches as a framer writes them: 92.625 -> "92 5/8".
 std::string inchesText(double inches);
 
+// The marks of one nominal size (or sheet), as a table of the cut list shows them.
+struct SizeGroup {
+    std::string_view size;                // the pieces' `size`
+    std::vector<const CutPiece*> pieces;  // in list order
+    int count;                            // pieces of this size in all
+};
+
+// The list's pieces by size: the catalog's lumber sizes in catalog order, then its sheets, then
+// sizes it does not sell, first seen first. The groups point into `list`.
+std::vector<SizeGroup> piecesBySize(const CutList& list);
+
 // The cut list of placed pieces. A header is one solid box in the model but two plies of lumber on
 // the saw, so it counts twice under its mark.
 CutList cutListOf(const std::vector<ShedPiece>& pieces);

@@ -50,6 +50,14 @@ TEST(CutList, ListsEveryPlacedPieceOnce) {
             // An end is square or cut at a real angle, never a bevel of nothing.
             EXPECT_EQ(p.cut.find(" 0.0°"), std::string::npos) << p.mark << " " << p.cut;
         }
+        // The table by size shows every mark once, under its own size.
+        std::set<std::string> grouped;
+        for (const SizeGroup& group : piecesBySize(list))
+            for (const CutPiece* p : group.pieces) {
+                EXPECT_EQ(p->size, group.size) << p->mark;
+                EXPECT_TRUE(grouped.insert(p->mark).second) << p->mark;
+            }
+        EXPECT_EQ(grouped, marks);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "widgets/assistant-panel.h"
 #include "widgets/color-popover.h"
 #include "widgets/confirm-dialog.h"
+#include "widgets/cut-list-dialog.h"
 #include "widgets/customize-button.h"
 #include "widgets/customize-sidebar.h"
 #include "widgets/designs-panel.h"
@@ -130,6 +131,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                    .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
                                    .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
                                    .exportModel = [this] { exports_->exportModel(); },
+                                   .showCutList =
+                                       [this] { cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig()))); },
                                    .setServiceAddress = [this](const QString& address) {
                                        return storeAddress(SERVICE_ADDRESS_STORE_KEY, address);
                                    },
@@ -163,6 +166,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     colors_ = new ColorPopover(
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
+    cutList_ = new CutListDialog(host);
     library_ = std::make_unique<DesignLibraryUi>(app_, store, host,
                                                  DesignLibraryUi::Hooks{.closeUnpinnedPanels =
                                                                             [this] {

@@ -30,6 +30,7 @@ class DocumentExportUi;
 class DesignsPanel;
 class ColorPopover;
 class ConfirmDialog;
+class CutListDialog;
 class CustomizeButton;
 class CustomizeSidebar;
 class DimensionOverlay;
@@ -162,6 +163,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     IssueTools* issues_ = nullptr;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
+    CutListDialog* cutList_;
     AssistantPanel* assistant_ = nullptr;
     std::unique_ptr<AssistantRequests> requests_;
 };

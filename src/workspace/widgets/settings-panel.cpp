@@ -86,6 +86,8 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     bodyLayout()->addWidget(shareLink_);
     materials_ = new MaterialsTable(std::move(actions.materialsRows), std::move(actions.buildPlan), this);
     bodyLayout()->addWidget(materials_);
+    cutList_ = addButton("Cut List", std::move(actions.showCutList));
+    cutList_->setToolTip("Every framing piece by mark, and the boards to buy and how to cut them");
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Feedback", "section", this));

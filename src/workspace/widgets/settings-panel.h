@@ -1,7 +1,7 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
-// "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Share Link" and the
-// materials summary, "Feedback" ("View Issues", "Flag Issue", "Report Issue" and the outside issue
+// "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Share Link", the
+// materials summary and "Cut List", "Feedback" ("View Issues", "Flag Issue", "Report Issue" and the outside issue
 // tracker's two pages), and the "Design Service" address the hosted features are asked at.
 #pragma once
 
@@ -33,6 +33,7 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> exportBuildPdf{};
         std::function<void()> materialsPdf{}; // the design service's materials document
         std::function<void()> exportModel{};  // the 3D model as glTF
+        std::function<void()> showCutList{};
         // Take a typed address (design service, the issue tracker's new-issue page and issue list);
         // each returns "" or why it was not taken.
         std::function<QString(const QString& address)> setServiceAddress{};
@@ -70,6 +71,7 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* materialsPdfButton() const { return materialsPdf_; }
     QPushButton* exportModelButton() const { return exportModel_; }
     QPushButton* shareLinkButton() const { return shareLink_; }
+    QPushButton* cutListButton() const { return cutList_; }
     QLineEdit* serviceAddressField() const { return serviceAddress_.field; }
     QLineEdit* newIssuePageField() const { return newIssuePage_.field; }
     QLineEdit* issueListField() const { return issueList_.field; }
@@ -110,6 +112,7 @@ class SettingsPanel : public FloatingPanel {
     AddressField serviceAddress_, newIssuePage_, issueList_;
     QPushButton* shareLink_;
     MaterialsTable* materials_;
+    QPushButton* cutList_;
     QPushButton* viewIssues_;
     QPushButton* flagIssue_;
     QPushButton* reportIssue_;

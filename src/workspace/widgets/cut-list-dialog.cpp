@@ -1,0 +1,147 @@
+#include "cut-list-dialog.h"
+
+#include "board-bars.h"
+#include "money-text.h"
+#include "theme.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tc {
+
+namespace {
+
+constexpr int BOX_WIDTH = 1000;
+constexpr int BOX_HEIGHT = 680;
+
+QString text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+QString plural(int count, const char* one, const char* many) {
+    return QString("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+QString joined(const std::vector<std::string>& parts) {
+    QStringList list;
+    for (const std::string& part : parts) list << QString::fromStdString(part);
+    return list.join(", ");
+}
+
+} // namespace
+
+QString cuttingPlanSummary(const CuttingPlan& plan) {
+    int sheets = 0;
+    for (const SheetLine& line : plan.sheets) sheets += line.sheets;
+    QString bought = plural(int(plan.boards.size()), "board", "boards");
+    if (sheets > 0) bought += " and " + plural(sheets, "sheet", "sheets");
+    return QString("%1 · %2 % waste · %3")
+        .arg(bought)
+        .arg(plan.wastePct, 0, 'f', 1)
+        .arg(text(moneyText(plan.totalCost)));
+}
+
+CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT) {
+    QWidget* frame = box();
+    QVBoxLayout* layout = boxLayout();
+    layout->addWidget(makeLabel("Cut list", "heading", frame));
+    summary_ = makeLabel({}, "value", frame);
+    layout->addWidget(summary_);
+    QLabel* method = makeLabel("Every framing piece under its mark, and the boards to buy: first fit by length, "
+                               "the shortest stock that holds each board's cuts, 1/8\" saw kerf. The estimate "
+                               "prices the takeoff; this prices the boards.",
+                               "dimmed", frame);
+    method->setWordWrap(true);
+    layout->addWidget(method);
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(16);
+    table_ = new QTableWidget(0, 5, frame);
+    table_->setHorizontalHeaderLabels({"Mark", "Qty", "Length", "Cut", "Where"});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::NoSelection);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+    QHeaderView* header = table_->horizontalHeader();
+    for (int column : {0, 1, 2}) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(4, QHeaderView::Stretch);
+    table_->setStyleSheet(
+        "QTableWidget { background: transparent; color: white; gridline-color: #334; }"
+        "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
+    columns->addWidget(table_, 3);
+
+    auto* planColumn = new QVBoxLayout;
+    planColumn->addWidget(makeLabel("Cutting plan", "section", frame));
+    bars_ = new BoardBars;
+    planColumn->addWidget(makeScrollArea(bars_, frame), 1);
+    columns->addLayout(planColumn, 2);
+    layout->addLayout(columns, 1);
+
+    notes_ = makeLabel({}, "dimmed", frame);
+    notes_->setWordWrap(true);
+    layout->addWidget(notes_);
+
+    auto* actions = new QHBoxLayout;
+    actions->addStretch();
+    QPushButton* closeButton = makeButton("Close", ButtonStyle::Outline, frame);
+    actions->addWidget(closeButton);
+    layout->addLayout(actions);
+    connect(closeButton, &QPushButton::clicked, this, &CutListDialog::dismiss);
+}
+
+void CutListDialog::showCutList(CutList list) {
+    bars_->showPlan(nullptr); // the old plan goes with the old list
+    list_ = std::move(list);
+    plan_ = planCuts(list_);
+    summary_->setText(cuttingPlanSummary(plan_));
+    fillTable();
+    bars_->showPlan(&plan_);
+    QStringList notes;
+    for (const SplicedPiece& piece : plan_.spliced)
+        notes << QString("%1 (%2\") is longer than any board sold: cut in %3 parts and joined over a support.")
+                     .arg(QString::fromStdString(piece.mark), text(inchesText(piece.lengthIn)))
+                     .arg(piece.parts);
+    if (!plan_.unpriced.empty())
+        notes << "Not sold by the price list, so not in the plan: " + joined(plan_.unpriced) + ".";
+    notes_->setText(notes.join('\n'));
+    notes_->setVisible(!notes.isEmpty());
+    showOverlay();
+    setFocus();
+}
+
+void CutListDialog::fillTable() {
+    const std::vector<SizeGroup> groups = piecesBySize(list_);
+    int rows = 0;
+    for (const SizeGroup& group : groups) rows += 1 + int(group.pieces.size());
+    table_->clearContents();
+    table_->clearSpans();
+    table_->setRowCount(rows);
+    int row = 0;
+    for (const SizeGroup& group : groups) {
+        auto* heading = new QTableWidgetItem(text(group.size) + "  ·  " + plural(group.count, "piece", "pieces"));
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        heading->setForeground(theme::ACCENT);
+        table_->setItem(row, 0, heading);
+        table_->setSpan(row++, 0, 1, table_->columnCount());
+        for (const CutPiece* piece : group.pieces) {
+            const QString cells[] = {QString::fromStdString(piece->mark), QString::number(piece->count),
+                                     text(inchesText(piece->lengthIn)) + "\"", QString::fromStdString(piece->cut),
+                                     joined(piece->where)};
+            for (int column = 0; column < table_->columnCount(); ++column)
+                table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+            table_->item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ++row;
+        }
+    }
+}
+
+} // namespace tc

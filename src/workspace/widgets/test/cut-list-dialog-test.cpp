@@ -1,0 +1,65 @@
+// The cut list dialog on the default shed: the summary of the plan, a heading per size and a row
+// per mark under it, and a second list replacing the first whole.
+#include "widgets/cut-list-dialog.h"
+
+#include "shed-templates.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tc {
+namespace {
+
+CutList cutListFor(const ShedConfig& config) {
+    return cutListOf(generateShedPieces(config));
+}
+
+// The marks in the table, and the size headings (rows spanning the table) in order.
+struct TableRead {
+    std::set<std::string> marks;
+    std::vector<std::string> headings;
+};
+
+TableRead readTable(const QTableWidget& table) {
+    TableRead read;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const std::string first = table.item(row, 0)->text().toStdString();
+        if (table.columnSpan(row, 0) > 1)
+            read.headings.push_back(first.substr(0, first.find("  ·  ")));
+        else
+            read.marks.insert(first);
+    }
+    return read;
+}
+
+TEST(CutListDialog, showsEveryMarkUnderItsSizeAndThePlansTotal) {
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    auto* dialog = new CutListDialog(&window);
+
+    for (const ShedConfig& config : {DEFAULTS, mergeConfig(Json{{"WIDTH", 12}, {"WALL_HEIGHT", 9}})}) {
+        const CutList list = cutListFor(config);
+        dialog->showCutList(list);
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->summary()->text(), cuttingPlanSummary(planCuts(list)));
+
+        std::set<std::string> marks;
+        for (const CutPiece& piece : list.pieces) marks.insert(piece.mark);
+        std::vector<std::string> sizes;
+        for (const SizeGroup& group : piecesBySize(list)) sizes.emplace_back(group.size);
+        const TableRead read = readTable(*dialog->table());
+        EXPECT_EQ(read.marks, marks);
+        EXPECT_EQ(read.headings, sizes);
+    }
+    EXPECT_TRUE(dialog->summary()->text().contains("% waste · $"));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+} // namespace
+} // namespace tc
