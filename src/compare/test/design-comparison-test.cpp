@@ -1,0 +1,5 @@
+#include "design-comparison.h"
+
+#include <gtest/gtest.h>
+
+TEST(CompareDesigns, Placeholder) {}
