@@ -16,6 +16,7 @@ class QWidget;
 
 namespace tc {
 
+class ComparePanel;
 class DesignsPanel;
 class NameBar;
 class ShedDropdownMenu;
@@ -46,6 +47,12 @@ class DesignLibraryUi final : public QObject, private DesignLibraryHost {
     NameBar* nameBar() const { return nameBar_; }
     ShedDropdownMenu* dropdown() const { return dropdown_; }
     DesignsPanel* panel() const { return panel_; }
+    ComparePanel* comparePanel() const { return compare_; }
+    // Opens the compare panel on saved design `id` against the live design, as they stand now.
+    // Nothing happens for an id that is not in the list.
+    void compareWithCurrent(const std::string& id);
+    // Keeps the open compare panel over a window of `window` size, right of `left`.
+    void placeComparePanel(QSize window, int left);
 
   private:
     // What the library asks of the program around it.
@@ -76,6 +83,8 @@ class DesignLibraryUi final : public QObject, private DesignLibraryHost {
     NameBar* nameBar_;
     ShedDropdownMenu* dropdown_;
     DesignsPanel* panel_;
+    ComparePanel* compare_;
+    int compareLeft_ = 0; // what the workspace's layout leaves free on the left
     QTimer snapshots_;
     std::optional<ShedConfig> lastSnapshot_; // skips rewriting a working shed that did not change
 };

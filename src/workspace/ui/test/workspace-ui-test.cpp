@@ -9,11 +9,13 @@
 #include "fake-http-client.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
+#include "widgets/compare-panel.h"
 #include "widgets/designs-panel.h"
 #include "widgets/name-bar.h"
 #include "widgets/assistant-panel.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
+#include "widgets/shed-dropdown.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,49 @@ TEST_F(Workspace, namingTheShedSavesItAndAnEditDetachesIt) {
     EXPECT_FALSE(library.currentDesignId());
     EXPECT_TRUE(ui->library().panel()->saveButton()->isEnabled());
     EXPECT_EQ(library.designs().designs[0].config["WIDTH"], 10) << "the saved record keeps its state";
+}
+
+TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdown) {
+    DesignLibraryUi& library = ui->library();
+    ASSERT_TRUE(library.library().commitShedName("Garden A").ok());
+    app().updateParam("WIDTH", "12");
+    ComparePanel* panel = library.comparePanel();
+    auto compareButton = [](QWidget* parent) -> QPushButton* {
+        for (QPushButton* button : parent->findChildren<QPushButton*>())
+            if (button->toolTip() == "Compare with current") return button;
+        return nullptr;
+    };
+    auto shownTexts = [panel] {
+        QStringList texts;
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            if (label->isVisibleTo(panel)) texts << label->text();
+        return texts;
+    };
+
+    // From the designs panel: the saved 10 ft design against the current 12 ft one.
+    QPushButton* inPanel = compareButton(library.panel());
+    ASSERT_TRUE(inPanel);
+    EXPECT_FALSE(panel->isVisible());
+    inPanel->click();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->differenceRows(), 0);
+    const QStringList texts = shownTexts();
+    for (const char* text : {"Size", "10' × 16'", "12' × 16'", "Estimate total"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_TRUE(texts.filter("Garden A", Qt::CaseInsensitive).size() >= 2)
+        << "the title and the saved column";
+    EXPECT_TRUE(window().rect().contains(panel->geometry())) << "inside the window";
+    QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+
+    // From the dropdown, which closes as the panel opens.
+    QTest::mouseClick(library.nameBar()->caret(), Qt::LeftButton);
+    ASSERT_TRUE(library.dropdown()->isOpen());
+    QPushButton* inDropdown = compareButton(library.dropdown());
+    ASSERT_TRUE(inDropdown);
+    QTest::mouseClick(inDropdown, Qt::LeftButton);
+    EXPECT_FALSE(library.dropdown()->isOpen());
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(Workspace, ctrlZInATextFieldIsLeftToTheField) {
