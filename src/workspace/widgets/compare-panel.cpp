@@ -13,7 +13,9 @@ namespace tc {
 namespace {
 
 // Wide enough for an opening's description in each value column without wrapping.
-constexpr int PANEL_WIDTH = 720;
+constexpr int PANEL_WIDTH = 760;
+// Below the view toggle and the action buttons at the top, as the other floating panels.
+constexpr int TOP = 72;
 constexpr int MARGIN = 24;
 
 } // namespace
@@ -39,7 +41,8 @@ void ComparePanel::showComparison(const std::string& savedName, const std::strin
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(3);
-    grid->setColumnStretch(0, 2);
+    // Takeoff labels are the longest texts: the "what" column gets the most room.
+    grid->setColumnStretch(0, 4);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(2, 3);
     differenceRows_ = 0;
@@ -74,8 +77,8 @@ void ComparePanel::showComparison(const std::string& savedName, const std::strin
 
 void ComparePanel::placeIn(QSize window, int left) {
     const int width = std::min(PANEL_WIDTH, window.width() - left - 2 * MARGIN);
-    const int height = std::min(contentHeight(width), window.height() - 2 * MARGIN);
-    setGeometry(left + (window.width() - left - width) / 2, MARGIN, width, height);
+    const int height = std::min(contentHeight(width), window.height() - TOP - MARGIN);
+    setGeometry(left + (window.width() - left - width) / 2, TOP, width, height);
 }
 
 } // namespace tc
