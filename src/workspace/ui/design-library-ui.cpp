@@ -84,15 +84,20 @@ void DesignLibraryUi::refreshName() {
 }
 
 void DesignLibraryUi::compareWithCurrent(const std::string& id) {
+    comparedId_ = id;
+    showComparison();
+    compare_->raise();
+}
+
+void DesignLibraryUi::showComparison() {
     const SavedDesignList designs = library_.designs();
-    const SavedDesign* saved = designs.find(id);
-    if (!saved) return;
+    const SavedDesign* saved = designs.find(comparedId_);
+    if (!saved) return compare_->hide(); // deleted meanwhile
     const std::string savedName =
         saved->name.empty() ? shedNameOrDefault(saved->config, MissingSize::unknown) : saved->name;
     compare_->showComparison(savedName, library_.shedName(),
                              comparisonSections(compareDesigns(saved->config, app_.currentConfig())));
     compare_->show();
-    compare_->raise();
     compare_->placeIn(window_->size(), compareLeft_);
 }
 
@@ -133,6 +138,7 @@ void DesignLibraryUi::libraryChanged() {
     lastSnapshot_.reset();
     panel_->showContents(library_.panel());
     refreshName();
+    if (compare_->isVisible()) showComparison();
 }
 
 void DesignLibraryUi::storageNotice(const std::string& message) {
@@ -151,6 +157,7 @@ void DesignLibraryUi::snapshotIfChanged() {
     if (lastSnapshot_ == app_.currentConfig()) return;
     library_.snapshotWorkingShed();
     lastSnapshot_ = app_.currentConfig();
+    if (compare_->isVisible()) showComparison();
 }
 
 void DesignLibraryUi::toggleDropdown(QWidget* anchor) {

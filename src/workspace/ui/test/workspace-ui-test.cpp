@@ -169,6 +169,10 @@ TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdo
     QTest::mouseClick(inDropdown, Qt::LeftButton);
     EXPECT_FALSE(library.dropdown()->isOpen());
     EXPECT_TRUE(panel->isVisible());
+
+    // The open panel follows the live design.
+    app().updateParam("DEPTH", "20");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTexts().contains("12' × 20'"); }, 5000));
 }
 
 TEST_F(Workspace, ctrlZInATextFieldIsLeftToTheField) {
