@@ -533,7 +533,8 @@ void WorkspaceUi::layout() {
     shiftRight(library_->panel());
     assistant_->place("ai", besideRail, expanded);
     shiftRight(assistant_);
-    library_->placeComparePanel(window_.size(), RAIL_WIDTH + (expanded ? sidebar_->width() : 0));
+    // Beside the column of floating panels, so a panel open there stays readable.
+    library_->placeComparePanel(window_.size(), library_->panel()->x() + library_->panel()->width());
     help_->adjustSize();
     help_->move(w - help_->width() - 16, 64);
     for (QWidget* overlay :

@@ -41,10 +41,8 @@ void ComparePanel::showComparison(const std::string& savedName, const std::strin
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(3);
-    // Takeoff labels are the longest texts: the "what" column gets the most room.
-    grid->setColumnStretch(0, 4);
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 3);
+    // The values keep their lines, so a size reads at a glance; what changed wraps in the room left.
+    grid->setColumnStretch(0, 1);
     differenceRows_ = 0;
     if (sections.empty()) {
         grid->addWidget(makeLabel("No differences: the designs are the same.", "dimmed", table_), 0, 0, 1, 3);
@@ -65,7 +63,7 @@ void ComparePanel::showComparison(const std::string& savedName, const std::strin
                 for (const auto& [text, role] :
                      {std::pair{&row.what, "dimmed"}, {&row.a, "value"}, {&row.b, "value"}}) {
                     QLabel* label = makeLabel(qs(*text), role, table_);
-                    label->setWordWrap(true);
+                    label->setWordWrap(column == 0);
                     grid->addWidget(label, r, column++);
                 }
             }

@@ -26,7 +26,7 @@ class ComparePanel : public FloatingPanel {
     // The difference rows shown (section titles and the header not counted).
     int differenceRows() const { return differenceRows_; }
 
-    // Sized to its content over `window`, centred in what lies right of `left`, below the
+    // Sized to its content over `window`, centred in what lies right of x = `left`, below the
     // buttons at the top and at most down to the window's bottom margin (the body scrolls beyond).
     void placeIn(QSize window, int left);
 
