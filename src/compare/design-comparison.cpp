@@ -25,6 +25,9 @@ struct Derived {
         cutList = cutListOf(shedPiecesOf(config, framed));
         plan = planCuts(cutList);
     }
+    // The plan points into the cut list's marks: a copy would point into the original.
+    Derived(const Derived&) = delete;
+    Derived& operator=(const Derived&) = delete;
 };
 
 double cents(double dollars) {

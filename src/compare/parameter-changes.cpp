@@ -11,6 +11,7 @@ namespace {
 
 using Format = std::string (*)(const ShedConfig&);
 
+// A length in feet for which 0 is a value of its own (the overhangs): only a missing one falls back.
 std::string feet(const ShedConfig& c, std::string_view key, double fallback) {
     return formatVal(key, numberOr(c, key, fallback), "ft");
 }
@@ -31,7 +32,8 @@ struct Shown {
 
 constexpr Shown SHOWN[] = {
     {"Size", [](const ShedConfig& c) { return dimensionOverlayText(c, "ft"); }},
-    {"Wall Height", [](const ShedConfig& c) { return feet(c, "WALL_HEIGHT", 8); }},
+    {"Wall Height",
+     [](const ShedConfig& c) { return formatVal("WALL_HEIGHT", nonZeroOr(c, "WALL_HEIGHT", 8), "ft"); }},
     {"Roof",
      [](const ShedConfig& c) {
          std::string type = textOr(c, "ROOF_TYPE", "gable");
