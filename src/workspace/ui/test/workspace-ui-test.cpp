@@ -131,13 +131,14 @@ TEST_F(Workspace, namingTheShedSavesItAndAnEditDetachesIt) {
 TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdown) {
     DesignLibraryUi& library = ui->library();
     ASSERT_TRUE(library.library().commitShedName("Garden A").ok());
-    app().updateParam("WIDTH", "12");
     ComparePanel* panel = library.comparePanel();
     auto compareButton = [](QWidget* parent) -> QPushButton* {
         for (QPushButton* button : parent->findChildren<QPushButton*>())
-            if (button->toolTip() == "Compare with current") return button;
+            if (button->toolTip() == "Compare with current" && !button->parentWidget()->isHidden()) return button;
         return nullptr;
     };
+    EXPECT_FALSE(compareButton(library.panel())) << "the active design is the current shed";
+    app().updateParam("WIDTH", "12");
     auto shownTexts = [panel] {
         QStringList texts;
         for (QLabel* label : panel->findChildren<QLabel*>())
