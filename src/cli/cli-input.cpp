@@ -32,15 +32,21 @@ bool Arguments::takeFlag(const std::string& name) {
 }
 
 std::string Arguments::takeFileOrNothing() {
-    std::string file;
+    return args.empty() ? "" : takeFiles(1).front();
+}
+
+std::vector<std::string> Arguments::takeFiles(std::size_t count) {
+    std::vector<std::string> files;
     for (const std::string& arg : args) {
         if (arg.empty()) throw UsageError("the FILE argument is empty");
         if (arg.size() > 1 && arg[0] == '-') throw UsageError("unknown option " + arg);
-        if (!file.empty()) throw UsageError("unexpected argument " + arg);
-        file = arg;
+        if (files.size() == count) throw UsageError("unexpected argument " + arg);
+        files.push_back(arg);
     }
+    if (files.size() < count)
+        throw UsageError("expected " + std::to_string(count) + " files, got " + std::to_string(files.size()));
     args.clear();
-    return file;
+    return files;
 }
 
 namespace {
@@ -77,6 +83,16 @@ std::string readInputText(const std::string& file) {
     return text;
 }
 
+namespace {
+
+ShedConfig readRecord(const std::string& file) {
+    JsonRead read = readDesignRecord(readInputText(file));
+    if (!read.ok()) throw UsageError(sourceName(file) + ": " + read.error);
+    return std::move(read.value);
+}
+
+} // namespace
+
 ShedConfig readDesign(Arguments& arguments) {
     ShedConfig base = nullptr;
     if (std::string id = arguments.takeOption("--template"); !id.empty()) {
@@ -84,14 +100,12 @@ ShedConfig readDesign(Arguments& arguments) {
         if (!t) throw UsageError("unknown template " + id);
         base = t->defaults;
     }
-    std::string file = arguments.takeFileOrNothing();
-    ShedConfig record = nullptr;
-    if (!file.empty()) {
-        JsonRead read = readDesignRecord(readInputText(file));
-        if (!read.ok()) throw UsageError(sourceName(file) + ": " + read.error);
-        record = std::move(read.value);
-    }
-    return mergeConfig(base, record);
+    const std::string file = arguments.takeFileOrNothing();
+    return mergeConfig(base, file.empty() ? ShedConfig(nullptr) : readRecord(file));
+}
+
+ShedConfig readDesignFile(const std::string& file) {
+    return mergeConfig(readRecord(file));
 }
 
 } // namespace tc::cli

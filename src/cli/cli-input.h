@@ -25,6 +25,8 @@ struct Arguments {
     bool takeFlag(const std::string& name);
     // The remaining positional argument, or "" when none. Unknown options are errors.
     std::string takeFileOrNothing();
+    // The remaining positional arguments, exactly `count` of them. Unknown options are errors.
+    std::vector<std::string> takeFiles(std::size_t count);
 };
 
 // The whole text of FILE, or of standard input for "-". At most MAX_RECORD_BYTES are read, so an
@@ -36,5 +38,8 @@ std::string readInputText(const std::string& file);
 // standard input ("-"), or nothing when no FILE is given). The record goes through the bounded
 // record reader; any problem with it is a UsageError naming the source.
 ShedConfig readDesign(Arguments& arguments);
+
+// mergeConfig(record from FILE or standard input ("-")), with the errors of readDesign.
+ShedConfig readDesignFile(const std::string& file);
 
 } // namespace tc::cli

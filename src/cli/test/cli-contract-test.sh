@@ -38,6 +38,13 @@ expect_bad "cutlist with unknown template" cutlist --template nope
 expect_bad "cutlist with an unknown format" cutlist --format xml
 expect_bad "cutlist with a kerf that is no number" cutlist --kerf wide
 expect_bad "cutlist with a negative kerf" cutlist --kerf -0.125
+echo '{}' >"$tmp/empty.json"
+expect_bad "compare with one file" compare "$tmp/empty.json"
+expect_bad "compare with three files" compare "$tmp/empty.json" "$tmp/empty.json" "$tmp/empty.json"
+expect_bad "compare with a missing file" compare "$tmp/empty.json" "$tmp/missing.json"
+expect_bad "compare with invalid JSON" compare "$tmp/broken.json" "$tmp/empty.json"
+expect_bad "compare with a list" compare "$tmp/empty.json" "$tmp/list.json"
+expect_bad "compare with an unknown format" compare --format csv "$tmp/empty.json" "$tmp/empty.json"
 front_view=(--size 800x600 --cam 5,-20,4,5,8,4)
 expect_bad "pick without --size" pick --cam 5,-20,4,5,8,4 --at 1,1
 expect_bad "pick with five camera numbers" pick --size 800x600 --cam 5,-20,4,5,8 --at 1,1
@@ -104,6 +111,20 @@ grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
 "$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
 [[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
 grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"
+
+# Comparing designs: the JSON sections, the same design as no difference, and the defaults against
+# the workshop as an aligned table.
+"$cli" compare "$tmp/empty.json" "$tmp/empty.json" >"$tmp/out" || fail "compare failed"
+sections=$(grep -oE '^  "[a-z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
+[[ "$sections" == "parameters openings takeoff cut_list totals " ]] || fail "compare sections: $sections"
+[[ $("$cli" compare --format text "$tmp/empty.json" - <"$tmp/empty.json") == "No differences: the designs are the same." ]] ||
+  fail "compare of a design with itself found differences"
+"$cli" config --template workshop >"$tmp/workshop.json"
+"$cli" compare --format text "$tmp/empty.json" "$tmp/workshop.json" >"$tmp/out" || fail "compare --format text failed"
+grep -qE '^  Roof Pitch +5/12 +8/12$' "$tmp/out" || fail "compare table: $(head -5 "$tmp/out")"
+grep -qE '^  East window added +— +18" × 22" sill 40" at 50%$' "$tmp/out" || fail "compare table has no east window"
+"$cli" compare "$tmp/empty.json" "$tmp/workshop.json" >"$tmp/out"
+grep -q '"estimate_total": {' "$tmp/out" || fail "compare JSON has no estimate total"
 
 # Opening editing on the defaults: the centred door leaves 26 in. each side on the 10 ft front wall.
 "$cli" place --wall south --width 24 >"$tmp/out" || fail "place failed"

@@ -1,6 +1,9 @@
 #include "design-library-ui.h"
 
+#include "comparison-rows.h"
+#include "design-names.h"
 #include "library-texts.h"
+#include "widgets/compare-panel.h"
 #include "widgets/designs-panel.h"
 #include "widgets/name-bar.h"
 #include "widgets/shed-dropdown.h"
@@ -40,14 +43,17 @@ DesignLibraryUi::DesignLibraryUi(AppController& app, KeyValueStore& store, QWidg
              refreshDropdownLater();
          },
          .rename = [this](const std::string& id) { promptRename(id); },
-         .remove = [this](const std::string& id) { promptDelete(id); }},
+         .remove = [this](const std::string& id) { promptDelete(id); },
+         .compare = [this](const std::string& id) { compareWithCurrent(id); }},
         window);
     panel_ = new DesignsPanel({.togglePin = [this] { if (hooks_.togglePin) hooks_.togglePin(); },
                                .saveAsNew = [this] { saveAsNew(); },
                                .switchTo = [this](const std::string& id) { report(library_.switchDesign(id)); },
                                .rename = [this](const std::string& id) { promptRename(id); },
-                               .remove = [this](const std::string& id) { promptDelete(id); }},
+                               .remove = [this](const std::string& id) { promptDelete(id); },
+                               .compare = [this](const std::string& id) { compareWithCurrent(id); }},
                               window);
+    compare_ = new ComparePanel([this] { compare_->hide(); }, window);
     snapshots_.setInterval(SNAPSHOT_MS);
     connect(&snapshots_, &QTimer::timeout, this, &DesignLibraryUi::snapshotIfChanged);
 }
@@ -75,6 +81,29 @@ void DesignLibraryUi::markDirty() {
 
 void DesignLibraryUi::refreshName() {
     nameBar_->showName(QString::fromStdString(library_.shedName()));
+}
+
+void DesignLibraryUi::compareWithCurrent(const std::string& id) {
+    comparedId_ = id;
+    showComparison();
+    compare_->raise();
+}
+
+void DesignLibraryUi::showComparison() {
+    const SavedDesignList designs = library_.designs();
+    const SavedDesign* saved = designs.find(comparedId_);
+    if (!saved) return compare_->hide(); // deleted meanwhile
+    const std::string savedName =
+        saved->name.empty() ? shedNameOrDefault(saved->config, MissingSize::unknown) : saved->name;
+    compare_->showComparison(savedName, library_.shedName(),
+                             comparisonSections(compareDesigns(saved->config, app_.currentConfig())));
+    compare_->show();
+    compare_->placeIn(window_->size(), compareLeft_);
+}
+
+void DesignLibraryUi::placeComparePanel(QSize window, int left) {
+    compareLeft_ = left;
+    if (compare_->isVisible()) compare_->placeIn(window, left);
 }
 
 void DesignLibraryUi::clearUndoHistory() {
@@ -109,6 +138,7 @@ void DesignLibraryUi::libraryChanged() {
     lastSnapshot_.reset();
     panel_->showContents(library_.panel());
     refreshName();
+    if (compare_->isVisible()) showComparison();
 }
 
 void DesignLibraryUi::storageNotice(const std::string& message) {
@@ -127,6 +157,7 @@ void DesignLibraryUi::snapshotIfChanged() {
     if (lastSnapshot_ == app_.currentConfig()) return;
     library_.snapshotWorkingShed();
     lastSnapshot_ = app_.currentConfig();
+    if (compare_->isVisible()) showComparison();
 }
 
 void DesignLibraryUi::toggleDropdown(QWidget* anchor) {

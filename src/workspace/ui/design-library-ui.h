@@ -16,6 +16,7 @@ class QWidget;
 
 namespace tc {
 
+class ComparePanel;
 class DesignsPanel;
 class NameBar;
 class ShedDropdownMenu;
@@ -46,6 +47,13 @@ class DesignLibraryUi final : public QObject, private DesignLibraryHost {
     NameBar* nameBar() const { return nameBar_; }
     ShedDropdownMenu* dropdown() const { return dropdown_; }
     DesignsPanel* panel() const { return panel_; }
+    ComparePanel* comparePanel() const { return compare_; }
+    // Opens the compare panel on saved design `id` against the live design. While open it follows
+    // both: edits at the next working-shed snapshot, renames and deletions (which close it) at once.
+    // Nothing opens for an id that is not in the list.
+    void compareWithCurrent(const std::string& id);
+    // Keeps the open compare panel over a window of `window` size, right of `left`.
+    void placeComparePanel(QSize window, int left);
 
   private:
     // What the library asks of the program around it.
@@ -68,6 +76,7 @@ class DesignLibraryUi final : public QObject, private DesignLibraryHost {
     void promptRename(const std::string& id);
     void promptDelete(const std::string& id);
     void saveAsNew();
+    void showComparison();
 
     AppController& app_;
     DesignLibrary library_;
@@ -76,6 +85,9 @@ class DesignLibraryUi final : public QObject, private DesignLibraryHost {
     NameBar* nameBar_;
     ShedDropdownMenu* dropdown_;
     DesignsPanel* panel_;
+    ComparePanel* compare_;
+    int compareLeft_ = 0; // what the workspace's layout leaves free on the left
+    std::string comparedId_;
     QTimer snapshots_;
     std::optional<ShedConfig> lastSnapshot_; // skips rewriting a working shed that did not change
 };

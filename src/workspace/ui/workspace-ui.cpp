@@ -19,6 +19,7 @@
 #include "widgets/cut-list-dialog.h"
 #include "widgets/customize-button.h"
 #include "widgets/customize-sidebar.h"
+#include "widgets/compare-panel.h"
 #include "widgets/designs-panel.h"
 #include "widgets/dimension-overlay.h"
 #include "widgets/help-popover.h"
@@ -451,7 +452,7 @@ PressRegion WorkspaceUi::regionOf(QWidget* target) const {
     if (within(target, library_->nameBar()) || within(target, library_->dropdown())) return PressRegion::NameBar;
     if (within(target, sidebar_)) return PressRegion::Sidebar;
     if (within(target, layers_) || within(target, settings_) || within(target, selection_) ||
-        within(target, library_->panel()) || within(target, assistant_))
+        within(target, library_->panel()) || within(target, library_->comparePanel()) || within(target, assistant_))
         return PressRegion::FloatingPanel;
     if (within(target, help_)) return PressRegion::HelpPopover;
     if (within(target, colors_)) return PressRegion::ColorPopover;
@@ -544,12 +545,14 @@ void WorkspaceUi::layout() {
     shiftRight(library_->panel());
     assistant_->place("ai", besideRail, expanded);
     shiftRight(assistant_);
+    // Beside the column of floating panels, so a panel open there stays readable.
+    library_->placeComparePanel(window_.size(), library_->panel()->x() + library_->panel()->width());
     help_->adjustSize();
     help_->move(w - help_->width() - 16, 64);
     for (QWidget* overlay :
          std::initializer_list<QWidget*>{dimensions_, rail_, sidebar_, customize_, actions_, toggle_, layers_,
-                                         settings_, selection_, library_->panel(), assistant_, help_, slider_, refMenu_,
-                                         library_->dropdown(), colors_, dialog_})
+                                         settings_, selection_, library_->panel(), library_->comparePanel(), assistant_,
+                                         help_, slider_, refMenu_, library_->dropdown(), colors_, dialog_})
         overlay->raise();
     if (issues_) issues_->place();
 }

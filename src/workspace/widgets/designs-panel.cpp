@@ -1,5 +1,6 @@
 #include "designs-panel.h"
 
+#include "compare-panel.h"
 #include "library-texts.h"
 #include "panel-state.h"
 #include "theme.h"
@@ -48,8 +49,14 @@ void DesignsPanel::showContents(const DesignsPanelContents& contents) {
         });
         line->addWidget(name, 1);
         line->addWidget(makeLabel(qs(row.size), "dimmed", list_));
-        for (auto [label, tooltip, action] : {std::tuple{RENAME_BUTTON_LABEL, RENAME_BUTTON_TOOLTIP, &actions_.rename},
-                                              std::tuple{DELETE_BUTTON_LABEL, DELETE_BUTTON_TOOLTIP, &actions_.remove}}) {
+        using Button =
+            std::tuple<std::string_view, std::string_view, std::function<void(const std::string&)>*>;
+        std::vector<Button> buttons = {{RENAME_BUTTON_LABEL, RENAME_BUTTON_TOOLTIP, &actions_.rename},
+                                       {DELETE_BUTTON_LABEL, DELETE_BUTTON_TOOLTIP, &actions_.remove}};
+        if (!row.active)
+            buttons.insert(buttons.begin(),
+                           {COMPARE_BUTTON_LABEL, COMPARE_BUTTON_TOOLTIP, &actions_.compare});
+        for (auto [label, tooltip, action] : buttons) {
             QPushButton* button = makeButton(qs(label), ButtonStyle::Flat, list_);
             button->setToolTip(qs(tooltip));
             button->setFixedWidth(26);

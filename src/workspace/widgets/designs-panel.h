@@ -1,5 +1,6 @@
 // The DESIGNS panel: the saved designs with their sizes, each switched to by a press on its name,
-// renamed with "✎" or deleted with "×", and the button that saves the current shed as a new design.
+// compared with the current shed with "⇄", renamed with "✎" or deleted with "×", and the button
+// that saves the current shed as a new design.
 #pragma once
 
 #include "floating-panel.h"
@@ -20,6 +21,8 @@ class DesignsPanel : public FloatingPanel {
         std::function<void(const std::string& id)> switchTo{};
         std::function<void(const std::string& id)> rename{};
         std::function<void(const std::string& id)> remove{};
+        // Any design but the active one (which is the current shed): compare it with the current shed.
+        std::function<void(const std::string& id)> compare{};
     };
 
     explicit DesignsPanel(Actions actions, QWidget* parent = nullptr);

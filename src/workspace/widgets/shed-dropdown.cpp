@@ -1,5 +1,6 @@
 #include "shed-dropdown.h"
 
+#include "compare-panel.h"
 #include "icons.h"
 #include "library-texts.h"
 #include "outside-press-watch.h"
@@ -115,6 +116,14 @@ QWidget* ShedDropdownMenu::rowWidget(const ShedDropdownRow& row, QWidget* parent
     }
     line->addWidget(makeLabel(qs(row.size), "dimmed", widget));
     if (!row.tag.empty()) line->addWidget(makeLabel(qs(row.tag), "section", widget));
+    if (row.kind == ShedDropdownRow::Kind::savedDesign) {
+        QPushButton* compare = smallButton(COMPARE_BUTTON_LABEL, COMPARE_BUTTON_TOOLTIP, widget);
+        connect(compare, &QPushButton::clicked, this, [this, id = row.id] {
+            dismiss();
+            if (actions_.compare) actions_.compare(id);
+        });
+        line->addWidget(compare);
+    }
     if (row.renameButton) {
         QPushButton* rename = smallButton(RENAME_BUTTON_LABEL, RENAME_BUTTON_TOOLTIP, widget);
         connect(rename, &QPushButton::clicked, this, [this, id = row.id] {

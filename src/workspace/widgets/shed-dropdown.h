@@ -29,6 +29,8 @@ class ShedDropdownMenu : public QWidget {
         std::function<void(const std::string& id, const std::string& text)> commitName{};
         std::function<void(const std::string& id)> rename{};
         std::function<void(const std::string& id)> remove{};
+        // A saved design that is not the current shed: compare it with the current shed.
+        std::function<void(const std::string& id)> compare{};
     };
 
     // Lives over `window`, hidden until opened.

@@ -9,13 +9,18 @@
 #include "fake-http-client.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
+#include "widgets/compare-panel.h"
 #include "widgets/designs-panel.h"
 #include "widgets/name-bar.h"
 #include "widgets/assistant-panel.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
+<<<<<<< HEAD
 #include "widgets/settings-panel.h"
 #include "issue-tools.h"
+=======
+#include "widgets/shed-dropdown.h"
+>>>>>>> compare
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +131,54 @@ TEST_F(Workspace, namingTheShedSavesItAndAnEditDetachesIt) {
     EXPECT_FALSE(library.currentDesignId());
     EXPECT_TRUE(ui->library().panel()->saveButton()->isEnabled());
     EXPECT_EQ(library.designs().designs[0].config["WIDTH"], 10) << "the saved record keeps its state";
+}
+
+TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdown) {
+    DesignLibraryUi& library = ui->library();
+    ASSERT_TRUE(library.library().commitShedName("Garden A").ok());
+    ComparePanel* panel = library.comparePanel();
+    auto compareButton = [](QWidget* parent) -> QPushButton* {
+        for (QPushButton* button : parent->findChildren<QPushButton*>())
+            if (button->toolTip() == "Compare with current" && !button->parentWidget()->isHidden()) return button;
+        return nullptr;
+    };
+    EXPECT_FALSE(compareButton(library.panel())) << "the active design is the current shed";
+    app().updateParam("WIDTH", "12");
+    auto shownTexts = [panel] {
+        QStringList texts;
+        for (QLabel* label : panel->findChildren<QLabel*>())
+            if (label->isVisibleTo(panel)) texts << label->text();
+        return texts;
+    };
+
+    // From the designs panel: the saved 10 ft design against the current 12 ft one.
+    QPushButton* inPanel = compareButton(library.panel());
+    ASSERT_TRUE(inPanel);
+    EXPECT_FALSE(panel->isVisible());
+    inPanel->click();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->differenceRows(), 0);
+    const QStringList texts = shownTexts();
+    for (const char* text : {"Size", "10' × 16'", "12' × 16'", "Estimate total"})
+        EXPECT_TRUE(texts.contains(text)) << text;
+    EXPECT_TRUE(texts.filter("Garden A", Qt::CaseInsensitive).size() >= 2)
+        << "the title and the saved column";
+    EXPECT_TRUE(window().rect().contains(panel->geometry())) << "inside the window";
+    QTest::mouseClick(panel->closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+
+    // From the dropdown, which closes as the panel opens.
+    QTest::mouseClick(library.nameBar()->caret(), Qt::LeftButton);
+    ASSERT_TRUE(library.dropdown()->isOpen());
+    QPushButton* inDropdown = compareButton(library.dropdown());
+    ASSERT_TRUE(inDropdown);
+    QTest::mouseClick(inDropdown, Qt::LeftButton);
+    EXPECT_FALSE(library.dropdown()->isOpen());
+    EXPECT_TRUE(panel->isVisible());
+
+    // The open panel follows the live design.
+    app().updateParam("DEPTH", "20");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownTexts().contains("12' × 20'"); }, 5000));
 }
 
 TEST_F(Workspace, ctrlZInATextFieldIsLeftToTheField) {
