@@ -10,6 +10,9 @@ std::string generateCommand(Arguments& args);
 std::string estimateCommand(Arguments& args);
 // The cut list and cutting plan (--kerf IN, --format json|csv; CSV is the cut list, a row a mark).
 std::string cutlistCommand(Arguments& args);
+// `elevation --wall WALL --out FILE.svg|.pdf|.dxf`: one wall's or gable's framing elevation, the
+// format by the extension (PDF only in full builds). Prints {out, title, marks}.
+std::string elevationCommand(Arguments& args);
 // The state link of the design, view and camera given (start camera when none).
 std::string linkCommand(Arguments& args);
 // `config --link LINK`: the record LINK restores, as two-space JSON. A config the link carries

@@ -16,11 +16,11 @@ using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs, ask, apply, "
+    "config, templates, generate, estimate, cutlist, elevation, link, pick, place, add-opening, limits, designs, ask, apply, "
     "render, plan";
 #else
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, cutlist, link, pick, place, add-opening, limits, designs, ask, apply";
+    "config, templates, generate, estimate, cutlist, elevation, link, pick, place, add-opening, limits, designs, ask, apply";
 #endif
 
 std::string configCommand(Arguments& args) {
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::string (*)(Arguments&)> commands = {
         {"config", configCommand},     {"templates", templatesCommand},
         {"generate", generateCommand}, {"estimate", estimateCommand},
-        {"cutlist", cutlistCommand},
+        {"cutlist", cutlistCommand},   {"elevation", elevationCommand},
         {"link", linkCommand},         {"pick", pickCommand},
         {"place", placeCommand},       {"add-opening", addOpeningCommand},
         {"limits", limitsCommand},     {"designs", designsCommand},
