@@ -13,7 +13,8 @@ constexpr double EXT_PAST = 0.5;  // extension lines run on past the dimension l
 constexpr double TICK = 0.35;     // half the length of a slash tick
 constexpr double TEXT_LIFT = 0.4; // from the dimension line to a text's baseline
 constexpr double ROW = 1.4;       // a text moved off the line to clear its neighbour
-constexpr double MARK_SCALE = 0.7;
+constexpr double MARK_SCALE = 0.85;
+constexpr double RUNNING_SCALE = 0.85; // a stud layout's many figures
 
 struct StrokeSink {
     ElevationStrokes& out;
@@ -52,22 +53,26 @@ void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
     }
     sink.line(k, sink.at(d.horizontal, d.stops.front(), d.at), sink.at(d.horizontal, d.stops.back(), d.at));
 
-    double lastLo = 1e300, lastHi = -1e300; // along the line: the last text standing on it
+    // Texts stand on the line, clear of the extension lines; one that would run into its
+    // neighbour hangs below the line, or further below when that row is taken too.
+    constexpr int ROWS = 3;
+    double rowLo[ROWS], rowHi[ROWS];
+    std::fill(rowLo, rowLo + ROWS, 1e300), std::fill(rowHi, rowHi + ROWS, -1e300);
+    const double textHeight = d.running ? RUNNING_SCALE * th : th;
     for (std::size_t i = 0; i < d.texts.size(); ++i) {
         double along = (d.stops[i] + d.stops[i + 1]) / 2;
         if (d.horizontal) {
-            // Texts stand on the line, clear of the extension lines; one that would run into its
-            // neighbour hangs below it.
-            const double w = textWidthOf(d.texts[i], th);
+            const double w = textWidthOf(d.texts[i], textHeight);
             if (d.running) {
                 const double towardStart = d.stops[0] < d.stops[i + 1] ? -1 : 1;
                 along = d.stops[i + 1] + towardStart * (w / 2 + EXT_GAP * th);
             }
             const double gap = th * 0.3;
-            const bool clear = along + w / 2 < lastLo - gap || along - w / 2 > lastHi + gap;
-            if (clear) lastLo = along - w / 2, lastHi = along + w / 2;
-            const double y = clear ? d.at + TEXT_LIFT * th : d.at - ROW * th;
-            sink.out.texts.push_back({k, {along, y}, d.texts[i], th});
+            int row = 0;
+            while (row < ROWS - 1 && !(along + w / 2 < rowLo[row] - gap || along - w / 2 > rowHi[row] + gap)) ++row;
+            rowLo[row] = along - w / 2, rowHi[row] = along + w / 2;
+            const double y = row == 0 ? d.at + TEXT_LIFT * th : d.at - (ROW * row) * th;
+            sink.out.texts.push_back({k, {along, y}, d.texts[i], textHeight});
         } else {
             const bool left = away < 0;
             sink.out.texts.push_back({k,

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double FT = 12;       // inches per foot
 constexpr double EPS_IN = 0.01; // float geometry against exact positions
-constexpr double TEXTS_PER_SIDE = 48; // the longer side of a view spans this many text heights
+constexpr double TEXTS_PER_SIDE = 64; // the longer side of a view spans this many text heights
+constexpr double STUD_FT = 1.5 / FT;  // a plate's thickness
+constexpr double EPS_FT = EPS_IN / FT;
 
 std::optional<ElevationKind> kindOf(Layer layer) {
     switch (layer) {
@@ -132,6 +134,23 @@ void addMarksTable(ElevationDrawing& drawing, const std::vector<const CutPiece*>
             drawing.marks.push_back({c.mark, c.size, inchText(c.lengthIn), c.cut, it->second});
 }
 
+// The pieces a view draws, in placement order: the wall's framing; for a gable its studs and, for
+// what they stand on, the double top plate of the wall below.
+std::vector<const ShedPiece*> piecesOf(const std::vector<ShedPiece>& pieces, ElevationView view) {
+    const std::string wall = std::string(view.wall) + " wall", gable = std::string(view.wall) + " gable";
+    const auto drawn = [](const ShedPiece& p) { return kindOf(p.layer) && p.shape != PieceShape::prism; };
+    double plateTop = -1e300;
+    for (const ShedPiece& p : pieces)
+        if (p.where == wall && p.layer == Layer::plates) plateTop = std::max(plateTop, p.hi[2]);
+    std::vector<const ShedPiece*> chosen;
+    for (const ShedPiece& p : pieces) {
+        if (!drawn(p)) continue;
+        const bool topPlate = p.where == wall && p.layer == Layer::plates && p.lo[2] >= plateTop - 2 * STUD_FT - EPS_FT;
+        if (view.gable ? p.where == gable || topPlate : p.where == wall) chosen.push_back(&p);
+    }
+    return chosen;
+}
+
 } // namespace
 
 std::optional<ElevationView> elevationViewNamed(std::string_view name) {
@@ -165,13 +184,9 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
     ElevationDrawing drawing;
     drawing.title = word + (view.gable ? " gable framing" : " wall framing");
 
-    std::vector<const ShedPiece*> chosen;
+    const std::vector<const ShedPiece*> chosen = piecesOf(pieces, view);
     double base = 1e300;
-    for (const ShedPiece& p : pieces)
-        if (p.where == where && kindOf(p.layer) && p.shape != PieceShape::prism) {
-            chosen.push_back(&p);
-            base = std::min({base, p.lo[2], p.shape == PieceShape::box ? p.lo[2] : p.hi[2]});
-        }
+    for (const ShedPiece* p : chosen) base = std::min({base, p->lo[2], p->shape == PieceShape::box ? p->lo[2] : p->hi[2]});
     const bool alongX = runsAlongWidth(view.wall);
     const Sight sight{alongX ? 0 : 1, view.wall == "north" || view.wall == "west", wallLengthIn(config, view.wall),
                       chosen.empty() ? 0 : base};
@@ -254,7 +269,7 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
         }
         drawing.dimensions.push_back(std::move(layout));
     }
-    drawing.dimensions.push_back({true, false, -6 * th, {start, sight.x(length / FT)}, {inchText(length)}, 0});
+    drawing.dimensions.push_back({true, false, -7 * th, {start, sight.x(length / FT)}, {inchText(length)}, 0});
     drawing.dimensions.push_back({false, false, left - 3 * th, {0, top}, {inchText(top)}, left});
     return drawing;
 }
