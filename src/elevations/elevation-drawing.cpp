@@ -13,7 +13,6 @@ constexpr double EXT_PAST = 0.5;  // extension lines run on past the dimension l
 constexpr double TICK = 0.35;     // half the length of a slash tick
 constexpr double TEXT_LIFT = 0.4; // from the dimension line to a text's baseline
 constexpr double ROW = 1.4;       // a text moved off the line to clear its neighbour
-constexpr double MARK_SCALE = 0.85;
 constexpr double RUNNING_SCALE = 0.85; // a stud layout's many figures
 
 struct StrokeSink {
@@ -30,14 +29,8 @@ void addOutline(StrokeSink& sink, const ElevationOutline& o, double textHeight) 
     for (std::size_t i = 0; i < n; ++i) sink.line(o.kind, o.corners[i], o.corners[(i + 1) % n]);
     if (o.label.empty()) return;
     const ElevationPoint c = o.labelAt;
-    const bool member = o.kind != ElevationKind::rough_openings;
-    const double h = member ? textHeight * MARK_SCALE : textHeight;
-    sink.out.texts.push_back({member ? ElevationKind::marks : ElevationKind::rough_openings,
-                              {c.x, c.y - h / 2},
-                              o.label,
-                              h,
-                              ElevationAnchor::centre,
-                              member});
+    const double h = textHeight * MARK_TEXT_SCALE;
+    sink.out.texts.push_back({ElevationKind::marks, {c.x, c.y - h / 2}, o.label, h, ElevationAnchor::centre, true});
 }
 
 void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
@@ -74,6 +67,8 @@ void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
             const double y = row == 0 ? d.at + TEXT_LIFT * th : d.at - (ROW * row) * th;
             sink.out.texts.push_back({k, {along, y}, d.texts[i], textHeight});
         } else {
+            // A third of the way up, clear of the marks that sit at the middle of the members.
+            along = d.stops[i] + (d.stops[i + 1] - d.stops[i]) / 3;
             const bool left = away < 0;
             sink.out.texts.push_back({k,
                                       {d.at + (left ? -TEXT_LIFT : TEXT_LIFT) * th, along - th / 2},

@@ -81,6 +81,9 @@ struct ElevationDimension {
     double from = 0; // the measured points' other coordinate, where the extension lines start
 };
 
+// Marks are set smaller than the dimension texts, at this share of the drawing's text height.
+inline constexpr double MARK_TEXT_SCALE = 0.85;
+
 // One line of the marks table: a mark of this view with its stock and how many the view holds.
 struct ElevationMark {
     std::string mark, size, length, cut;

@@ -60,9 +60,11 @@ void drawElevation(Page& page, const ElevationDrawing& drawing) {
     auto py = [&](double y) { return top + (s.high.y - y) * scale; };
 
     PageWriter out(page);
-    for (ElevationKind kind : ELEVATION_KINDS) {
+    // Every line first, then every text, so a text's white patch covers whatever runs beneath.
+    for (ElevationKind kind : ELEVATION_KINDS)
         for (const ElevationLine& l : s.lines)
             if (l.kind == kind) out.line(px(l.a.x), py(l.a.y), px(l.b.x), py(l.b.y), colourOf(kind));
+    for (ElevationKind kind : ELEVATION_KINDS)
         for (const ElevationText& t : s.texts) {
             if (t.kind != kind) continue;
             if (t.boxed) {
@@ -73,7 +75,6 @@ void drawElevation(Page& page, const ElevationDrawing& drawing) {
             out.text(t.text, px(t.at.x), py(t.at.y), FontFace::regular, t.height / 0.72 * scale, colourOf(kind),
                      alignOf(t.anchor));
         }
-    }
     out.text("Scale " + scaleText + " on US Letter. Lengths in inches; marks as in the cut list.", PLAN_LEFT,
              AREA_TOP + AREA_HEIGHT + 18, FontFace::regular, 8, PLAN_MUTED);
 }

@@ -79,6 +79,40 @@ Member memberOf(const ShedPiece& p, ElevationKind kind, const Sight& sight) {
     return m;
 }
 
+// Where each mark goes: on its member, moved along it (up a stud, along a plate) until it is
+// clear of the marks placed before it, so a stud beside a king stud keeps a readable mark.
+struct MarkPlacer {
+    double height;
+    std::vector<std::array<double, 4>> boxes; // x0, x1, y0, y1 of the marks placed
+
+    ElevationPoint place(const Member& m, const std::string& mark, double along) {
+        const double w = textWidthOf(mark, height) + 0.4 * height, h = 1.6 * height;
+        const bool upright = m.x1 - m.x0 < m.y1 - m.y0;
+        const ElevationPoint first{m.x0 + along * (m.x1 - m.x0), (m.y0 + m.y1) / 2};
+        const double step = upright ? h : w;
+        const auto clear = [&](ElevationPoint c) {
+            return std::none_of(boxes.begin(), boxes.end(), [&](const std::array<double, 4>& b) {
+                return c.x - w / 2 < b[1] && c.x + w / 2 > b[0] && c.y - h / 2 < b[3] && c.y + h / 2 > b[2];
+            });
+        };
+        ElevationPoint at = first;
+        const int most = static_cast<int>((upright ? m.y1 - m.y0 : m.x1 - m.x0) / step) + 1;
+        for (int k = 0; k <= 2 * most; ++k) {
+            const double shift = (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * step; // 0, -1, +1, -2 ... steps
+            const ElevationPoint c = upright ? ElevationPoint{first.x, first.y + shift}
+                                             : ElevationPoint{first.x + shift, first.y};
+            const bool inside = upright ? c.y - h / 2 >= m.y0 && c.y + h / 2 <= m.y1
+                                        : c.x - w / 2 >= m.x0 && c.x + w / 2 <= m.x1;
+            if ((k == 0 || inside) && clear(c)) {
+                at = c;
+                break;
+            }
+        }
+        boxes.push_back({at.x - w / 2, at.x + w / 2, at.y - h / 2, at.y + h / 2});
+        return at;
+    }
+};
+
 // The cut list's entry for one piece: the piece listed alone describes its stock, length and cut
 // exactly as its group in the whole list does.
 const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
@@ -208,15 +242,16 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
     }
     const double th = std::max(length, top) / TEXTS_PER_SIDE;
     drawing.textHeight = th;
+    MarkPlacer placer{th * MARK_TEXT_SCALE, {}};
     int stacked = 0;
     for (const Member& m : members) {
         const CutPiece* cut = cutPieceOf(*m.piece, list);
         if (cut) used.push_back(cut);
-        // Plates lie one on another (the double top plate): their marks step along the wall so
-        // that no two stand on top of each other.
+        const std::string mark = cut ? cut->mark : std::string();
+        // Plates lie one on another (the double top plate): their marks start at steps along the
+        // wall so that no two stand on top of each other.
         const double along = m.kind == ElevationKind::plates ? 0.3 + 0.2 * (stacked++ % 3) : 0.5;
-        drawing.outlines.push_back({m.kind, m.corners, cut ? cut->mark : std::string(),
-                                    {m.x0 + along * (m.x1 - m.x0), (m.y0 + m.y1) / 2}});
+        drawing.outlines.push_back({m.kind, m.corners, mark, placer.place(m, mark, along)});
     }
     addMarksTable(drawing, used, list);
 
@@ -231,10 +266,15 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
         const double w = o.x1 - o.x0, h = o.y1 - o.y0;
         drawing.outlines.push_back(
             {ElevationKind::rough_openings, {{o.x0, o.y0}, {o.x1, o.y0}, {o.x1, o.y1}, {o.x0, o.y1}}, "", {}});
+        // The label sits on a patch under the header, as large as the opening's width allows.
+        const std::string label = "RO " + inchesText(w) + " x " + inchesText(h);
+        const double labelHeight = std::clamp(0.85 * w / textWidthOf(label, 1), MARK_TEXT_SCALE * th, th);
         drawing.notes.push_back({ElevationKind::rough_openings,
                                  {(o.x0 + o.x1) / 2, o.y1 - 2.2 * th},
-                                 "RO " + inchesText(w) + " x " + inchesText(h),
-                                 th});
+                                 label,
+                                 labelHeight,
+                                 ElevationAnchor::centre,
+                                 true});
         ElevationDimension height{false, false, o.x0 + std::min(2.5 * th, w / 4), {}, {}, o.x0};
         if (o.hasSill) height.stops.push_back(0), height.texts.push_back(inchText(o.y0));
         height.stops.push_back(o.y0), height.stops.push_back(o.y1), height.texts.push_back(inchText(h));
