@@ -38,6 +38,11 @@ expect_bad "cutlist with unknown template" cutlist --template nope
 expect_bad "cutlist with an unknown format" cutlist --format xml
 expect_bad "cutlist with a kerf that is no number" cutlist --kerf wide
 expect_bad "cutlist with a negative kerf" cutlist --kerf -0.125
+expect_bad "elevation without a wall" elevation --out "$tmp/e.svg"
+expect_bad "elevation of an unknown wall" elevation --wall up --out "$tmp/e.svg"
+expect_bad "elevation without --out" elevation --wall front
+expect_bad "elevation to an unknown format" elevation --wall front --out "$tmp/e.png"
+expect_bad "elevation of a gable a single slope lacks" elevation --template lean-to --wall south-gable --out "$tmp/e.svg"
 front_view=(--size 800x600 --cam 5,-20,4,5,8,4)
 expect_bad "pick without --size" pick --cam 5,-20,4,5,8,4 --at 1,1
 expect_bad "pick with five camera numbers" pick --size 800x600 --cam 5,-20,4,5,8 --at 1,1
@@ -104,6 +109,17 @@ grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
 "$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
 [[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
 grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"
+
+# The defaults' front wall elevation in each format: the marks it shows, and files that open as
+# what they claim to be (the PDF only where the full build writes it).
+"$cli" elevation --wall front --out "$tmp/e.svg" >"$tmp/out" || fail "elevation to SVG failed"
+grep -q '"title":"Front wall framing"' "$tmp/out" && grep -q '"S1"' "$tmp/out" || fail "elevation: $(cat "$tmp/out")"
+[[ $(head -c 5 "$tmp/e.svg") == "<?xml" && $(tail -1 "$tmp/e.svg") == "</svg>" ]] || fail "elevation SVG is no document"
+"$cli" elevation --wall back --out "$tmp/e.dxf" >/dev/null || fail "elevation to DXF failed"
+grep -q '^\$INSUNITS' "$tmp/e.dxf" && [[ $(tail -1 "$tmp/e.dxf" | tr -d '\r ') == "EOF" ]] || fail "elevation DXF"
+if "$cli" elevation --wall north-gable --out "$tmp/e.pdf" >/dev/null 2>&1; then
+  qpdf --check "$tmp/e.pdf" >/dev/null || fail "elevation PDF fails qpdf --check"
+fi
 
 # Opening editing on the defaults: the centred door leaves 26 in. each side on the 10 ft front wall.
 "$cli" place --wall south --width 24 >"$tmp/out" || fail "place failed"
