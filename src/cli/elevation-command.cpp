@@ -18,7 +18,8 @@ namespace tc::cli {
 
 namespace {
 
-constexpr const char* WALLS_TEXT = "south, north, west, east (or front, back, left, right), with -gable for a gable end";
+constexpr const char* WALLS_TEXT =
+    "south, north, west, east (or front, back, left, right), with -gable for a gable end";
 
 // The output's format from its extension, in any case.
 std::string formatOf(const std::string& path) {
@@ -47,7 +48,8 @@ std::string elevationCommand(Arguments& args) {
     if (out.empty()) throw UsageError("elevation needs --out FILE.svg, FILE.pdf or FILE.dxf");
     const std::string format = formatOf(out);
     if (format.empty()) throw UsageError("--out: expected a .svg, .pdf or .dxf file, got " + out);
-    if (view->gable && !hasGables(design)) throw UsageError("--wall " + wall + ": the design's roof has no gables");
+    if (view->gable && !hasGables(design))
+        throw UsageError("--wall " + wall + ": the design's roof has no gables");
 
     const ElevationDrawing drawing = framingElevation(design, *view);
     if (format == "svg") {

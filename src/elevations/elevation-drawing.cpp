@@ -8,11 +8,11 @@ namespace tc {
 namespace {
 
 // Proportions of a dimension string, in text heights.
-constexpr double EXT_GAP = 0.3;   // between a measured point and its extension line
-constexpr double EXT_PAST = 0.5;  // extension lines run on past the dimension line
-constexpr double TICK = 0.35;     // half the length of a slash tick
-constexpr double TEXT_LIFT = 0.4; // from the dimension line to a text's baseline
-constexpr double ROW = 1.4;       // a text moved off the line to clear its neighbour
+constexpr double EXT_GAP = 0.3;        // between a measured point and its extension line
+constexpr double EXT_PAST = 0.5;       // extension lines run on past the dimension line
+constexpr double TICK = 0.35;          // half the length of a slash tick
+constexpr double TEXT_LIFT = 0.4;      // from the dimension line to a text's baseline
+constexpr double ROW = 1.4;            // a text moved off the line to clear its neighbour
 constexpr double RUNNING_SCALE = 0.85; // a stud layout's many figures
 
 struct StrokeSink {
@@ -30,7 +30,8 @@ void addOutline(StrokeSink& sink, const ElevationOutline& o, double textHeight) 
     if (o.label.empty()) return;
     const ElevationPoint c = o.labelAt;
     const double h = textHeight * MARK_TEXT_SCALE;
-    sink.out.texts.push_back({ElevationKind::marks, {c.x, c.y - h / 2}, o.label, h, ElevationAnchor::centre, true});
+    sink.out.texts.push_back(
+        {ElevationKind::marks, {c.x, c.y - h / 2}, o.label, h, ElevationAnchor::centre, true});
 }
 
 void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
@@ -62,7 +63,8 @@ void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
             }
             const double gap = th * 0.3;
             int row = 0;
-            while (row < ROWS - 1 && !(along + w / 2 < rowLo[row] - gap || along - w / 2 > rowHi[row] + gap)) ++row;
+            while (row < ROWS - 1 && !(along + w / 2 < rowLo[row] - gap || along - w / 2 > rowHi[row] + gap))
+                ++row;
             rowLo[row] = along - w / 2, rowHi[row] = along + w / 2;
             const double y = row == 0 ? d.at + TEXT_LIFT * th : d.at - (ROW * row) * th;
             sink.out.texts.push_back({k, {along, y}, d.texts[i], textHeight});

@@ -26,10 +26,10 @@ enum class ElevationKind {
 };
 
 inline constexpr std::array<ElevationKind, 11> ELEVATION_KINDS = {
-    ElevationKind::plates,      ElevationKind::studs,          ElevationKind::king_studs,
-    ElevationKind::jack_studs,  ElevationKind::headers,        ElevationKind::cripples,
-    ElevationKind::sills,       ElevationKind::gable_studs,    ElevationKind::rough_openings,
-    ElevationKind::marks,       ElevationKind::dimensions,
+    ElevationKind::plates,     ElevationKind::studs,       ElevationKind::king_studs,
+    ElevationKind::jack_studs, ElevationKind::headers,     ElevationKind::cripples,
+    ElevationKind::sills,      ElevationKind::gable_studs, ElevationKind::rough_openings,
+    ElevationKind::marks,      ElevationKind::dimensions,
 };
 
 // "plates", "studs" ... "gable_studs", "rough_openings", "marks", "dimensions".
@@ -91,8 +91,8 @@ struct ElevationMark {
 };
 
 struct ElevationDrawing {
-    std::string title;    // "Front wall framing"
-    std::string subtitle; // which wall, its length, how it is seen
+    std::string title;     // "Front wall framing"
+    std::string subtitle;  // which wall, its length, how it is seen
     double textHeight = 2; // inches: dimension texts; marks are set smaller
     std::vector<ElevationOutline> outlines;
     std::vector<ElevationDimension> dimensions;

@@ -99,9 +99,10 @@ std::string writeElevationDxf(const ElevationDrawing& drawing, const std::string
         dxf.writeLine(*dw, DL_LineData(l.a.x, l.a.y, 0, l.b.x, l.b.y, 0), on(l.kind));
     for (const ElevationText& t : strokes.texts) {
         const int h = justificationOf(t.anchor);
-        dxf.writeText(*dw,
-                      DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height, 1.0, 0, h, 0, t.text, "standard", 0),
-                      on(t.kind));
+        dxf.writeText(
+            *dw,
+            DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height, 1.0, 0, h, 0, t.text, "standard", 0),
+            on(t.kind));
     }
     dw->sectionEnd();
     dxf.writeObjects(*dw);

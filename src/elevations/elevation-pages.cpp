@@ -10,9 +10,10 @@ namespace tc {
 namespace {
 
 // The landscape area the drawing is fitted into, in points, and where the table starts.
-constexpr double AREA_TOP = 96, AREA_HEIGHT = 360;
+// A short marks table leaves the drawing more height.
+constexpr double AREA_TOP = 96, AREA_MIN_HEIGHT = 360, AREA_MAX_HEIGHT = 440;
 constexpr double AREA_WIDTH = PLAN_RIGHT - PLAN_LEFT;
-constexpr double TABLE_TOP = AREA_TOP + AREA_HEIGHT + 40;
+constexpr double TABLE_GAP = 40; // from the drawing area to the table's head, the scale note between
 constexpr double TABLE_BOTTOM = 712; // the footer begins below
 constexpr double ROW = 12;
 
@@ -22,8 +23,8 @@ struct Scale {
     const char* text;
 };
 constexpr Scale SCALES[] = {
-    {6, "1\" = 1'-0\" (1:12)"},      {4.5, "3/4\" = 1'-0\" (1:16)"},  {3, "1/2\" = 1'-0\" (1:24)"},
-    {2.25, "3/8\" = 1'-0\" (1:32)"}, {1.5, "1/4\" = 1'-0\" (1:48)"},  {1.125, "3/16\" = 1'-0\" (1:64)"},
+    {6, "1\" = 1'-0\" (1:12)"},      {4.5, "3/4\" = 1'-0\" (1:16)"}, {3, "1/2\" = 1'-0\" (1:24)"},
+    {2.25, "3/8\" = 1'-0\" (1:32)"}, {1.5, "1/4\" = 1'-0\" (1:48)"}, {1.125, "3/16\" = 1'-0\" (1:64)"},
     {0.75, "1/8\" = 1'-0\" (1:96)"},
 };
 
@@ -33,15 +34,24 @@ PageColour colourOf(ElevationKind kind) {
 }
 
 TextAlign alignOf(ElevationAnchor a) {
-    return a == ElevationAnchor::left ? TextAlign::left : a == ElevationAnchor::right ? TextAlign::right : TextAlign::centre;
+    return a == ElevationAnchor::left    ? TextAlign::left
+           : a == ElevationAnchor::right ? TextAlign::right
+                                         : TextAlign::centre;
+}
+
+// The drawing area's height: what the marks table leaves, within the limits.
+double areaHeightFor(const ElevationDrawing& drawing) {
+    const double table = TABLE_GAP + ROW * static_cast<double>(drawing.marks.size() + 1);
+    return std::clamp(TABLE_BOTTOM - table - AREA_TOP, AREA_MIN_HEIGHT, AREA_MAX_HEIGHT);
 }
 
 void drawElevation(Page& page, const ElevationDrawing& drawing) {
+    const double areaHeight = areaHeightFor(drawing);
     const ElevationStrokes s = strokesOf(drawing);
     const double w = s.high.x - s.low.x, h = s.high.y - s.low.y;
     if (w <= 0 || h <= 0) return;
     // The largest standard scale that fits; a drawing too big for all of them is fitted exactly.
-    double scale = std::min(AREA_WIDTH / w, AREA_HEIGHT / h);
+    double scale = std::min(AREA_WIDTH / w, areaHeight / h);
     std::string scaleText;
     for (const Scale& candidate : SCALES)
         if (candidate.pointsPerInch <= scale) {
@@ -55,7 +65,7 @@ void drawElevation(Page& page, const ElevationDrawing& drawing) {
         scaleText = text;
     }
     const double left = PLAN_LEFT + (AREA_WIDTH - w * scale) / 2;
-    const double top = AREA_TOP + (AREA_HEIGHT - h * scale) / 2;
+    const double top = AREA_TOP + (areaHeight - h * scale) / 2;
     auto px = [&](double x) { return left + (x - s.low.x) * scale; };
     auto py = [&](double y) { return top + (s.high.y - y) * scale; };
 
@@ -72,11 +82,11 @@ void drawElevation(Page& page, const ElevationDrawing& drawing) {
                 out.fill(px(t.at.x) - tw / 2, py(t.at.y + 1.25 * t.height), tw, 1.6 * t.height * scale,
                          {255, 255, 255});
             }
-            out.text(t.text, px(t.at.x), py(t.at.y), FontFace::regular, t.height / 0.72 * scale, colourOf(kind),
-                     alignOf(t.anchor));
+            out.text(t.text, px(t.at.x), py(t.at.y), FontFace::regular, t.height / 0.72 * scale,
+                     colourOf(kind), alignOf(t.anchor));
         }
     out.text("Scale " + scaleText + " on US Letter. Lengths in inches; marks as in the cut list.", PLAN_LEFT,
-             AREA_TOP + AREA_HEIGHT + 18, FontFace::regular, 8, PLAN_MUTED);
+             AREA_TOP + areaHeight + 18, FontFace::regular, 8, PLAN_MUTED);
 }
 
 // The marks the drawing shows, with their stock, length, cut and how many go into this view.
@@ -88,10 +98,12 @@ void drawMarksTable(Page& page, const ElevationDrawing& drawing) {
         double x;
         TextAlign align;
     };
-    constexpr Column COLUMNS[] = {{"Mark", PLAN_LEFT, TextAlign::left},    {"Size", 84, TextAlign::left},
-                                  {"Length", 170, TextAlign::left},        {"Cut", 240, TextAlign::left},
+    constexpr Column COLUMNS[] = {{"Mark", PLAN_LEFT, TextAlign::left},
+                                  {"Size", 84, TextAlign::left},
+                                  {"Length", 170, TextAlign::left},
+                                  {"Cut", 240, TextAlign::left},
                                   {"Qty here", PLAN_RIGHT, TextAlign::right}};
-    double y = TABLE_TOP;
+    double y = AREA_TOP + areaHeightFor(drawing) + TABLE_GAP;
     for (const Column& c : COLUMNS) out.text(c.head, c.x, y, FontFace::bold, 9, PLAN_BODY, c.align);
     out.line(PLAN_LEFT, y + 4, PLAN_RIGHT, y + 4, PLAN_MUTED);
     for (const ElevationMark& m : drawing.marks) {

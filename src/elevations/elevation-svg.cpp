@@ -56,11 +56,16 @@ std::string elevationSvg(const ElevationDrawing& drawing) {
     auto y = [&](double v) { return num(s.high.y - v + margin + titleBand); };
 
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "in\" height=\"" + num(height) +
-           "in\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(width) + "in\" height=\"" +
+           num(height) + "in\" viewBox=\"0 0 " + num(width) + " " + num(height) + "\">\n";
     out += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    out += "<text x=\"" + num(margin) + "\" y=\"" + num(margin + 1.4 * th) + "\" fill=\"#282832\" stroke=\"none\" font-family=\"Helvetica, Arial, sans-serif\" font-weight=\"bold\" font-size=\"" + num(2 * th) + "\">" + escaped(drawing.title) + "</text>\n";
-    out += "<text x=\"" + num(margin) + "\" y=\"" + num(margin + 3 * th) + "\" fill=\"#78828c\" stroke=\"none\" font-family=\"Helvetica, Arial, sans-serif\" font-size=\"" + num(th) + "\">" + escaped(drawing.subtitle) + "</text>\n";
+    out += "<text x=\"" + num(margin) + "\" y=\"" + num(margin + 1.4 * th) +
+           "\" fill=\"#282832\" stroke=\"none\" font-family=\"Helvetica, Arial, sans-serif\" "
+           "font-weight=\"bold\" font-size=\"" +
+           num(2 * th) + "\">" + escaped(drawing.title) + "</text>\n";
+    out += "<text x=\"" + num(margin) + "\" y=\"" + num(margin + 3 * th) +
+           "\" fill=\"#78828c\" stroke=\"none\" font-family=\"Helvetica, Arial, sans-serif\" font-size=\"" +
+           num(th) + "\">" + escaped(drawing.subtitle) + "</text>\n";
     // Every line first, then every text, so a text's white patch covers whatever runs beneath.
     for (bool texts : {false, true})
         for (ElevationKind kind : ELEVATION_KINDS) {
@@ -68,8 +73,8 @@ std::string elevationSvg(const ElevationDrawing& drawing) {
             std::string group;
             for (const ElevationLine& l : s.lines)
                 if (!texts && l.kind == kind)
-                    group += "<line x1=\"" + x(l.a.x) + "\" y1=\"" + y(l.a.y) + "\" x2=\"" + x(l.b.x) + "\" y2=\"" +
-                             y(l.b.y) + "\"/>\n";
+                    group += "<line x1=\"" + x(l.a.x) + "\" y1=\"" + y(l.a.y) + "\" x2=\"" + x(l.b.x) +
+                             "\" y2=\"" + y(l.b.y) + "\"/>\n";
             for (const ElevationText& t : s.texts) {
                 if (!texts || t.kind != kind) continue;
                 if (t.boxed) {
@@ -78,14 +83,14 @@ std::string elevationSvg(const ElevationDrawing& drawing) {
                              "\" width=\"" + num(w) + "\" height=\"" + num(1.6 * t.height) +
                              "\" fill=\"#ffffff\" stroke=\"none\"/>\n";
                 }
-                group += "<text x=\"" + x(t.at.x) + "\" y=\"" + y(t.at.y) + "\" font-size=\"" + num(t.height / 0.72) +
-                         "\" text-anchor=\"" + anchorText(t.anchor) + "\" stroke=\"none\" fill=\"" + colour + "\">" +
-                         escaped(t.text) + "</text>\n";
+                group += "<text x=\"" + x(t.at.x) + "\" y=\"" + y(t.at.y) + "\" font-size=\"" +
+                         num(t.height / 0.72) + "\" text-anchor=\"" + anchorText(t.anchor) +
+                         "\" stroke=\"none\" fill=\"" + colour + "\">" + escaped(t.text) + "</text>\n";
             }
             if (group.empty()) continue;
             out += "<g class=\"" + std::string(elevationKindName(kind)) + "\" stroke=\"" + colour +
-                   "\" stroke-width=\"" + num(th * 0.06) + "\" font-family=\"Helvetica, Arial, sans-serif\">\n" + group +
-                   "</g>\n";
+                   "\" stroke-width=\"" + num(th * 0.06) +
+                   "\" font-family=\"Helvetica, Arial, sans-serif\">\n" + group + "</g>\n";
         }
     out += "</svg>\n";
     return out;

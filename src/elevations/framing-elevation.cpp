@@ -11,8 +11,8 @@ namespace tc {
 
 namespace {
 
-constexpr double FT = 12;       // inches per foot
-constexpr double EPS_IN = 0.01; // float geometry against exact positions
+constexpr double FT = 12;             // inches per foot
+constexpr double EPS_IN = 0.01;       // float geometry against exact positions
 constexpr double TEXTS_PER_SIDE = 64; // the longer side of a view spans this many text heights
 constexpr double STUD_FT = 1.5 / FT;  // a plate's thickness
 constexpr double EPS_FT = EPS_IN / FT;
@@ -61,13 +61,15 @@ struct Sight {
 
 Member memberOf(const ShedPiece& p, ElevationKind kind, const Sight& sight) {
     const int ax = sight.axis;
-    const bool slopesAlong = (p.shape == PieceShape::slopedX && ax == 0) || (p.shape == PieceShape::slopedY && ax == 1);
+    const bool slopesAlong =
+        (p.shape == PieceShape::slopedX && ax == 0) || (p.shape == PieceShape::slopedY && ax == 1);
     const bool sloped = p.shape == PieceShape::slopedX || p.shape == PieceShape::slopedY;
     const double a0 = sight.x(p.lo[ax]), a1 = sight.x(p.hi[ax]);
     std::vector<ElevationPoint> corners;
     if (slopesAlong) {
         // lo = (x0, y0, bottom0, top0), hi = (x1, y1, bottom1, top1): a bevelled end.
-        corners = {{a0, sight.y(p.lo[2])}, {a1, sight.y(p.hi[2])}, {a1, sight.y(p.hi[3])}, {a0, sight.y(p.lo[3])}};
+        corners = {
+            {a0, sight.y(p.lo[2])}, {a1, sight.y(p.hi[2])}, {a1, sight.y(p.hi[3])}, {a0, sight.y(p.lo[3])}};
     } else {
         const double z0 = sloped ? std::min(p.lo[2], p.hi[2]) : p.lo[2];
         const double z1 = sloped ? std::max(p.lo[3], p.hi[3]) : p.hi[2];
@@ -75,7 +77,8 @@ Member memberOf(const ShedPiece& p, ElevationKind kind, const Sight& sight) {
     }
     Member m{&p, kind, corners, 1e300, -1e300, 1e300, -1e300};
     for (const ElevationPoint& c : corners)
-        m.x0 = std::min(m.x0, c.x), m.x1 = std::max(m.x1, c.x), m.y0 = std::min(m.y0, c.y), m.y1 = std::max(m.y1, c.y);
+        m.x0 = std::min(m.x0, c.x), m.x1 = std::max(m.x1, c.x), m.y0 = std::min(m.y0, c.y),
+        m.y1 = std::max(m.y1, c.y);
     return m;
 }
 
@@ -99,8 +102,8 @@ struct MarkPlacer {
         const int most = static_cast<int>((upright ? m.y1 - m.y0 : m.x1 - m.x0) / step) + 1;
         for (int k = 0; k <= 2 * most; ++k) {
             const double shift = (k % 2 == 0 ? 1 : -1) * ((k + 1) / 2) * step; // 0, -1, +1, -2 ... steps
-            const ElevationPoint c = upright ? ElevationPoint{first.x, first.y + shift}
-                                             : ElevationPoint{first.x + shift, first.y};
+            const ElevationPoint c =
+                upright ? ElevationPoint{first.x, first.y + shift} : ElevationPoint{first.x + shift, first.y};
             const bool inside = upright ? c.y - h / 2 >= m.y0 && c.y + h / 2 <= m.y1
                                         : c.x - w / 2 >= m.x0 && c.x + w / 2 <= m.x1;
             if ((k == 0 || inside) && clear(c)) {
@@ -119,8 +122,8 @@ const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
     const CutList alone = cutListOf({piece});
     const CutPiece& own = alone.pieces.front();
     for (const CutPiece& c : list.pieces)
-        if (c.layer == own.layer && c.size == own.size && c.lengthIn == own.lengthIn && c.widthIn == own.widthIn &&
-            c.cut == own.cut)
+        if (c.layer == own.layer && c.size == own.size && c.lengthIn == own.lengthIn &&
+            c.widthIn == own.widthIn && c.cut == own.cut)
             return &c;
     return nullptr;
 }
@@ -179,7 +182,8 @@ std::vector<const ShedPiece*> piecesOf(const std::vector<ShedPiece>& pieces, Ele
     std::vector<const ShedPiece*> chosen;
     for (const ShedPiece& p : pieces) {
         if (!drawn(p)) continue;
-        const bool topPlate = p.where == wall && p.layer == Layer::plates && p.lo[2] >= plateTop - 2 * STUD_FT - EPS_FT;
+        const bool topPlate =
+            p.where == wall && p.layer == Layer::plates && p.lo[2] >= plateTop - 2 * STUD_FT - EPS_FT;
         if (view.gable ? p.where == gable || topPlate : p.where == wall) chosen.push_back(&p);
     }
     return chosen;
@@ -220,10 +224,11 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
 
     const std::vector<const ShedPiece*> chosen = piecesOf(pieces, view);
     double base = 1e300;
-    for (const ShedPiece* p : chosen) base = std::min({base, p->lo[2], p->shape == PieceShape::box ? p->lo[2] : p->hi[2]});
+    for (const ShedPiece* p : chosen)
+        base = std::min({base, p->lo[2], p->shape == PieceShape::box ? p->lo[2] : p->hi[2]});
     const bool alongX = runsAlongWidth(view.wall);
-    const Sight sight{alongX ? 0 : 1, view.wall == "north" || view.wall == "west", wallLengthIn(config, view.wall),
-                      chosen.empty() ? 0 : base};
+    const Sight sight{alongX ? 0 : 1, view.wall == "north" || view.wall == "west",
+                      wallLengthIn(config, view.wall), chosen.empty() ? 0 : base};
     const double length = sight.length;
     std::string seen = std::string(view.wall) + (view.gable ? " gable" : " wall") + " seen from outside, " +
                        inchText(length) + " long; inches, stud layout from the outside corner at the " +
@@ -264,8 +269,10 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
     });
     for (const RoughOpening& o : openings) {
         const double w = o.x1 - o.x0, h = o.y1 - o.y0;
-        drawing.outlines.push_back(
-            {ElevationKind::rough_openings, {{o.x0, o.y0}, {o.x1, o.y0}, {o.x1, o.y1}, {o.x0, o.y1}}, "", {}});
+        drawing.outlines.push_back({ElevationKind::rough_openings,
+                                    {{o.x0, o.y0}, {o.x1, o.y0}, {o.x1, o.y1}, {o.x0, o.y1}},
+                                    "",
+                                    {}});
         // The label sits on a patch under the header, as large as the opening's width allows.
         const std::string label = "RO " + inchesText(w) + " x " + inchesText(h);
         const double labelHeight = std::clamp(0.85 * w / textWidthOf(label, 1), MARK_TEXT_SCALE * th, th);
@@ -300,7 +307,11 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
     std::vector<double> studEdges;
     for (const Member& m : members)
         if (m.kind == studKind) studEdges.push_back(std::abs((sight.mirrored ? m.x1 : m.x0) - start));
+    // A stud carried on above the plates (a single-slope roof's end wall) shares its position.
     std::sort(studEdges.begin(), studEdges.end());
+    studEdges.erase(std::unique(studEdges.begin(), studEdges.end(),
+                                [](double a, double b) { return b - a < EPS_IN; }),
+                    studEdges.end());
     if (!studEdges.empty()) {
         ElevationDimension layout{true, true, -2.6 * th, {start}, {}, 0};
         for (double d : studEdges) {
@@ -309,7 +320,8 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
         }
         drawing.dimensions.push_back(std::move(layout));
     }
-    drawing.dimensions.push_back({true, false, -7 * th, {start, sight.x(length / FT)}, {inchText(length)}, 0});
+    drawing.dimensions.push_back(
+        {true, false, -7 * th, {start, sight.x(length / FT)}, {inchText(length)}, 0});
     drawing.dimensions.push_back({false, false, left - 3 * th, {0, top}, {inchText(top)}, left});
     return drawing;
 }

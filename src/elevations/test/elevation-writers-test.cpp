@@ -48,7 +48,8 @@ TEST(ElevationDxf, ReadsBackWithALayerPerKindAndEveryStroke) {
     const ElevationDrawing drawing = frontWall();
     const ElevationStrokes strokes = strokesOf(drawing);
     const std::string path =
-        (std::filesystem::temp_directory_path() / ("elevation-" + std::to_string(::getpid()) + ".dxf")).string();
+        (std::filesystem::temp_directory_path() / ("elevation-" + std::to_string(::getpid()) + ".dxf"))
+            .string();
     ASSERT_EQ(writeElevationDxf(drawing, path), "");
     DxfContents read;
     DL_Dxf dxf;
@@ -59,7 +60,8 @@ TEST(ElevationDxf, ReadsBackWithALayerPerKindAndEveryStroke) {
     std::map<std::string, int> want;
     for (const ElevationLine& l : strokes.lines) ++want[std::string(elevationKindName(l.kind))];
     EXPECT_EQ(read.linesOnLayer, want);
-    for (ElevationKind kind : ELEVATION_KINDS) EXPECT_TRUE(read.layers.count(std::string(elevationKindName(kind))));
+    for (ElevationKind kind : ELEVATION_KINDS)
+        EXPECT_TRUE(read.layers.count(std::string(elevationKindName(kind))));
     for (const ElevationOutline& o : drawing.outlines) {
         if (!o.label.empty()) {
             EXPECT_NE(std::find(read.texts.begin(), read.texts.end(), o.label), read.texts.end()) << o.label;
@@ -68,7 +70,8 @@ TEST(ElevationDxf, ReadsBackWithALayerPerKindAndEveryStroke) {
 }
 
 TEST(ElevationDxf, ReportsAPathItCannotWrite) {
-    EXPECT_EQ(writeElevationDxf(frontWall(), "/nonexistent/dir/x.dxf"), "cannot write /nonexistent/dir/x.dxf");
+    EXPECT_EQ(writeElevationDxf(frontWall(), "/nonexistent/dir/x.dxf"),
+              "cannot write /nonexistent/dir/x.dxf");
 }
 
 TEST(ElevationSvg, BalancedDocumentWithEveryStrokeAndEscapedTexts) {

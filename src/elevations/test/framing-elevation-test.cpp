@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace tc {
 namespace {
@@ -26,7 +27,8 @@ struct Extent {
 Extent extentOf(const ElevationOutline& o) {
     Extent e;
     for (const ElevationPoint& p : o.corners)
-        e.x0 = std::min(e.x0, p.x), e.x1 = std::max(e.x1, p.x), e.y0 = std::min(e.y0, p.y), e.y1 = std::max(e.y1, p.y);
+        e.x0 = std::min(e.x0, p.x), e.x1 = std::max(e.x1, p.x), e.y0 = std::min(e.y0, p.y),
+        e.y1 = std::max(e.y1, p.y);
     return e;
 }
 
@@ -55,14 +57,16 @@ TEST(FramingElevation, MembersCarryTheirCutListMarksAndTheWallIsDimensioned) {
             SCOPED_TRACE(name + " " + nameOf(view));
             const std::string where = std::string(view.wall) + (view.gable ? " gable" : " wall");
             const ElevationDrawing d = framingElevation(config, pieces, list, view);
+            const double length = wallLengthIn(config, view.wall);
             const Layer studLayer = view.gable ? Layer::gable_studs : Layer::studs;
             const ElevationKind studKind = view.gable ? ElevationKind::gable_studs : ElevationKind::studs;
 
             const auto studPieces = std::count_if(pieces.begin(), pieces.end(), [&](const ShedPiece& p) {
                 return p.layer == studLayer && p.where == where;
             });
-            const auto studOutlines = std::count_if(d.outlines.begin(), d.outlines.end(),
-                                                    [&](const ElevationOutline& o) { return o.kind == studKind; });
+            const auto studOutlines =
+                std::count_if(d.outlines.begin(), d.outlines.end(),
+                              [&](const ElevationOutline& o) { return o.kind == studKind; });
             EXPECT_EQ(studOutlines, studPieces);
             EXPECT_GT(studOutlines, 0);
 
@@ -72,21 +76,29 @@ TEST(FramingElevation, MembersCarryTheirCutListMarksAndTheWallIsDimensioned) {
                 const CutPiece& cut = *byMark.at(o.label);
                 EXPECT_EQ(elevationKindName(o.kind), layerInfo(cut.layer).name) << o.label;
                 // A gable is drawn standing on the top plates of its wall.
-                const std::string own = o.kind == ElevationKind::plates ? std::string(view.wall) + " wall" : where;
+                const std::string own =
+                    o.kind == ElevationKind::plates ? std::string(view.wall) + " wall" : where;
                 EXPECT_NE(std::find(cut.where.begin(), cut.where.end(), own), cut.where.end()) << o.label;
                 const Extent e = extentOf(o);
                 const double drawn = isVertical(o.kind) ? e.y1 - e.y0 : e.x1 - e.x0;
                 EXPECT_NEAR(drawn, cut.lengthIn, SIXTEENTH / 2 + 1e-3) << o.label;
             }
 
+            // The layout has a stop at every stud's edge nearest the wall's start (L - x for a
+            // wall seen with its start on the right) and nowhere else.
+            const bool startOnRight = view.wall == "north" || view.wall == "west";
+            std::set<long> studEdges, stops;
+            for (const ElevationOutline& o : d.outlines)
+                if (o.kind == studKind)
+                    studEdges.insert(std::lround(16 * (startOnRight ? length - extentOf(o).x1 : extentOf(o).x0)));
             for (const ElevationDimension& dim : d.dimensions) {
-                if (dim.running) {
-                    EXPECT_EQ(static_cast<long>(dim.stops.size()) - 1, studOutlines);
-                }
+                if (!dim.running) continue;
+                for (std::size_t i = 1; i < dim.stops.size(); ++i)
+                    stops.insert(std::lround(16 * (startOnRight ? length - dim.stops[i] : dim.stops[i])));
             }
+            EXPECT_EQ(stops, studEdges);
             const ElevationDimension* overall = overallLength(d);
             ASSERT_NE(overall, nullptr);
-            const double length = wallLengthIn(config, view.wall);
             EXPECT_NEAR(std::abs(overall->stops[1] - overall->stops[0]), length, 1e-9);
             EXPECT_EQ(overall->texts[0], inchesText(length) + "\"");
         }
@@ -116,10 +128,17 @@ TEST(FramingElevation, RoughOpeningsMatchTheOpenings) {
     const Case cases[] = {
         {"default door", DEFAULTS, "south", {{42, 36, 72, 0}}},
         {"double door", templateNamed("test"), "south", {{42, 60, 72, 0}}},
-        {"two windows", templateNamed("test"), "east", {{0.33 * 216 - 12, 24, 24, 40}, {0.67 * 216 - 12, 24, 24, 40}}},
+        {"two windows",
+         templateNamed("test"),
+         "east",
+         {{0.33 * 216 - 12, 24, 24, 40}, {0.67 * 216 - 12, 24, 24, 40}}},
         {"window seen from its right",
          mergeConfig({{"WINDOWS",
-                       {{{"wall", "west"}, {"width", 24}, {"height", 30}, {"sill_height", 40}, {"x_center_pct", 25}}}}}),
+                       {{{"wall", "west"},
+                         {"width", 24},
+                         {"height", 30},
+                         {"sill_height", 40},
+                         {"x_center_pct", 25}}}}}),
          "west",
          {{0.25 * 192 - 12, 24, 30, 40}}},
     };
@@ -140,9 +159,9 @@ TEST(FramingElevation, RoughOpeningsMatchTheOpenings) {
             EXPECT_NEAR(e.y1 - e.y0, want.height, 1e-3);
             EXPECT_NEAR(e.y0, want.sill, 1e-3);
             const std::string label = "RO " + inchesText(want.width) + " x " + inchesText(want.height);
-            EXPECT_TRUE(std::any_of(d.notes.begin(), d.notes.end(),
-                                    [&](const ElevationText& t) { return t.text == label; }))
-                << label;
+            EXPECT_TRUE(std::any_of(d.notes.begin(), d.notes.end(), [&](const ElevationText& t) {
+                return t.text == label;
+            })) << label;
         }
     }
 }
@@ -153,11 +172,16 @@ TEST(FramingElevation, ViewsByName) {
         std::optional<ElevationView> view;
     };
     const Case cases[] = {
-        {"south", ElevationView{"south", false}},     {"front", ElevationView{"south", false}},
-        {"back", ElevationView{"north", false}},      {"left", ElevationView{"west", false}},
-        {"east", ElevationView{"east", false}},       {"north-gable", ElevationView{"north", true}},
-        {"front-gable", ElevationView{"south", true}}, {"Front", std::nullopt},
-        {"-gable", std::nullopt},                     {"roof", std::nullopt},
+        {"south", ElevationView{"south", false}},
+        {"front", ElevationView{"south", false}},
+        {"back", ElevationView{"north", false}},
+        {"left", ElevationView{"west", false}},
+        {"east", ElevationView{"east", false}},
+        {"north-gable", ElevationView{"north", true}},
+        {"front-gable", ElevationView{"south", true}},
+        {"Front", std::nullopt},
+        {"-gable", std::nullopt},
+        {"roof", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(elevationViewNamed(c.name), c.view) << c.name;
 }
