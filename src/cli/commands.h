@@ -10,8 +10,9 @@ std::string generateCommand(Arguments& args);
 std::string estimateCommand(Arguments& args);
 // The cut list and cutting plan (--kerf IN, --format json|csv; CSV is the cut list, a row a mark).
 std::string cutlistCommand(Arguments& args);
-// `elevation --wall WALL --out FILE.svg|.pdf|.dxf`: one wall's or gable's framing elevation, the
-// format by the extension (PDF only in full builds). Prints {out, title, marks}.
+// `elevation --wall WALL --out FILE.svg|.pdf|.dxf`: one wall's or gable's framing elevation, or
+// with `--wall all` every view (a page each, or side by side in the DXF; not SVG). The format
+// follows the extension (PDF only in full builds). Prints {out, views: [{title, marks}]}.
 std::string elevationCommand(Arguments& args);
 // The state link of the design, view and camera given (start camera when none).
 std::string linkCommand(Arguments& args);

@@ -1,7 +1,8 @@
 #include "elevation-drawing.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tc {
 
@@ -35,7 +36,11 @@ void addOutline(StrokeSink& sink, const ElevationOutline& o, double textHeight) 
 }
 
 void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
-    assert(d.texts.size() + 1 == d.stops.size() && "addDimension: a text per span");
+    if (!d.stops.empty() && d.texts.size() + 1 != d.stops.size()) { // the drawing's maker broke it
+        std::fprintf(stderr, "strokesOf: a dimension with %zu stops has %zu texts, not one per span\n",
+                     d.stops.size(), d.texts.size());
+        std::abort();
+    }
     if (d.stops.size() < 2) return;
     const auto k = ElevationKind::dimensions;
     const double away = d.at < d.from ? -1 : 1; // from the measured points toward the line

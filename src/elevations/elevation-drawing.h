@@ -70,8 +70,8 @@ struct ElevationText {
 
 // A chain of dimensions along one line: horizontal chains measure x and stand at y = `at`,
 // vertical chains measure y and stand at x = `at`. `stops` are the measured positions in order;
-// `texts[i]` labels the span from stop i to stop i + 1 (a chain) or, for a running chain, the
-// distance of stop i + 1 from stop 0, written beside that stop on the side of stop 0.
+// `texts[i]`, one fewer than the stops, labels the span from stop i to stop i + 1 (a chain) or, for a running
+// chain, the distance of stop i + 1 from stop 0, written beside that stop on the side of stop 0.
 struct ElevationDimension {
     bool horizontal = true;
     bool running = false;

@@ -81,7 +81,10 @@ void writeTables(DL_Dxf& dxf, DL_WriterA& dw) {
 } // namespace
 
 std::string writeElevationDxf(const ElevationDrawing& drawing, const std::string& path) {
-    const ElevationStrokes strokes = strokesOf(drawing);
+    return writeElevationsDxf({drawing}, path);
+}
+
+std::string writeElevationsDxf(const std::vector<ElevationDrawing>& drawings, const std::string& path) {
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> dw(dxf.out(path.c_str(), DL_Codes::AC1015));
     if (!dw || dw->openFailed()) return "cannot write " + path;
@@ -95,14 +98,25 @@ std::string writeElevationDxf(const ElevationDrawing& drawing, const std::string
     writeTables(dxf, *dw);
 
     dw->sectionEntities();
-    for (const ElevationLine& l : strokes.lines)
-        dxf.writeLine(*dw, DL_LineData(l.a.x, l.a.y, 0, l.b.x, l.b.y, 0), on(l.kind));
-    for (const ElevationText& t : strokes.texts) {
-        const int h = justificationOf(t.anchor);
+    double cursor = 0; // where the next drawing's left edge goes
+    for (const ElevationDrawing& drawing : drawings) {
+        const ElevationStrokes strokes = strokesOf(drawing);
+        const double dx = cursor - strokes.low.x, th = drawing.textHeight;
+        for (const ElevationLine& l : strokes.lines)
+            dxf.writeLine(*dw, DL_LineData(l.a.x + dx, l.a.y, 0, l.b.x + dx, l.b.y, 0), on(l.kind));
+        for (const ElevationText& t : strokes.texts) {
+            const double x = t.at.x + dx;
+            dxf.writeText(*dw,
+                          DL_TextData(x, t.at.y, 0, x, t.at.y, 0, t.height, 1.0, 0, justificationOf(t.anchor),
+                                      0, t.text, "standard", 0),
+                          on(t.kind));
+        }
+        // The title over each drawing, on layer 0: it belongs to no member kind.
+        const double y = strokes.high.y + 2 * th;
         dxf.writeText(
-            *dw,
-            DL_TextData(t.at.x, t.at.y, 0, t.at.x, t.at.y, 0, t.height, 1.0, 0, h, 0, t.text, "standard", 0),
-            on(t.kind));
+            *dw, DL_TextData(cursor, y, 0, cursor, y, 0, 2 * th, 1.0, 0, 0, 0, drawing.title, "standard", 0),
+            DL_Attributes("0", 256, -1, "BYLAYER", 1.0));
+        cursor += strokes.high.x - strokes.low.x + 12 * th;
     }
     dw->sectionEnd();
     dxf.writeObjects(*dw);

@@ -13,7 +13,7 @@ namespace {
 // A short marks table leaves the drawing more height.
 constexpr double AREA_TOP = 96, AREA_MIN_HEIGHT = 360, AREA_MAX_HEIGHT = 440;
 constexpr double AREA_WIDTH = PLAN_RIGHT - PLAN_LEFT;
-constexpr double TABLE_GAP = 40; // from the drawing area to the table's head, the scale note between
+constexpr double TABLE_GAP = 40;     // from the drawing area to the table's head, the scale note between
 constexpr double TABLE_BOTTOM = 712; // the footer begins below
 constexpr double ROW = 12;
 
@@ -140,11 +140,9 @@ Page elevationPage(const ElevationDrawing& drawing) {
 }
 
 std::vector<PlanPage> elevationPlanPages(const ShedConfig& config) {
-    const std::vector<ShedPiece> pieces = generateShedPieces(config);
-    const CutList list = cutListOf(pieces);
     std::vector<PlanPage> pages;
-    for (const ElevationView& view : elevationViewsOf(config))
-        pages.push_back(elevationPlanPage(framingElevation(config, pieces, list, view)));
+    for (const ElevationDrawing& drawing : framingElevations(config))
+        pages.push_back(elevationPlanPage(drawing));
     return pages;
 }
 

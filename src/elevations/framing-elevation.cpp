@@ -215,6 +215,15 @@ ElevationDrawing framingElevation(const ShedConfig& config, ElevationView view) 
     return framingElevation(config, pieces, cutListOf(pieces), view);
 }
 
+std::vector<ElevationDrawing> framingElevations(const ShedConfig& config) {
+    const std::vector<ShedPiece> pieces = generateShedPieces(config);
+    const CutList list = cutListOf(pieces);
+    std::vector<ElevationDrawing> drawings;
+    for (const ElevationView& view : elevationViewsOf(config))
+        drawings.push_back(framingElevation(config, pieces, list, view));
+    return drawings;
+}
+
 ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<ShedPiece>& pieces,
                                   const CutList& list, ElevationView view) {
     const std::string where = std::string(view.wall) + (view.gable ? " gable" : " wall");
@@ -309,9 +318,9 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
         if (m.kind == studKind) studEdges.push_back(std::abs((sight.mirrored ? m.x1 : m.x0) - start));
     // A stud carried on above the plates (a single-slope roof's end wall) shares its position.
     std::sort(studEdges.begin(), studEdges.end());
-    studEdges.erase(std::unique(studEdges.begin(), studEdges.end(),
-                                [](double a, double b) { return b - a < EPS_IN; }),
-                    studEdges.end());
+    studEdges.erase(
+        std::unique(studEdges.begin(), studEdges.end(), [](double a, double b) { return b - a < EPS_IN; }),
+        studEdges.end());
     if (!studEdges.empty()) {
         ElevationDimension layout{true, true, -2.6 * th, {start}, {}, 0};
         for (double d : studEdges) {

@@ -31,6 +31,9 @@ std::vector<ElevationView> elevationViewsOf(const ShedConfig& config);
 // no pieces (a gable of a roof without gables) gives a drawing with its title only.
 ElevationDrawing framingElevation(const ShedConfig& config, ElevationView view);
 
+// Every view of elevationViewsOf(config), in that order.
+std::vector<ElevationDrawing> framingElevations(const ShedConfig& config);
+
 // The same from pieces already generated from `config` and their cut list (cutListOf(pieces)),
 // for callers drawing every view at once.
 ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<ShedPiece>& pieces,

@@ -42,6 +42,7 @@ expect_bad "elevation without a wall" elevation --out "$tmp/e.svg"
 expect_bad "elevation of an unknown wall" elevation --wall up --out "$tmp/e.svg"
 expect_bad "elevation without --out" elevation --wall front
 expect_bad "elevation to an unknown format" elevation --wall front --out "$tmp/e.png"
+expect_bad "elevation of every view to one SVG" elevation --wall all --out "$tmp/e.svg"
 expect_bad "elevation of a gable a single slope lacks" elevation --template lean-to --wall south-gable --out "$tmp/e.svg"
 front_view=(--size 800x600 --cam 5,-20,4,5,8,4)
 expect_bad "pick without --size" pick --cam 5,-20,4,5,8,4 --at 1,1
@@ -113,11 +114,12 @@ grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 r
 # The defaults' front wall elevation in each format: the marks it shows, and files that open as
 # what they claim to be (the PDF only where the full build writes it).
 "$cli" elevation --wall front --out "$tmp/e.svg" >"$tmp/out" || fail "elevation to SVG failed"
-grep -q '"title":"Front wall framing"' "$tmp/out" && grep -q '"S1"' "$tmp/out" || fail "elevation: $(cat "$tmp/out")"
+grep -q '"views":\[{"title":"Front wall framing","marks":\[' "$tmp/out" && grep -q '"S1"' "$tmp/out" ||
+  fail "elevation: $(cat "$tmp/out")"
 [[ $(head -c 5 "$tmp/e.svg") == "<?xml" && $(tail -1 "$tmp/e.svg") == "</svg>" ]] || fail "elevation SVG is no document"
-"$cli" elevation --wall back --out "$tmp/e.dxf" >/dev/null || fail "elevation to DXF failed"
+"$cli" elevation --wall all --out "$tmp/e.dxf" >/dev/null || fail "elevation of every view to DXF failed"
 grep -q '^\$INSUNITS' "$tmp/e.dxf" && [[ $(tail -1 "$tmp/e.dxf" | tr -d '\r ') == "EOF" ]] || fail "elevation DXF"
-if "$cli" elevation --wall north-gable --out "$tmp/e.pdf" >/dev/null 2>&1; then
+if "$cli" elevation --wall all --out "$tmp/e.pdf" >/dev/null 2>&1; then
   qpdf --check "$tmp/e.pdf" >/dev/null || fail "elevation PDF fails qpdf --check"
 fi
 

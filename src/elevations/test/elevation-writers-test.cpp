@@ -44,28 +44,41 @@ ElevationDrawing frontWall() {
     return framingElevation(DEFAULTS, ElevationView{"south", false});
 }
 
+// One wall alone, and every view of a template side by side in one file.
 TEST(ElevationDxf, ReadsBackWithALayerPerKindAndEveryStroke) {
-    const ElevationDrawing drawing = frontWall();
-    const ElevationStrokes strokes = strokesOf(drawing);
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("elevation-" + std::to_string(::getpid()) + ".dxf"))
-            .string();
-    ASSERT_EQ(writeElevationDxf(drawing, path), "");
-    DxfContents read;
-    DL_Dxf dxf;
-    ASSERT_TRUE(dxf.in(path, &read));
-    std::remove(path.c_str());
+    const std::vector<std::pair<const char*, std::vector<ElevationDrawing>>> cases = {
+        {"front wall", {frontWall()}},
+        {"every view", framingElevations(mergeConfig(TEMPLATES[0].defaults))},
+    };
+    for (const auto& [name, drawings] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path =
+            (std::filesystem::temp_directory_path() / ("elevation-" + std::to_string(::getpid()) + ".dxf"))
+                .string();
+        ASSERT_EQ(drawings.size() == 1 ? writeElevationDxf(drawings[0], path)
+                                       : writeElevationsDxf(drawings, path),
+                  "");
+        DxfContents read;
+        DL_Dxf dxf;
+        ASSERT_TRUE(dxf.in(path, &read));
+        std::remove(path.c_str());
 
-    EXPECT_EQ(read.insunits, 1);
-    std::map<std::string, int> want;
-    for (const ElevationLine& l : strokes.lines) ++want[std::string(elevationKindName(l.kind))];
-    EXPECT_EQ(read.linesOnLayer, want);
-    for (ElevationKind kind : ELEVATION_KINDS)
-        EXPECT_TRUE(read.layers.count(std::string(elevationKindName(kind))));
-    for (const ElevationOutline& o : drawing.outlines) {
-        if (!o.label.empty()) {
-            EXPECT_NE(std::find(read.texts.begin(), read.texts.end(), o.label), read.texts.end()) << o.label;
+        EXPECT_EQ(read.insunits, 1);
+        for (ElevationKind kind : ELEVATION_KINDS)
+            EXPECT_TRUE(read.layers.count(std::string(elevationKindName(kind))));
+        std::map<std::string, int> want;
+        for (const ElevationDrawing& drawing : drawings) {
+            for (const ElevationLine& l : strokesOf(drawing).lines)
+                ++want[std::string(elevationKindName(l.kind))];
+            EXPECT_NE(std::find(read.texts.begin(), read.texts.end(), drawing.title), read.texts.end());
+            for (const ElevationOutline& o : drawing.outlines) {
+                if (!o.label.empty()) {
+                    EXPECT_NE(std::find(read.texts.begin(), read.texts.end(), o.label), read.texts.end())
+                        << o.label;
+                }
+            }
         }
+        EXPECT_EQ(read.linesOnLayer, want);
     }
 }
 

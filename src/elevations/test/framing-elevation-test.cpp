@@ -90,7 +90,8 @@ TEST(FramingElevation, MembersCarryTheirCutListMarksAndTheWallIsDimensioned) {
             std::set<long> studEdges, stops;
             for (const ElevationOutline& o : d.outlines)
                 if (o.kind == studKind)
-                    studEdges.insert(std::lround(16 * (startOnRight ? length - extentOf(o).x1 : extentOf(o).x0)));
+                    studEdges.insert(
+                        std::lround(16 * (startOnRight ? length - extentOf(o).x1 : extentOf(o).x0)));
             for (const ElevationDimension& dim : d.dimensions) {
                 if (!dim.running) continue;
                 for (std::size_t i = 1; i < dim.stops.size(); ++i)
