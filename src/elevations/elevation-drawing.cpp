@@ -112,6 +112,8 @@ std::string_view elevationKindName(ElevationKind kind) {
         return "sills";
     case ElevationKind::gable_studs:
         return "gable_studs";
+    case ElevationKind::rafters:
+        return "rafters";
     case ElevationKind::rough_openings:
         return "rough_openings";
     case ElevationKind::marks:
@@ -137,6 +139,8 @@ ElevationColour elevationColourOf(ElevationKind kind) {
         return {170, 40, 40};
     case ElevationKind::cripples:
         return {110, 60, 150};
+    case ElevationKind::rafters:
+        return {150, 110, 40};
     case ElevationKind::rough_openings:
         return {20, 140, 70};
     case ElevationKind::marks:

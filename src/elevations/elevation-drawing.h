@@ -20,19 +20,20 @@ enum class ElevationKind {
     cripples,
     sills,
     gable_studs,
+    rafters,
     rough_openings,
     marks,
     dimensions,
 };
 
-inline constexpr std::array<ElevationKind, 11> ELEVATION_KINDS = {
-    ElevationKind::plates,     ElevationKind::studs,       ElevationKind::king_studs,
-    ElevationKind::jack_studs, ElevationKind::headers,     ElevationKind::cripples,
-    ElevationKind::sills,      ElevationKind::gable_studs, ElevationKind::rough_openings,
-    ElevationKind::marks,      ElevationKind::dimensions,
+inline constexpr std::array<ElevationKind, 12> ELEVATION_KINDS = {
+    ElevationKind::plates,         ElevationKind::studs,       ElevationKind::king_studs,
+    ElevationKind::jack_studs,     ElevationKind::headers,     ElevationKind::cripples,
+    ElevationKind::sills,          ElevationKind::gable_studs, ElevationKind::rafters,
+    ElevationKind::rough_openings, ElevationKind::marks,       ElevationKind::dimensions,
 };
 
-// "plates", "studs" ... "gable_studs", "rough_openings", "marks", "dimensions".
+// "plates", "studs" ... "gable_studs", "rafters", "rough_openings", "marks", "dimensions".
 std::string_view elevationKindName(ElevationKind kind);
 
 // Inches; x runs left to right as the wall is seen from outside, y up from the underside of the

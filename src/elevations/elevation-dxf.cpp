@@ -25,6 +25,8 @@ int aciOf(ElevationKind kind) {
         return 1; // red
     case ElevationKind::cripples:
         return 6; // magenta
+    case ElevationKind::rafters:
+        return 40; // orange
     case ElevationKind::rough_openings:
         return 3; // green
     case ElevationKind::dimensions:

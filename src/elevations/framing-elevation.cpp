@@ -35,6 +35,8 @@ std::optional<ElevationKind> kindOf(Layer layer) {
         return ElevationKind::sills;
     case Layer::gable_studs:
         return ElevationKind::gable_studs;
+    case Layer::rafters:
+        return ElevationKind::rafters;
     default:
         return std::nullopt;
     }
@@ -139,12 +141,12 @@ struct RoughOpening {
     bool hasSill;
 };
 
-std::vector<RoughOpening> roughOpeningsOf(const std::vector<Member>& members, double floorY) {
+std::vector<RoughOpening> roughOpeningsOf(const std::vector<Member>& members) {
     std::vector<RoughOpening> openings;
     for (const Member& h : members) {
         if (h.kind != ElevationKind::headers) continue;
         const double mid = (h.x0 + h.x1) / 2;
-        double left = -1e300, right = 1e300, bottom = floorY;
+        double left = -1e300, right = 1e300, bottom = 0; // the drawing's floor line
         bool hasSill = false;
         for (const Member& j : members)
             if (j.kind == ElevationKind::jack_studs && j.x0 >= h.x0 - EPS_IN && j.x1 <= h.x1 + EPS_IN &&
@@ -172,19 +174,30 @@ void addMarksTable(ElevationDrawing& drawing, const std::vector<const CutPiece*>
 }
 
 // The pieces a view draws, in placement order: the wall's framing; for a gable its studs and, for
-// what they stand on, the double top plate of the wall below.
+// what frames them, the double top plate of the wall below and the rafters over the gable end
+// (those nearest the gable's wall line).
 std::vector<const ShedPiece*> piecesOf(const std::vector<ShedPiece>& pieces, ElevationView view) {
     const std::string wall = std::string(view.wall) + " wall", gable = std::string(view.wall) + " gable";
+    const bool south = view.wall == "south";
     const auto drawn = [](const ShedPiece& p) { return kindOf(p.layer) && p.shape != PieceShape::prism; };
-    double plateTop = -1e300;
-    for (const ShedPiece& p : pieces)
+    // How far a rafter lies inside the gable's wall line, in feet along y.
+    const auto inside = [&](const ShedPiece& p) {
+        return south ? std::min(p.lo[1], p.hi[1]) : -std::max(p.lo[1], p.hi[1]);
+    };
+    double plateTop = -1e300, endRafter = 1e300;
+    for (const ShedPiece& p : pieces) {
         if (p.where == wall && p.layer == Layer::plates) plateTop = std::max(plateTop, p.hi[2]);
+        if (p.layer == Layer::rafters && p.shape == PieceShape::slopedX)
+            endRafter = std::min(endRafter, inside(p));
+    }
     std::vector<const ShedPiece*> chosen;
     for (const ShedPiece& p : pieces) {
         if (!drawn(p)) continue;
         const bool topPlate =
             p.where == wall && p.layer == Layer::plates && p.lo[2] >= plateTop - 2 * STUD_FT - EPS_FT;
-        if (view.gable ? p.where == gable || topPlate : p.where == wall) chosen.push_back(&p);
+        const bool gableRafter =
+            p.layer == Layer::rafters && p.shape == PieceShape::slopedX && inside(p) <= endRafter + EPS_FT;
+        if (view.gable ? p.where == gable || topPlate || gableRafter : p.where == wall) chosen.push_back(&p);
     }
     return chosen;
 }
@@ -239,8 +252,8 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
     const Sight sight{alongX ? 0 : 1, view.wall == "north" || view.wall == "west",
                       wallLengthIn(config, view.wall), chosen.empty() ? 0 : base};
     const double length = sight.length;
-    std::string seen = std::string(view.wall) + (view.gable ? " gable" : " wall") + " seen from outside, " +
-                       inchText(length) + " long; inches, stud layout from the outside corner at the " +
+    std::string seen = where + " seen from outside, " + inchText(length) +
+                       " long; inches, stud layout from the outside corner at the " +
                        (sight.mirrored ? "right" : "left");
     seen[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(seen[0])));
     drawing.subtitle = seen;
@@ -271,7 +284,7 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
 
     // Rough openings: outlined, labelled under their header, with their height (and a window's
     // sill height) inside them.
-    std::vector<RoughOpening> openings = roughOpeningsOf(members, 0);
+    std::vector<RoughOpening> openings = roughOpeningsOf(members);
     const double start = sight.x(0);
     std::sort(openings.begin(), openings.end(), [&](const RoughOpening& a, const RoughOpening& b) {
         return std::abs(a.x0 - start) < std::abs(b.x0 - start);

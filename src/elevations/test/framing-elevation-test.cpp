@@ -75,12 +75,18 @@ TEST(FramingElevation, MembersCarryTheirCutListMarksAndTheWallIsDimensioned) {
                 ASSERT_TRUE(byMark.count(o.label)) << "no cut list mark " << o.label;
                 const CutPiece& cut = *byMark.at(o.label);
                 EXPECT_EQ(elevationKindName(o.kind), layerInfo(cut.layer).name) << o.label;
-                // A gable is drawn standing on the top plates of its wall.
-                const std::string own =
-                    o.kind == ElevationKind::plates ? std::string(view.wall) + " wall" : where;
-                EXPECT_NE(std::find(cut.where.begin(), cut.where.end(), own), cut.where.end()) << o.label;
+                // A gable is drawn standing on the top plates of its wall, under the roof's end
+                // rafters; a rafter's length runs along its sloped underside.
+                if (o.kind != ElevationKind::rafters) {
+                    const std::string own =
+                        o.kind == ElevationKind::plates ? std::string(view.wall) + " wall" : where;
+                    EXPECT_NE(std::find(cut.where.begin(), cut.where.end(), own), cut.where.end()) << o.label;
+                }
                 const Extent e = extentOf(o);
-                const double drawn = isVertical(o.kind) ? e.y1 - e.y0 : e.x1 - e.x0;
+                const ElevationPoint a = o.corners[0], b = o.corners[1];
+                const double drawn = o.kind == ElevationKind::rafters ? std::hypot(b.x - a.x, b.y - a.y)
+                                     : isVertical(o.kind)             ? e.y1 - e.y0
+                                                                      : e.x1 - e.x0;
                 EXPECT_NEAR(drawn, cut.lengthIn, SIXTEENTH / 2 + 1e-3) << o.label;
             }
 
