@@ -13,6 +13,10 @@ std::string cutlistCommand(Arguments& args);
 // `compare A B [--format json|text]`: what differs between two design files, B against A; JSON
 // by default, or an aligned table.
 std::string compareCommand(Arguments& args);
+// `elevation --wall WALL --out FILE.svg|.pdf|.dxf`: one wall's or gable's framing elevation, or
+// with `--wall all` every view (a page each, or side by side in the DXF; not SVG). The format
+// follows the extension (PDF only in full builds). Prints {out, views: [{title, marks}]}.
+std::string elevationCommand(Arguments& args);
 // The state link of the design, view and camera given (start camera when none).
 std::string linkCommand(Arguments& args);
 // `config --link LINK`: the record LINK restores, as two-space JSON. A config the link carries

@@ -45,6 +45,12 @@ expect_bad "compare with a missing file" compare "$tmp/empty.json" "$tmp/missing
 expect_bad "compare with invalid JSON" compare "$tmp/broken.json" "$tmp/empty.json"
 expect_bad "compare with a list" compare "$tmp/empty.json" "$tmp/list.json"
 expect_bad "compare with an unknown format" compare --format csv "$tmp/empty.json" "$tmp/empty.json"
+expect_bad "elevation without a wall" elevation --out "$tmp/e.svg"
+expect_bad "elevation of an unknown wall" elevation --wall up --out "$tmp/e.svg"
+expect_bad "elevation without --out" elevation --wall front
+expect_bad "elevation to an unknown format" elevation --wall front --out "$tmp/e.png"
+expect_bad "elevation of every view to one SVG" elevation --wall all --out "$tmp/e.svg"
+expect_bad "elevation of a gable a single slope lacks" elevation --template lean-to --wall south-gable --out "$tmp/e.svg"
 front_view=(--size 800x600 --cam 5,-20,4,5,8,4)
 expect_bad "pick without --size" pick --cam 5,-20,4,5,8,4 --at 1,1
 expect_bad "pick with five camera numbers" pick --size 800x600 --cam 5,-20,4,5,8 --at 1,1
@@ -125,6 +131,17 @@ grep -qE '^  Roof Pitch +5/12 +8/12$' "$tmp/out" || fail "compare table: $(head 
 grep -qE '^  East window added +— +18" × 22" sill 40" at 50%$' "$tmp/out" || fail "compare table has no east window"
 "$cli" compare "$tmp/empty.json" "$tmp/workshop.json" >"$tmp/out"
 grep -q '"estimate_total": {' "$tmp/out" || fail "compare JSON has no estimate total"
+# The defaults' front wall elevation in each format: the marks it shows, and files that open as
+# what they claim to be (the PDF only where the full build writes it).
+"$cli" elevation --wall front --out "$tmp/e.svg" >"$tmp/out" || fail "elevation to SVG failed"
+grep -q '"views":\[{"title":"Front wall framing","marks":\[' "$tmp/out" && grep -q '"S1"' "$tmp/out" ||
+  fail "elevation: $(cat "$tmp/out")"
+[[ $(head -c 5 "$tmp/e.svg") == "<?xml" && $(tail -1 "$tmp/e.svg") == "</svg>" ]] || fail "elevation SVG is no document"
+"$cli" elevation --wall all --out "$tmp/e.dxf" >/dev/null || fail "elevation of every view to DXF failed"
+grep -q '^\$INSUNITS' "$tmp/e.dxf" && [[ $(tail -1 "$tmp/e.dxf" | tr -d '\r ') == "EOF" ]] || fail "elevation DXF"
+if "$cli" elevation --wall all --out "$tmp/e.pdf" >/dev/null 2>&1; then
+  qpdf --check "$tmp/e.pdf" >/dev/null || fail "elevation PDF fails qpdf --check"
+fi
 
 # Opening editing on the defaults: the centred door leaves 26 in. each side on the 10 ft front wall.
 "$cli" place --wall south --width 24 >"$tmp/out" || fail "place failed"

@@ -1,0 +1,42 @@
+// Framing elevations of a design: each wall, and each gable end, drawn as framed and seen from
+// outside, from the very pieces the cut list counts, so every mark on the drawing is the cut
+// list's mark for that piece.
+#pragma once
+
+#include "cut-list.h"
+#include "elevation-drawing.h"
+#include "shed-templates.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace tc {
+
+// A wall by its engine name ("south", "north", "west", "east"), or the gable over it.
+struct ElevationView {
+    std::string_view wall;
+    bool gable = false;
+    friend bool operator==(const ElevationView&, const ElevationView&) = default;
+};
+
+// The view a name asks for: a wall name or its display word ("south" or "front"), with "-gable"
+// for the gable over it ("north-gable", "back-gable"); nothing for any other text.
+std::optional<ElevationView> elevationViewNamed(std::string_view name);
+
+// The views a design has: the four walls, then the south and north gables of a gable roof.
+std::vector<ElevationView> elevationViewsOf(const ShedConfig& config);
+
+// The elevation of one view. Members are drawn in the order the engine places them; a view with
+// no pieces (a gable of a roof without gables) gives a drawing with its title only.
+ElevationDrawing framingElevation(const ShedConfig& config, ElevationView view);
+
+// Every view of elevationViewsOf(config), in that order.
+std::vector<ElevationDrawing> framingElevations(const ShedConfig& config);
+
+// The same from pieces already generated from `config` and their cut list (cutListOf(pieces)),
+// for callers drawing every view at once.
+ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<ShedPiece>& pieces,
+                                  const CutList& list, ElevationView view);
+
+} // namespace tc
