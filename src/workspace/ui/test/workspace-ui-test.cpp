@@ -15,12 +15,9 @@
 #include "widgets/assistant-panel.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
-<<<<<<< HEAD
 #include "widgets/settings-panel.h"
-#include "issue-tools.h"
-=======
 #include "widgets/shed-dropdown.h"
->>>>>>> compare
+#include "issue-tools.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
