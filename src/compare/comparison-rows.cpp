@@ -2,6 +2,7 @@
 
 #include "cut-list.h"
 #include "json-text.h"
+#include "money-text.h"
 
 #include <algorithm>
 
@@ -11,17 +12,13 @@ namespace {
 
 constexpr const char* MISSING = "—";
 
-std::string money(double dollars) {
-    return "$" + plainFixedText(dollars, 2);
-}
-
 std::string capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
     return text;
 }
 
 std::string figures(double count, double cost) {
-    return plainNumberText(count) + " · " + money(cost);
+    return plainNumberText(count) + " · " + moneyText(cost);
 }
 
 std::string pieces(const std::optional<int>& count, const std::optional<double>& lengthIn) {
@@ -39,7 +36,7 @@ const char* totalName(const std::string& key) {
 std::string totalText(const std::string& key, double value) {
     if (key == "board_count") return plainNumberText(value);
     if (key == "waste_pct") return plainFixedText(value, 2) + "%";
-    return money(value);
+    return moneyText(value);
 }
 
 // Display width in characters: UTF-8 continuation bytes take no column.

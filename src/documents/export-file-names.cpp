@@ -10,6 +10,11 @@ bool isAsciiLetterOrDigit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// `prefix`, the size as "{W}x{D}" in plain number form, `extension`.
+std::string sizedFileName(const char* prefix, const ShedConfig& design, const char* extension) {
+    return prefix + shedSizeText(design, MissingSize::substitute, SIZE_PLAIN_X) + extension;
+}
+
 } // namespace
 
 std::string buildPlanFileName(const ShedConfig& design) {
@@ -29,24 +34,19 @@ std::string buildPlanFileName(const ShedConfig& design) {
 }
 
 std::string screenshotFileName(const ShedConfig& design) {
-    std::string name = "tavish-corrow-";
-    name.append(shedSizeText(design, MissingSize::substitute, SIZE_PLAIN_X));
-    name.append(".png");
-    return name;
+    return sizedFileName("tavish-corrow-", design, ".png");
 }
 
 std::string materialsFileName(const ShedConfig& design) {
-    std::string name = "tavish-corrow-materials-";
-    name.append(shedSizeText(design, MissingSize::substitute, SIZE_PLAIN_X));
-    name.append(".pdf");
-    return name;
+    return sizedFileName("tavish-corrow-materials-", design, ".pdf");
 }
 
 std::string modelFileName(const ShedConfig& design) {
-    std::string name = "tavish-corrow-";
-    name.append(shedSizeText(design, MissingSize::substitute, SIZE_PLAIN_X));
-    name.append(".glb");
-    return name;
+    return sizedFileName("tavish-corrow-", design, ".glb");
+}
+
+std::string elevationsFileName(const ShedConfig& design) {
+    return sizedFileName("tavish-corrow-elevations-", design, ".dxf");
 }
 
 } // namespace tc

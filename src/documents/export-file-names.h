@@ -22,4 +22,7 @@ std::string materialsFileName(const ShedConfig& design);
 // The 3D model: "tavish-corrow-{W}x{D}.glb", the size as for the screenshot.
 std::string modelFileName(const ShedConfig& design);
 
+// The framing elevations: "tavish-corrow-elevations-{W}x{D}.dxf", the size as for the screenshot.
+std::string elevationsFileName(const ShedConfig& design);
+
 } // namespace tc

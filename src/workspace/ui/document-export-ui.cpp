@@ -1,7 +1,9 @@
 #include "document-export-ui.h"
+#include "elevation-dxf.h"
 
 #include "export-file-names.h"
 #include "file-replacement.h"
+#include "framing-elevation.h"
 #include "gltf-file.h"
 #include "plan-values.h"
 #include "screenshot-export.h"
@@ -91,6 +93,14 @@ void DocumentExportUi::exportModel() {
     std::string error = glb.error;
     if (error.empty()) error = writeFileReplacing(path.toStdString(), glb.bytes);
     if (!error.empty()) showFailure("The 3D model was not saved.", error);
+}
+
+void DocumentExportUi::exportElevations() {
+    const ShedConfig design = app_.currentConfig();
+    const QString path = choosePath(elevationsFileName(design), "DXF drawing (*.dxf)");
+    if (path.isEmpty()) return;
+    if (std::string error = writeElevationsDxf(framingElevations(design), path.toStdString()); !error.empty())
+        showFailure("The elevations were not saved.", error);
 }
 
 std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std::string& fileName) {

@@ -41,6 +41,8 @@ class DocumentExportUi {
     void exportBuildPlan();
     // The shed as the 3D view shows it (mode, groups, colours) saved as binary glTF.
     void exportModel();
+    // Every wall's and gable's framing elevation, side by side in one DXF drawing.
+    void exportElevations();
     // The design service's priced build plan of the live design, opened in the PDF viewer.
     void getBuildPlan();
     // The design service's materials document of the last rebuild, saved where the user chooses.

@@ -132,6 +132,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                    .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
                                    .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
                                    .exportModel = [this] { exports_->exportModel(); },
+                                   .exportElevations = [this] { exports_->exportElevations(); },
                                    .showCutList =
                                        [this] { cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig()))); },
                                    .setServiceAddress = [this](const QString& address) {

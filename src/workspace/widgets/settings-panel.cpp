@@ -80,6 +80,8 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     materialsPdf_->setToolTip("The priced materials list from the design service");
     exportModel_ = addButton("Export 3D (glTF)", std::move(actions.exportModel));
     exportModel_->setToolTip("The shed as the 3D view shows it, for other 3D programs");
+    exportElevations_ = addButton("Export elevations (DXF)", std::move(actions.exportElevations));
+    exportElevations_->setToolTip("Every wall's and gable's framing with its marks and dimensions, for CAD programs");
     shareLink_ = makeButton(SHARE_LINK_TEXT, ButtonStyle::Outline, this);
     showShareLinkText(shareLink_, SHARE_LINK_TEXT, SHARE_LINK_COLOUR);
     connect(shareLink_, &QPushButton::clicked, this, &SettingsPanel::copyStateLink);

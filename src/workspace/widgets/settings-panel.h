@@ -1,8 +1,9 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
-// "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Share Link", the
-// materials summary and "Cut List", "Feedback" ("View Issues", "Flag Issue", "Report Issue" and the outside issue
-// tracker's two pages), and the "Design Service" address the hosted features are asked at.
+// "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Export elevations
+// (DXF)", "Share Link", the materials summary and "Cut List"; "Feedback" ("View Issues", "Flag
+// Issue", "Report Issue" and the outside issue tracker's two pages), and the "Design Service"
+// address the hosted features are asked at.
 #pragma once
 
 #include "floating-panel.h"
@@ -33,6 +34,7 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> exportBuildPdf{};
         std::function<void()> materialsPdf{}; // the design service's materials document
         std::function<void()> exportModel{};  // the 3D model as glTF
+        std::function<void()> exportElevations{};
         std::function<void()> showCutList{};
         // Take a typed address (design service, the issue tracker's new-issue page and issue list);
         // each returns "" or why it was not taken.
@@ -70,6 +72,7 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* exportBuildPdfButton() const { return exportBuildPdf_; }
     QPushButton* materialsPdfButton() const { return materialsPdf_; }
     QPushButton* exportModelButton() const { return exportModel_; }
+    QPushButton* exportElevationsButton() const { return exportElevations_; }
     QPushButton* shareLinkButton() const { return shareLink_; }
     QPushButton* cutListButton() const { return cutList_; }
     QLineEdit* serviceAddressField() const { return serviceAddress_.field; }
@@ -109,6 +112,7 @@ class SettingsPanel : public FloatingPanel {
     QPushButton* exportBuildPdf_;
     QPushButton* materialsPdf_;
     QPushButton* exportModel_;
+    QPushButton* exportElevations_;
     AddressField serviceAddress_, newIssuePage_, issueList_;
     QPushButton* shareLink_;
     MaterialsTable* materials_;

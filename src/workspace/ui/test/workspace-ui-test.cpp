@@ -288,7 +288,7 @@ TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
 
 // The settings panel's exports, with the save dialog answered by the test: the suggested names,
 // the files, the analytics events, and a view left as it was.
-TEST_F(Workspace, theScreenshotBuildPlanAndModelAreSavedWhereTheUserChose) {
+TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserChose) {
     std::vector<std::string> events;
     ui.reset();
     ui = std::make_unique<WorkspaceUi>(window(), *viewport, store,
@@ -328,8 +328,15 @@ TEST_F(Workspace, theScreenshotBuildPlanAndModelAreSavedWhereTheUserChose) {
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
     EXPECT_TRUE(model.read(4) == "glTF");
 
+    answer = folder.filePath("walls.dxf");
+    exports.exportElevations();
+    QFile elevations(answer);
+    ASSERT_TRUE(elevations.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(elevations.readAll().contains("Front wall framing"));
+
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
-                                               "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb"}));
+                                               "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb",
+                                               "tavish-corrow-elevations-10x16.dxf"}));
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}", R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
 }
