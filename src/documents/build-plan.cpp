@@ -53,10 +53,13 @@ PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<Mate
 }
 
 PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEstimate& estimate,
-                                    std::string_view date, const TextMeasure& measure) {
+                                    std::vector<PlanPage> drawings, std::string_view date, const TextMeasure& measure) {
     const PlanValues values = readPlanValues(design);
     std::vector<PlanPage> bodies = buildPlanBodies(design, values, estimate, measure);
     for (PlanPage& page : pricedMaterialsPages(estimate)) bodies.push_back(std::move(page));
+    const CutList list = cutListOf(generateShedPieces(design));
+    for (PlanPage& page : cutListPages(list, planCuts(list), estimate, measure)) bodies.push_back(std::move(page));
+    for (PlanPage& page : drawings) bodies.push_back(std::move(page));
     return framedDocument(std::move(bodies), values, date, "Build Plan", measure);
 }
 

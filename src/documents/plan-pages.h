@@ -3,6 +3,7 @@
 // corner of a US Letter page; images are placed by capture key (plan-captures.h).
 #pragma once
 
+#include "cutting-plan.h"
 #include "page-model.h"
 #include "plan-values.h"
 #include "shed-materials.h"
@@ -44,6 +45,11 @@ PlanPage materialsPage(const std::optional<MaterialsEstimate>& estimate);
 // The priced takeoff: every line of the estimate with its quantity, unit price and cost, in the
 // five groups, continued on further pages as needed, then the estimated total.
 std::vector<PlanPage> pricedMaterialsPages(const MaterialsEstimate& estimate);
+
+// The cut list by size and mark, the cutting plan as a bar per board, and the plan's boards and
+// sheets priced, beside the estimate's total; continued on further pages as needed.
+std::vector<PlanPage> cutListPages(const CutList& list, const CuttingPlan& plan, const MaterialsEstimate& estimate,
+                                   const TextMeasure& measure);
 // Pages 9 to 17: build phase `index` (0 to 8) of BUILD_PHASES, its steps wrapped to the page.
 PlanPage phasePage(std::size_t index, const PlanValues& values, const TextMeasure& measure);
 

@@ -1,6 +1,7 @@
 #include "shed-pdf-export.h"
 
 #include "build-plan.h"
+#include "elevation-pages.h"
 #include "file-replacement.h"
 #include "haru-text-measure.h"
 #include "pdf-writer.h"
@@ -85,7 +86,9 @@ BuildPlanPdf buildPricedPlanPdf(OffscreenRenderer* renderer, const ShedConfig& d
         addWarning(pdf.warning, renderer ? captures.error : "the views were not drawn: no OpenGL display");
         captures.images.clear();
     }
-    writeDocument(pdf, composePricedBuildPlan(design, *estimate, date.text, haruTextMeasure()), captures.images, date);
+    writeDocument(pdf,
+                  composePricedBuildPlan(design, *estimate, elevationPlanPages(design), date.text, haruTextMeasure()),
+                  captures.images, date);
     return pdf;
 }
 

@@ -76,12 +76,21 @@ TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll)
     EXPECT_TRUE(hasText(pages[2].body, "item 119"));
     EXPECT_TRUE(hasText(pages[2].body, "$120.00"));
 
+    // After the priced takeoff come the cut list's pages, then the drawings handed in, every page
+    // counted in every footer.
     const ShedConfig design = mergeConfig(nullptr);
-    const PlanDocument plan = composePricedBuildPlan(design, e, "3/4/25", FAKE_MEASURE);
-    ASSERT_EQ(plan.pages.size(), 20u);
-    EXPECT_TRUE(hasText(plan.pages[0], "Page 1 of 20"));
-    EXPECT_TRUE(hasText(plan.pages[19], "Page 20 of 20"));
-    EXPECT_TRUE(hasText(plan.pages[17], "Priced Materials"));
+    const PlanDocument plan =
+        composePricedBuildPlan(design, e, {{"Front wall framing", "1/2\" = 1'-0\"", {}}}, "3/4/25", FAKE_MEASURE);
+    const std::string count = std::to_string(plan.pages.size());
+    EXPECT_TRUE(hasText(plan.pages[0], "Page 1 of " + count));
+    EXPECT_TRUE(hasText(plan.pages.back(), "Page " + count + " of " + count));
+    std::vector<std::string> titles;
+    for (std::size_t i = 17; i < plan.pages.size(); ++i)
+        for (const char* title :
+             {"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List", "Front wall framing"})
+            if (hasText(plan.pages[i], title) && (titles.empty() || titles.back() != title)) titles.push_back(title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List",
+                                                "Front wall framing"}));
 
     const PlanDocument materials = composeMaterialsDocument(design, e, "3/4/25", FAKE_MEASURE);
     ASSERT_EQ(materials.pages.size(), 3u);

@@ -176,8 +176,16 @@ TEST_F(ShedPdfExport, TheServicesDocumentsCarryPricesWithOrWithoutViews) {
     EXPECT_EQ(drawn.warning, "");
     PdfFile plan(drawn.bytes);
     EXPECT_TRUE(plan.passesQpdfCheck());
-    EXPECT_NE(plan.info().find("Pages:           18"), std::string::npos);
-    for (const char* want : {"Priced Materials", "Estimated total", "Page 18 of 18", "12x16 Shed — Build Plan"})
+    // The seventeen pages, the priced takeoff, the cut list's pages and the six framing elevations.
+    const std::string info = plan.info();
+    const std::size_t pagesAt = info.find("Pages:");
+    ASSERT_NE(pagesAt, std::string::npos);
+    const int pages = std::stoi(info.substr(pagesAt + 6));
+    EXPECT_GE(pages, 18 + 3 + 6);
+    const std::string last = "Page " + std::to_string(pages) + " of " + std::to_string(pages);
+    for (const std::string& want : {std::string("Priced Materials"), std::string("Estimated total"),
+                                    std::string("Cutting Plan"), std::string("Priced Cut List"),
+                                    std::string("Front wall framing"), last, std::string("12x16 Shed — Build Plan")})
         EXPECT_NE(plan.text().find(want), std::string::npos) << want;
     EXPECT_EQ(placedImages(plan.imageList()).size(), 23u);
 

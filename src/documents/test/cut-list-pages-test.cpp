@@ -1,0 +1,75 @@
+// The cut list's pages of the priced plan: every mark on the list, every board bought drawn once,
+// the plan's total, and nothing outside the body of the page.
+#include "fake-measure.h"
+#include "money-text.h"
+#include "page-inspection.h"
+#include "plan-pages.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tc {
+namespace {
+
+using test::textsOf;
+
+// Every operation's extent between the header band and the footer, inside the paper's width.
+void expectInsideTheBody(const PlanPage& page) {
+    for (const PageOp& op : page.body.ops) {
+        std::visit(
+            [&](const auto& o) {
+                using Op = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<Op, StrokeLine>) {
+                    EXPECT_GE(std::min(o.x1, o.x2), 0) << page.title;
+                    EXPECT_LE(std::max(o.x1, o.x2), PAGE_WIDTH) << page.title;
+                    EXPECT_GE(std::min(o.y1, o.y2), 70) << page.title;
+                    EXPECT_LE(std::max(o.y1, o.y2), 750) << page.title;
+                } else if constexpr (std::is_same_v<Op, FillRect>) {
+                    EXPECT_GE(o.x, 0) << page.title;
+                    EXPECT_LE(o.x + o.width, PAGE_WIDTH) << page.title;
+                    EXPECT_GE(o.y, 70) << page.title;
+                    EXPECT_LE(o.y + o.height, 750) << page.title;
+                } else if constexpr (std::is_same_v<Op, DrawText>) {
+                    EXPECT_GE(o.y, 70) << page.title << " " << o.text;
+                    EXPECT_LE(o.y, 750) << page.title << " " << o.text;
+                }
+            },
+            op);
+    }
+}
+
+TEST(CutListPages, ListEveryMarkDrawEveryBoardOnceAndEndWithThePlansTotal) {
+    for (const char* id : {"", "workshop", "lean-to"}) {
+        SCOPED_TRACE(id);
+        ShedConfig design = DEFAULTS;
+        for (const auto& t : TEMPLATES)
+            if (t.id == id) design = mergeConfig(t.defaults);
+        const CutList list = cutListOf(generateShedPieces(design));
+        const CuttingPlan plan = planCuts(list);
+        MaterialsEstimate estimate;
+        estimate.totalCost = 1234.5;
+        const std::vector<PlanPage> pages = cutListPages(list, plan, estimate, test::FAKE_MEASURE);
+
+        std::set<std::string> listed, boards;
+        for (const PlanPage& page : pages) {
+            expectInsideTheBody(page);
+            for (const DrawText& text : textsOf(page.body)) {
+                if (page.title == "Cut List") listed.insert(text.text);
+                if (page.title == "Cutting Plan" && text.text.starts_with("#")) {
+                    EXPECT_TRUE(boards.insert(text.text.substr(0, text.text.find(' '))).second) << text.text;
+                }
+            }
+        }
+        for (const CutPiece& piece : list.pieces) EXPECT_TRUE(listed.contains(piece.mark)) << piece.mark;
+        EXPECT_EQ(boards.size(), plan.boards.size());
+        EXPECT_EQ(pages.back().title, "Priced Cut List");
+        EXPECT_TRUE(test::hasText(pages.back().body, moneyText(plan.totalCost)));
+        EXPECT_TRUE(test::hasText(pages.back().body,
+                                  "The estimate ($1,234.50) prices the whole takeoff; this total is the framing "
+                                  "lumber and gussets alone,"));
+    }
+}
+
+} // namespace
+} // namespace tc
