@@ -22,7 +22,7 @@ struct Derived {
     explicit Derived(const ShedConfig& config) {
         const FramingResult framed = generateShed(config);
         estimate = estimateMaterials(framed.members, config);
-        cutList = cutListOf(shedPiecesOf(config, framed));
+        cutList = cutListOf(generateShedPieces(config));
         plan = planCuts(cutList);
     }
     // The plan points into the cut list's marks: a copy would point into the original.

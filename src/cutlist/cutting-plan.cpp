@@ -28,20 +28,20 @@ double longestStockIn(const StockEntry& entry) {
     return entry.prices.back().length * FT;
 }
 
-// The pieces of one size as saw cuts, longest first (in list order among equals); a piece too
-// long for any stock becomes several. Sorted as kinds of cut, a few dozen, before they are
-// multiplied out into hundreds of cuts.
-std::vector<Item> itemsOf(const CutList& list, const StockEntry& entry, CuttingPlan& plan) {
-    struct Kind {
-        Item item;
-        int count;
-    };
+// `count` identical saw cuts.
+struct Kind {
+    Item item;
+    int count;
+};
+
+// The pieces of one size as kinds of saw cut, longest first (in list order among equals); a piece
+// too long for any stock becomes several kinds, one per part. A few dozen kinds stand for
+// hundreds of cuts, which are never multiplied out.
+std::vector<Kind> kindsOf(const CutList& list, const StockEntry& entry, CuttingPlan& plan) {
     std::vector<Kind> kinds;
-    std::size_t total = 0;
     const double longest = longestStockIn(entry);
     for (const CutPiece& piece : list.pieces) {
         if (piece.sheet || piece.size != entry.key) continue;
-        total += static_cast<std::size_t>(piece.count);
         if (piece.lengthIn <= longest + FIT_TOL) {
             kinds.push_back({{piece.lengthIn, &piece, 1, 1}, piece.count});
             continue;
@@ -53,15 +53,17 @@ std::vector<Item> itemsOf(const CutList& list, const StockEntry& entry, CuttingP
             const double length = part < parts ? longest : piece.lengthIn - (parts - 1) * longest;
             kinds.push_back({{length, &piece, part, parts}, piece.count});
         }
-        total += static_cast<std::size_t>(piece.count) * static_cast<std::size_t>(parts - 1);
         plan.spliced.push_back({piece.mark, piece.lengthIn, parts, piece.count});
     }
     std::stable_sort(kinds.begin(), kinds.end(),
                      [](const Kind& a, const Kind& b) { return a.item.lengthIn > b.item.lengthIn; });
-    std::vector<Item> items;
-    items.reserve(total);
-    for (const Kind& kind : kinds) items.insert(items.end(), static_cast<std::size_t>(kind.count), kind.item);
-    return items;
+    return kinds;
+}
+
+std::size_t cutCount(const std::vector<Kind>& kinds) {
+    std::size_t total = 0;
+    for (const Kind& kind : kinds) total += static_cast<std::size_t>(kind.count);
+    return total;
 }
 
 // The room left on each board, as a max tree, so each cut finds the first board it fits in log
@@ -96,33 +98,43 @@ class RoomTree {
     std::vector<double> room_;
 };
 
-// First fit by decreasing length into boards of the longest stock: `items` come longest first;
-// returns the board of each, boards numbered in the order opened, and each board's length used (cuts and the
-// kerfs between them).
-std::vector<std::size_t> firstFitDecreasing(std::vector<Item>& items, double capacityIn, double kerfIn,
-                                            std::vector<double>& usedIn) {
-    std::vector<std::size_t> boardOf(items.size());
+// `count` cuts of kinds[kind] on one board.
+struct Run {
+    std::size_t kind;
+    std::size_t board;
+    int count;
+};
+
+// First fit by decreasing length into boards of the longest stock: `kinds` come longest first.
+// Returns the runs of cuts in the order placed, boards numbered in the order opened, and each
+// board's length used (cuts and the kerfs between them). First fit puts as many cuts of one length
+// on a board as it holds before it looks further, so a run is placed at once.
+std::vector<Run> firstFitDecreasing(const std::vector<Kind>& kinds, double capacityIn, double kerfIn,
+                                    std::vector<double>& usedIn) {
+    std::vector<Run> runs;
     usedIn.clear();
-    RoomTree rooms(items.size());
-    std::size_t i = 0;
-    while (i < items.size()) {
-        // Cuts of one length come together, and first fit puts as many of them on a board as it
-        // holds before it looks further: place them that many at a time.
-        const double length = items[i].lengthIn;
-        // Room is what a further cut may take once the kerf before it is cut.
-        std::size_t at = rooms.firstWith(length - FIT_TOL);
-        if (at == RoomTree::NONE) {
-            at = usedIn.size();
-            usedIn.push_back(-kerfIn); // the first cut takes no kerf before it
+    RoomTree rooms(cutCount(kinds));
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const double length = kinds[k].item.lengthIn;
+        int left = kinds[k].count;
+        while (left > 0) {
+            // Room is what a further cut may take once the kerf before it is cut.
+            std::size_t at = rooms.firstWith(length - FIT_TOL);
+            if (at == RoomTree::NONE) {
+                at = usedIn.size();
+                usedIn.push_back(-kerfIn); // the first cut takes no kerf before it
+            }
+            int placed = 0;
+            do {
+                usedIn[at] += kerfIn + length;
+                ++placed;
+            } while (placed < left && usedIn[at] + kerfIn + length <= capacityIn + FIT_TOL);
+            runs.push_back({k, at, placed});
+            left -= placed;
+            rooms.set(at, capacityIn - usedIn[at] - kerfIn);
         }
-        do {
-            usedIn[at] += kerfIn + length;
-            boardOf[i++] = at;
-        } while (i < items.size() && items[i].lengthIn == length &&
-                 usedIn[at] + kerfIn + length <= capacityIn + FIT_TOL);
-        rooms.set(at, capacityIn - usedIn[at] - kerfIn);
     }
-    return boardOf;
+    return runs;
 }
 
 // Gusset triangles pair base to apex into rectangles; rectangles are laid out in rows on the
@@ -158,17 +170,16 @@ CuttingPlan planCuts(const CutList& list, double kerfIn) {
         if (!piece.priced) plan.unpriced.push_back(piece.mark);
 
     for (const StockEntry& entry : PRICE_CATALOG.lumber) {
-        std::vector<Item> items = itemsOf(list, entry, plan);
-        if (items.empty()) continue;
+        const std::vector<Kind> kinds = kindsOf(list, entry, plan);
+        if (kinds.empty()) continue;
         std::vector<double> usedIn;
-        const std::vector<std::size_t> boardOf =
-            firstFitDecreasing(items, longestStockIn(entry), kerf, usedIn);
+        const std::vector<Run> runs = firstFitDecreasing(kinds, longestStockIn(entry), kerf, usedIn);
         // Each board's cuts in one run of plan.cuts: count them, give each board its start, place.
         const std::size_t firstBoard = plan.boards.size();
         plan.boards.reserve(firstBoard + usedIn.size());
         std::size_t start = plan.cuts.size();
         std::vector<std::size_t> cutsOnBoard(usedIn.size(), 0);
-        for (std::size_t board : boardOf) ++cutsOnBoard[board];
+        for (const Run& run : runs) cutsOnBoard[run.board] += static_cast<std::size_t>(run.count);
         for (std::size_t b = 0; b < usedIn.size(); ++b) {
             const StockPrice& stock = stockFor(entry, (usedIn[b] - FIT_TOL) / FT);
             plan.boards.push_back({entry.key, stock.length, start, 0,
@@ -178,12 +189,13 @@ CuttingPlan planCuts(const CutList& list, double kerfIn) {
             plan.totalCost += stock.price;
         }
         plan.cuts.resize(start);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const Item& item = items[i];
-            Board& board = plan.boards[firstBoard + boardOf[i]];
-            plan.cuts[board.firstCut + board.cutCount++] = {item.piece->mark, item.part, item.parts,
-                                                            item.lengthIn};
-            plan.piecesIn += item.lengthIn;
+        for (const Run& run : runs) {
+            const Item& item = kinds[run.kind].item;
+            Board& board = plan.boards[firstBoard + run.board];
+            for (int n = 0; n < run.count; ++n)
+                plan.cuts[board.firstCut + board.cutCount++] = {item.piece->mark, item.part, item.parts,
+                                                                item.lengthIn};
+            plan.piecesIn += item.lengthIn * run.count;
         }
     }
 
@@ -204,18 +216,19 @@ int boardLowerBound(const CutList& list, double kerfIn) {
     int bound = 0;
     for (const StockEntry& entry : PRICE_CATALOG.lumber) {
         CuttingPlan scratch{};
-        std::vector<Item> items = itemsOf(list, entry, scratch);
-        if (items.empty()) continue;
+        const std::vector<Kind> kinds = kindsOf(list, entry, scratch);
+        if (kinds.empty()) continue;
         const double capacity = longestStockIn(entry);
         double total = 0;
-        for (const Item& item : items) total += item.lengthIn + kerf;
+        for (const Kind& kind : kinds) total += (kind.item.lengthIn + kerf) * kind.count;
         int best = static_cast<int>(std::ceil(total / capacity - FIT_TOL));
         // No board holds k + 1 cuts that are each longer than (capacity - k kerfs) / (k + 1), so
         // the cuts that long need a board for every k of them.
         for (int k = 1; k <= 8; ++k) {
             const double over = (capacity - k * kerf) / (k + 1);
-            const auto longer = std::count_if(
-                items.begin(), items.end(), [&](const Item& item) { return item.lengthIn > over + FIT_TOL; });
+            int longer = 0;
+            for (const Kind& kind : kinds)
+                if (kind.item.lengthIn > over + FIT_TOL) longer += kind.count;
             best = std::max(best, static_cast<int>((longer + k - 1) / k));
         }
         bound += best;

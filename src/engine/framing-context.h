@@ -85,6 +85,12 @@ struct Shed {
 // wall are framed; openings on no known wall are not framed at all.
 Shed readShed(const ShedConfig& config);
 
+// Per layer, where the pieces written to it are recorded (PieceCall); null for a layer not recorded.
+using PieceRecorders = std::array<std::vector<PieceCall>*, LAYER_COUNT>;
+
+// generateShed of a design already read; each layer with a recorder also records its pieces.
+FramingResult frameShed(const Shed& s, const PieceRecorders& recorders);
+
 // The pane grid of one window sash. A count is a whole number from 1 to MAX_GRID_SIDE (fractions
 // are dropped, anything below 1 is 1, anything above is MAX_GRID_SIDE).
 struct WindowGrid {

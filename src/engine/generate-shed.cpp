@@ -24,14 +24,19 @@ SelectionMeta selectionMetaOf(const Shed& s) {
 } // namespace
 
 FramingResult generateShed(const ShedConfig& config) {
-    Shed s = readShed(config);
+    return frameShed(readShed(config), {});
+}
+
+FramingResult frameShed(const Shed& s, const PieceRecorders& recorders) {
     Layers layers;
+    for (std::size_t i = 0; i < LAYER_COUNT; ++i) layers.buffers[i].recordCalls(recorders[i]);
     // Reservations together stay within the budget, however far the estimates reach.
     const auto capacities = layerCapacities(s);
     std::size_t unreserved = layers.budget.left;
     for (std::size_t i = 0; i < LAYER_COUNT; ++i) {
         const std::size_t floats = std::min(capacities[i], unreserved);
         layers.buffers[i].reserve(floats);
+        if (recorders[i]) recorders[i]->reserve(floats / BOX_FLOATS);
         unreserved -= floats;
     }
     FramingResult result;

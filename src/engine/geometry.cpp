@@ -57,10 +57,13 @@ void writePiece(float* out, Quad lo, Quad hi, std::index_sequence<Q...>) {
      ...);
 }
 
-template <Shape S> void addPiece(LayerBuffer& layer, Quad lo, Quad hi) {
+// Writes the piece and, for a buffer that records, the call with its unrounded arguments.
+template <Shape S> void addPiece(LayerBuffer& layer, Quad lo, Quad hi, const PieceCall& call) {
     static_assert(BOX_FLOATS % 4 == 0);
-    if (float* out = layer.append(BOX_FLOATS))
-        writePiece<S>(out, lo, hi, std::make_index_sequence<BOX_FLOATS / 4>{});
+    float* out = layer.append(BOX_FLOATS);
+    if (!out) return;
+    writePiece<S>(out, lo, hi, std::make_index_sequence<BOX_FLOATS / 4>{});
+    if (layer.recording()) layer.record(call);
 }
 
 float f32(double v) {
@@ -83,19 +86,22 @@ void writeTriangle(float* out, Point3 p1, Point3 p2, Point3 p3) {
 } // namespace
 
 void addBox(LayerBuffer& layer, double x0, double y0, double z0, double x1, double y1, double z1) {
-    addPiece<Shape::box>(layer, Quad{f32(x0), f32(y0), f32(z0), 0}, Quad{f32(x1), f32(y1), f32(z1), 0});
+    addPiece<Shape::box>(layer, Quad{f32(x0), f32(y0), f32(z0), 0}, Quad{f32(x1), f32(y1), f32(z1), 0},
+                         {PieceShape::box, {x0, y0, z0, 0}, {x1, y1, z1, 0}});
 }
 
 void addSlopedBoxX(LayerBuffer& layer, double x0, double x1, double y0, double y1, double b0, double t0,
                    double b1, double t1) {
     addPiece<Shape::slopedX>(layer, Quad{f32(x0), f32(y0), f32(b0), f32(t0)},
-                             Quad{f32(x1), f32(y1), f32(b1), f32(t1)});
+                             Quad{f32(x1), f32(y1), f32(b1), f32(t1)},
+                             {PieceShape::slopedX, {x0, y0, b0, t0}, {x1, y1, b1, t1}});
 }
 
 void addSlopedBoxY(LayerBuffer& layer, double x0, double x1, double y0, double y1, double b0, double t0,
                    double b1, double t1) {
     addPiece<Shape::slopedY>(layer, Quad{f32(x0), f32(y0), f32(b0), f32(t0)},
-                             Quad{f32(x1), f32(y1), f32(b1), f32(t1)});
+                             Quad{f32(x1), f32(y1), f32(b1), f32(t1)},
+                             {PieceShape::slopedY, {x0, y0, b0, t0}, {x1, y1, b1, t1}});
 }
 
 void addTriangle(LayerBuffer& layer, Point3 p1, Point3 p2, Point3 p3) {
@@ -114,6 +120,7 @@ void addPrism(LayerBuffer& layer, double xA, double xB, double xC, double zA, do
         writeTriangle(out, p, q, r);
         out += TRIANGLE_FLOATS;
     }
+    if (layer.recording()) layer.record({PieceShape::prism, {xA, xB, xC, y0}, {zA, zB, zC, y1}});
 }
 
 } // namespace tc

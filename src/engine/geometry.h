@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace tc {
@@ -14,6 +13,18 @@ namespace tc {
 inline constexpr std::size_t BOX_FLOATS = 108;     // 12 triangles
 inline constexpr std::size_t TRIANGLE_FLOATS = 18; // one triangle, both windings
 inline constexpr std::size_t PRISM_FLOATS = 8 * TRIANGLE_FLOATS;
+
+// Which writer wrote a piece: addBox, addSlopedBoxX, addSlopedBoxY or addPrism.
+enum class PieceShape { box, slopedX, slopedY, prism };
+
+// The arguments of one writer call, in feet:
+//   box:     lo = (x0, y0, z0, -), hi = (x1, y1, z1, -)
+//   sloped:  lo = (x0, y0, b0, t0), hi = (x1, y1, b1, t1)   (bottom and top heights at each end)
+//   prism:   lo = (xA, xB, xC, y0), hi = (zA, zB, zC, y1)
+struct PieceCall {
+    PieceShape shape;
+    std::array<double, 4> lo, hi;
+};
 
 // Floats a group of layer buffers may still take: one design's triangle budget.
 struct FloatBudget {
@@ -44,11 +55,12 @@ class LayerBuffer {
     void reserve(std::size_t floats);
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    // The chunks written so far, in the order added.
-    std::span<const float> chunks() const { return {room_.data(), size_}; }
-    // Forgets the chunks and keeps the room, so a scratch buffer is written again without
-    // allocating. What they took from a budget is not given back.
-    void clear() { size_ = 0; }
+    // From now on the box, sloped box and prism writers also append their arguments to `calls`
+    // for each piece they write (not for one the budget refused); null stops it. `calls` must
+    // outlive the writing.
+    void recordCalls(std::vector<PieceCall>* calls) { calls_ = calls; }
+    bool recording() const { return calls_ != nullptr; }
+    void record(const PieceCall& call) { calls_->push_back(call); }
     // The whole array, chunks in the order added; the buffer is left empty.
     std::vector<float> merge();
 
@@ -61,6 +73,7 @@ class LayerBuffer {
     std::vector<float> room_;
     std::size_t size_ = 0;
     FloatBudget* budget_ = nullptr;
+    std::vector<PieceCall>* calls_ = nullptr;
 };
 
 // The corner each vertex of a primitive takes, vertex by vertex. For the 12-triangle pieces a

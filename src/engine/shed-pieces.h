@@ -1,6 +1,6 @@
-// The framing as separate pieces, read back from the very layer arrays generateShed returns, so a
+// The framing as separate pieces, recorded as the engine writes them into the layer arrays, so a
 // cut list made from them always agrees with the model the user sees. A separate entry point:
-// the interactive rebuild never pays for it.
+// the interactive rebuild pays only a test of a null pointer per piece.
 #pragma once
 
 #include "geometry.h"
@@ -13,13 +13,8 @@
 
 namespace tc {
 
-// How a piece was written into its layer: by addBox, addSlopedBoxX, addSlopedBoxY or addPrism.
-enum class PieceShape { box, slopedX, slopedY, prism };
-
-// One placed framing piece, in feet, with the arguments its writer took:
-//   box:     lo = (x0, y0, z0, -), hi = (x1, y1, z1, -)
-//   sloped:  lo = (x0, y0, b0, t0), hi = (x1, y1, b1, t1)   (bottom and top heights at each end)
-//   prism:   lo = (xA, xB, xC, y0), hi = (zA, zB, zC, y1)
+// One placed framing piece: the writer that wrote it into its layer and that writer's arguments
+// (PieceCall in geometry.h), in feet.
 struct ShedPiece {
     Layer layer;
     PieceShape shape;
@@ -41,11 +36,8 @@ inline constexpr std::array<Layer, 18> CUT_LAYERS = {
 void addShedPiece(LayerBuffer& layer, const ShedPiece& piece);
 
 // Every piece of the CUT_LAYERS that generateShed(config) places, layer by layer in vocabulary
-// order and in placement order within a layer. Total like generateShed. A chunk of a layer array
-// that no writer reproduces is a broken engine contract and aborts, naming the layer.
+// order and in placement order within a layer, recorded from the very writer calls that fill the
+// layer arrays. Total like generateShed.
 std::vector<ShedPiece> generateShedPieces(const ShedConfig& config);
-
-// The same from a result already framed from `config` (saves framing twice).
-std::vector<ShedPiece> shedPiecesOf(const ShedConfig& config, const FramingResult& framed);
 
 } // namespace tc

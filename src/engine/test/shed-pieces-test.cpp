@@ -1,4 +1,4 @@
-// The pieces generateShedPieces reads back must be the model itself: written again, each layer's
+// The pieces generateShedPieces records must be the model itself: written again, each layer's
 // pieces rebuild that layer's array float for float, so counts and dimensions cannot drift.
 #include "pieces.h"
 #include "shed-pieces.h"
@@ -33,7 +33,7 @@ TEST(ShedPieces, EachLayersPiecesRebuildThatLayer) {
     for (const DesignCase& c : designCases()) {
         SCOPED_TRACE(c.name);
         const FramingResult framed = generateShed(c.config);
-        const std::vector<ShedPiece> pieces = shedPiecesOf(c.config, framed);
+        const std::vector<ShedPiece> pieces = generateShedPieces(c.config);
         std::map<Layer, LayerBuffer> rebuilt;
         for (const ShedPiece& p : pieces) addShedPiece(rebuilt[p.layer], p);
         for (Layer layer : CUT_LAYERS) {
