@@ -22,22 +22,6 @@ constexpr std::size_t RUN_TRIANGLES = 12;
 // nearer than the nearest hit so far.
 constexpr double RUN_MARGIN_FT = 1e-6;
 
-// Distance along a unit ray to the triangle (either face), or a negative value for a miss.
-double intersect(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
-    Vec3 e1 = b - a, e2 = c - a;
-    Vec3 p = cross(direction, e2);
-    double det = dot(e1, p);
-    if (std::abs(det) < PARALLEL_EPSILON) return -1;
-    double inv = 1.0 / det;
-    Vec3 s = origin - a;
-    double u = dot(s, p) * inv;
-    if (u < 0 || u > 1) return -1;
-    Vec3 q = cross(s, e1);
-    double v = dot(direction, q) * inv;
-    if (v < 0 || u + v > 1) return -1;
-    return dot(e2, q) * inv;
-}
-
 // Lowest and highest x, y, z (lanes 0 to 2; lane 3 is left over) of the 36 corners of a run of
 // twelve triangles.
 struct RunBox {
@@ -104,6 +88,21 @@ class RaySlabs {
 
 } // namespace
 
+double rayTriangleDistance(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
+    Vec3 e1 = b - a, e2 = c - a;
+    Vec3 p = cross(direction, e2);
+    double det = dot(e1, p);
+    if (std::abs(det) < PARALLEL_EPSILON) return -1;
+    double inv = 1.0 / det;
+    Vec3 s = origin - a;
+    double u = dot(s, p) * inv;
+    if (u < 0 || u > 1) return -1;
+    Vec3 q = cross(s, e1);
+    double v = dot(direction, q) * inv;
+    if (v < 0 || u + v > 1) return -1;
+    return dot(e2, q) * inv;
+}
+
 std::optional<LayerHit> raycastLayerObjects(const std::vector<LayerObject>& objects, const Ray& ray) {
     Vec3 direction = normalized(ray.direction);
     if (direction == Vec3{}) return std::nullopt;
@@ -117,7 +116,7 @@ std::optional<LayerHit> raycastLayerObjects(const std::vector<LayerObject>& obje
         const std::size_t triangles = object.positions->size() / 9;
         auto test = [&](std::size_t t) {
             Vec3 a = vertexAt(data, t, 0), b = vertexAt(data, t, 1), c = vertexAt(data, t, 2);
-            double distance = intersect(ray.origin, direction, a, b, c);
+            double distance = rayTriangleDistance(ray.origin, direction, a, b, c);
             if (distance < 0 || (nearest && distance >= nearest->distance)) return;
             nearest = LayerHit{i,
                                object.partName,

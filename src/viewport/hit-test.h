@@ -25,6 +25,10 @@ struct LayerHit {
     Vec3 normal; // unit normal of the triangle hit, as wound
 };
 
+// Distance along a ray of unit `direction` to the triangle (either face, Möller–Trumbore), or a
+// negative value for a miss.
+double rayTriangleDistance(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c);
+
 // The nearest intersection (Möller–Trumbore, both faces) of the ray with the visible solid meshes;
 // edge overlays and hidden objects are never hit. Nothing when the ray misses everything.
 std::optional<LayerHit> raycastLayerObjects(const std::vector<LayerObject>& objects, const Ray& ray);

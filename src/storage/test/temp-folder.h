@@ -1,21 +1,24 @@
-// Scratch files for the storage tests: each test gets its own fresh folder, removed afterwards.
+// Scratch files for the tests that write files: each test gets its own fresh folder, removed
+// afterwards, so no test sees another's files.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace tc::test {
 
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tc-storage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "tc-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
         EXPECT_FALSE(path_.empty()) << "cannot create a temporary folder from " << pattern;
     }
@@ -39,6 +42,15 @@ inline std::string readBytes(const std::filesystem::path& file) {
 
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Every file and folder under root, as paths relative to it, sorted.
+inline std::vector<std::string> treeOf(const std::filesystem::path& root) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        entries.push_back(std::filesystem::relative(entry.path(), root).string());
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 } // namespace tc::test

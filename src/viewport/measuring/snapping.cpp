@@ -1,5 +1,7 @@
 #include "snapping.h"
 
+#include "hit-test.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,23 +11,6 @@
 namespace tc {
 
 namespace {
-
-constexpr double PARALLEL_EPSILON = 1e-12;
-
-double intersect(Vec3 origin, Vec3 direction, Vec3 a, Vec3 b, Vec3 c) {
-    Vec3 e1 = b - a, e2 = c - a;
-    Vec3 p = cross(direction, e2);
-    double det = dot(e1, p);
-    if (std::abs(det) < PARALLEL_EPSILON) return -1;
-    double inv = 1.0 / det;
-    Vec3 s = origin - a;
-    double u = dot(s, p) * inv;
-    if (u < 0 || u > 1) return -1;
-    Vec3 q = cross(s, e1);
-    double v = dot(direction, q) * inv;
-    if (v < 0 || u + v > 1) return -1;
-    return dot(e2, q) * inv;
-}
 
 // Product of two column-major matrices, in double.
 std::array<double, 16> multiply(const Mat4& a, const Mat4& b) {
@@ -71,7 +56,7 @@ std::vector<MeshHit> raycastAllSolids(const std::vector<LayerObject>& objects, c
         const float* data = object.positions->data();
         const std::size_t triangles = object.positions->size() / 9;
         auto test = [&](std::size_t t) {
-            const double distance = intersect(ray.origin, direction, vertexAt(data, t, 0), vertexAt(data, t, 1),
+            const double distance = rayTriangleDistance(ray.origin, direction, vertexAt(data, t, 0), vertexAt(data, t, 1),
                                               vertexAt(data, t, 2));
             if (distance >= 0) hits.push_back({i, t, distance, ray.origin + direction * distance});
         };
