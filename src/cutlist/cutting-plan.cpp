@@ -60,20 +60,12 @@ std::vector<Kind> kindsOf(const CutList& list, const StockEntry& entry, CuttingP
     return kinds;
 }
 
-std::size_t cutCount(const std::vector<Kind>& kinds) {
-    std::size_t total = 0;
-    for (const Kind& kind : kinds) total += static_cast<std::size_t>(kind.count);
-    return total;
-}
-
 // The room left on each board, as a max tree, so each cut finds the first board it fits in log
-// time rather than by scanning every board opened so far.
+// time rather than by scanning every board opened so far. It starts small and doubles as boards
+// are opened: sized for every cut, it cost more to fill than the packing itself.
 class RoomTree {
   public:
-    explicit RoomTree(std::size_t boards) {
-        while (leaves_ < boards) leaves_ *= 2;
-        room_.assign(2 * leaves_, -1);
-    }
+    RoomTree() { room_.assign(2 * leaves_, -1); }
     // The first board with at least `need` room, or `none`.
     std::size_t firstWith(double need) const {
         if (room_[1] < need) return NONE;
@@ -83,6 +75,7 @@ class RoomTree {
     }
     // Stops climbing where a node keeps its value: above it nothing changes.
     void set(std::size_t board, double room) {
+        while (board >= leaves_) grow();
         std::size_t i = board + leaves_;
         room_[i] = room;
         for (i /= 2; i >= 1; i /= 2) {
@@ -94,7 +87,17 @@ class RoomTree {
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
 
   private:
-    std::size_t leaves_ = 1;
+    // Twice the leaves: the old tree becomes the left half, whose root is the new root's left child.
+    void grow() {
+        std::vector<double> wider(4 * leaves_, -1);
+        for (std::size_t level = 1; level <= leaves_; level *= 2)
+            std::copy_n(room_.begin() + std::ptrdiff_t(level), level, wider.begin() + std::ptrdiff_t(2 * level));
+        wider[1] = room_[1];
+        room_ = std::move(wider);
+        leaves_ *= 2;
+    }
+
+    std::size_t leaves_ = 64;
     std::vector<double> room_;
 };
 
@@ -113,7 +116,7 @@ std::vector<Run> firstFitDecreasing(const std::vector<Kind>& kinds, double capac
                                     std::vector<double>& usedIn) {
     std::vector<Run> runs;
     usedIn.clear();
-    RoomTree rooms(cutCount(kinds));
+    RoomTree rooms;
     for (std::size_t k = 0; k < kinds.size(); ++k) {
         const double length = kinds[k].item.lengthIn;
         int left = kinds[k].count;

@@ -103,6 +103,21 @@ TEST(CuttingPlan, BuysTheShortestStockThatHoldsEachBoard) {
 }
 
 // A piece longer than any stock is spliced from whole stock lengths and a rest, and reported.
+// Hundreds of boards, as a long shed's studs need: first fit by decreasing length, worked out by
+// hand. Three 50" cuts fill each of the first 100 boards, one 40" cut joins each of them in the
+// 41 3/4" left over, and the other 200 go four to a board.
+TEST(CuttingPlan, FillsHundredsOfBoardsFirstFit) {
+    const CutList list{{lumber("S1", "2x4", 50, 300), lumber("S2", "2x4", 40, 300)}};
+    const CuttingPlan plan = planCuts(list);
+    expectSoundPlan(list, plan);
+    ASSERT_EQ(plan.boards.size(), 150u);
+    for (std::size_t b = 0; b < plan.boards.size(); ++b) {
+        std::string marks;
+        for (const BoardCut& cut : cutsOn(plan, plan.boards[b])) marks += std::string(cut.mark) + " ";
+        EXPECT_EQ(marks, b < 100 ? "S1 S1 S1 S2 " : "S2 S2 S2 S2 ") << "board " << b;
+    }
+}
+
 TEST(CuttingPlan, SplicesAndReportsPiecesLongerThanAnyStock) {
     const CutList list{{lumber("P1", "2x4", 250, 2)}};
     const CuttingPlan plan = planCuts(list);
