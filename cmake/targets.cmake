@@ -17,12 +17,22 @@ function(tc_pure_library name)
   set_property(GLOBAL APPEND PROPERTY TC_PURE_TARGETS ${name})
 endfunction()
 
-# tc_test(name SOURCES ... DEPS ... [LABELS ...]): one GoogleTest executable, registered case by case.
+# Every test case gets a timeout, so a hang costs minutes and names the case instead of waiting
+# for CI's limit. A test that needs longer passes TIMEOUT with the reason beside it.
+set(TC_TEST_TIMEOUT 120)
+
+# tc_test(name SOURCES ... DEPS ... [LABELS ...] [TIMEOUT seconds]): one GoogleTest executable,
+# registered case by case.
 function(tc_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${TC_TEST_TIMEOUT})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   tc_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABELS}" DISCOVERY_TIMEOUT 60)
+  # LABELS goes last: an empty list there would swallow the next property's name.
+  gtest_discover_tests(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
+    DISCOVERY_TIMEOUT 60)
 endfunction()
