@@ -23,7 +23,7 @@ namespace {
 
 using namespace tc;
 
-constexpr QSize WINDOW{1400, 900};
+constexpr QSize PLAN_WINDOW{1400, 900};
 
 // The offscreen renderer on the X display, made once; nothing without a usable display. The frame
 // benchmark, registered before this one, may have made the application already.
@@ -60,7 +60,7 @@ void runExportPlan(benchmark::State& state, const ShedConfig& design) {
     const std::string path = folder.filePath("plan.pdf").toStdString();
     std::string error;
     auto exportPlan = [&] {
-        BuildPlanResult result = exportShedPdf(*renderer, design, ViewState{}, WINDOW, path);
+        BuildPlanResult result = exportShedPdf(*renderer, design, ViewState{}, PLAN_WINDOW, path);
         if (!result.ok()) error = result.error;
     };
     const std::vector<PlanCapture> captures = planCaptures(readPlanValues(design), ViewState{});
@@ -70,7 +70,7 @@ void runExportPlan(benchmark::State& state, const ShedConfig& design) {
     auto captureViews = [&] {
         std::future<void> dropping;
         for (const PlanCapture& capture : captures) {
-            OffscreenImage frame = renderer->render(capture.view, WINDOW);
+            OffscreenImage frame = renderer->render(capture.view, PLAN_WINDOW);
             if (dropping.valid()) dropping.get();
             dropping = std::async(std::launch::async, [frame = std::move(frame)] {});
         }

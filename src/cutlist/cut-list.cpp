@@ -1,4 +1,5 @@
 #include "cut-list.h"
+#include "units.h"
 
 #include "price-catalog.h"
 
@@ -12,7 +13,6 @@ namespace tc {
 
 namespace {
 
-constexpr double FT = 12;          // inches per foot
 constexpr double SIZE_TOL = 1e-2;  // in: float geometry against the catalog's actual sizes
 constexpr double SLOPE_TOL = 1e-3; // in of rise below which an end is square
 
@@ -126,13 +126,14 @@ void sheetFor(Cut& cut, double thicknessIn) {
 
 Cut cutOf(const ShedPiece& p) {
     Cut cut;
-    const double dx = std::abs(p.hi[0] - p.lo[0]) * FT, dy = std::abs(p.hi[1] - p.lo[1]) * FT;
+    const double dx = std::abs(p.hi[0] - p.lo[0]) * INCHES_PER_FOOT,
+                 dy = std::abs(p.hi[1] - p.lo[1]) * INCHES_PER_FOOT;
     if (p.shape == PieceShape::prism) {
         // lo = (xA, xB, xC, y0), hi = (zA, zB, zC, y1): the base A-B and the apex C.
         cut.sheet = true;
-        cut.lengthIn = std::abs(p.lo[1] - p.lo[0]) * FT;
-        cut.heightIn = (p.hi[2] - std::min(p.hi[0], p.hi[1])) * FT;
-        sheetFor(cut, std::abs(p.hi[3] - p.lo[3]) * FT);
+        cut.lengthIn = std::abs(p.lo[1] - p.lo[0]) * INCHES_PER_FOOT;
+        cut.heightIn = (p.hi[2] - std::min(p.hi[0], p.hi[1])) * INCHES_PER_FOOT;
+        sheetFor(cut, std::abs(p.hi[3] - p.lo[3]) * INCHES_PER_FOOT);
         cut.end = EndCut::triangle;
         return cut;
     }
@@ -140,11 +141,12 @@ Cut cutOf(const ShedPiece& p) {
     const double b0 = p.lo[2], b1 = sloped ? p.hi[2] : p.lo[2];
     const double t0 = sloped ? p.lo[3] : p.hi[2], t1 = sloped ? p.hi[3] : p.hi[2];
     const double slopeRun = p.shape == PieceShape::slopedY ? dy : dx;
-    const double tallest = (std::max(t0, t1) - std::min(b0, b1)) * FT;
+    const double tallest = (std::max(t0, t1) - std::min(b0, b1)) * INCHES_PER_FOOT;
 
     if (isVertical(p.layer)) {
         cut.lengthIn = tallest;
-        const double topRise = std::abs(t1 - t0) * FT, bottomRise = std::abs(b1 - b0) * FT;
+        const double topRise = std::abs(t1 - t0) * INCHES_PER_FOOT,
+                     bottomRise = std::abs(b1 - b0) * INCHES_PER_FOOT;
         if (topRise > SLOPE_TOL) {
             cut.end = EndCut::topBevel;
             cut.angle = degreesOf(topRise, slopeRun);
@@ -164,8 +166,8 @@ Cut cutOf(const ShedPiece& p) {
             p.where.find("west") == std::string_view::npos && p.where.find("east") == std::string_view::npos;
     const double run = alongX ? dx : dy, across = alongX ? dy : dx;
     const bool slopesAlong = sloped && (p.shape == PieceShape::slopedX) == alongX;
-    if (slopesAlong && std::abs(b1 - b0) * FT > SLOPE_TOL) {
-        const double rise = (b1 - b0) * FT;
+    if (slopesAlong && std::abs(b1 - b0) * INCHES_PER_FOOT > SLOPE_TOL) {
+        const double rise = (b1 - b0) * INCHES_PER_FOOT;
         cut.lengthIn = std::hypot(run, rise);
         cut.end = EndCut::plumb;
         cut.angle = degreesOf(rise, run);
@@ -173,7 +175,7 @@ Cut cutOf(const ShedPiece& p) {
         cut.lengthIn = run;
     }
     // A sloped piece is as deep as it stands plumb; the catalog sizes rafters that way too.
-    sizeFrom(cut, across, sloped ? (t0 - b0) * FT : tallest);
+    sizeFrom(cut, across, sloped ? (t0 - b0) * INCHES_PER_FOOT : tallest);
     if (p.layer == Layer::headers) {
         // A solid header as deep as the wall is built from plies of 1 1/2 in stock of its depth.
         cut.plies = std::max(1, static_cast<int>(std::floor(across / 1.5 + 1e-6)));

@@ -1,4 +1,5 @@
 #include "cutting-plan.h"
+#include "units.h"
 
 #include "price-catalog.h"
 
@@ -9,7 +10,6 @@ namespace tc {
 
 namespace {
 
-constexpr double FT = 12;
 constexpr double FIT_TOL = 1e-9; // in: a cut that fills a board exactly still fits
 
 // One saw cut: a piece, or one part of a spliced piece. Marks are written only for the plan.
@@ -25,7 +25,7 @@ double usableKerf(double kerfIn) {
 }
 
 double longestStockIn(const StockEntry& entry) {
-    return entry.prices.back().length * FT;
+    return entry.prices.back().length * INCHES_PER_FOOT;
 }
 
 // `count` identical saw cuts.
@@ -91,7 +91,8 @@ class RoomTree {
     void grow() {
         std::vector<double> wider(4 * leaves_, -1);
         for (std::size_t level = 1; level <= leaves_; level *= 2)
-            std::copy_n(room_.begin() + std::ptrdiff_t(level), level, wider.begin() + std::ptrdiff_t(2 * level));
+            std::copy_n(room_.begin() + std::ptrdiff_t(level), level,
+                        wider.begin() + std::ptrdiff_t(2 * level));
         wider[1] = room_[1];
         room_ = std::move(wider);
         leaves_ *= 2;
@@ -184,11 +185,12 @@ CuttingPlan planCuts(const CutList& list, double kerfIn) {
         std::vector<std::size_t> cutsOnBoard(usedIn.size(), 0);
         for (const Run& run : runs) cutsOnBoard[run.board] += static_cast<std::size_t>(run.count);
         for (std::size_t b = 0; b < usedIn.size(); ++b) {
-            const StockPrice& stock = stockFor(entry, (usedIn[b] - FIT_TOL) / FT);
+            const StockPrice& stock = stockFor(entry, (usedIn[b] - FIT_TOL) / INCHES_PER_FOOT);
             plan.boards.push_back({entry.key, stock.length, start, 0,
-                                   std::max(0.0, stock.length * FT - usedIn[b] - kerf), stock.price});
+                                   std::max(0.0, stock.length * INCHES_PER_FOOT - usedIn[b] - kerf),
+                                   stock.price});
             start += cutsOnBoard[b];
-            plan.boughtIn += stock.length * FT;
+            plan.boughtIn += stock.length * INCHES_PER_FOOT;
             plan.totalCost += stock.price;
         }
         plan.cuts.resize(start);

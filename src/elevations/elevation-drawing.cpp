@@ -13,7 +13,7 @@ constexpr double EXT_GAP = 0.3;        // between a measured point and its exten
 constexpr double EXT_PAST = 0.5;       // extension lines run on past the dimension line
 constexpr double TICK = 0.35;          // half the length of a slash tick
 constexpr double TEXT_LIFT = 0.4;      // from the dimension line to a text's baseline
-constexpr double ROW = 1.4;            // a text moved off the line to clear its neighbour
+constexpr double TEXT_ROW = 1.4;       // a text moved off the line to clear its neighbour
 constexpr double RUNNING_SCALE = 0.85; // a stud layout's many figures
 
 struct StrokeSink {
@@ -71,7 +71,7 @@ void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
             while (row < ROWS - 1 && !(along + w / 2 < rowLo[row] - gap || along - w / 2 > rowHi[row] + gap))
                 ++row;
             rowLo[row] = along - w / 2, rowHi[row] = along + w / 2;
-            const double y = row == 0 ? d.at + TEXT_LIFT * th : d.at - (ROW * row) * th;
+            const double y = row == 0 ? d.at + TEXT_LIFT * th : d.at - (TEXT_ROW * row) * th;
             sink.out.texts.push_back({k, {along, y}, d.texts[i], textHeight});
         } else {
             // A third of the way up, clear of the marks that sit at the middle of the members.

@@ -1,4 +1,5 @@
 #include "framing-elevation.h"
+#include "units.h"
 
 #include "shed-pieces.h"
 #include "shed-walls.h"
@@ -11,11 +12,10 @@ namespace tc {
 
 namespace {
 
-constexpr double FT = 12;             // inches per foot
-constexpr double EPS_IN = 0.01;       // float geometry against exact positions
-constexpr double TEXTS_PER_SIDE = 64; // the longer side of a view spans this many text heights
-constexpr double STUD_FT = 1.5 / FT;  // a plate's thickness
-constexpr double EPS_FT = EPS_IN / FT;
+constexpr double EPS_IN = 0.01;                   // float geometry against exact positions
+constexpr double TEXTS_PER_SIDE = 64;             // the longer side of a view spans this many text heights
+constexpr double STUD_FT = 1.5 / INCHES_PER_FOOT; // a plate's thickness
+constexpr double EPS_FT = EPS_IN / INCHES_PER_FOOT;
 
 std::optional<ElevationKind> kindOf(Layer layer) {
     switch (layer) {
@@ -57,8 +57,10 @@ struct Sight {
     bool mirrored; // x on the drawing runs against the wall's positions
     double length; // the wall's length, in
     double base;   // ft: the underside of the lowest piece drawn
-    double x(double alongFt) const { return mirrored ? length - alongFt * FT : alongFt * FT; }
-    double y(double zFt) const { return (zFt - base) * FT; }
+    double x(double alongFt) const {
+        return mirrored ? length - alongFt * INCHES_PER_FOOT : alongFt * INCHES_PER_FOOT;
+    }
+    double y(double zFt) const { return (zFt - base) * INCHES_PER_FOOT; }
 };
 
 Member memberOf(const ShedPiece& p, ElevationKind kind, const Sight& sight) {
@@ -343,7 +345,7 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
         drawing.dimensions.push_back(std::move(layout));
     }
     drawing.dimensions.push_back(
-        {true, false, -7 * th, {start, sight.x(length / FT)}, {inchText(length)}, 0});
+        {true, false, -7 * th, {start, sight.x(length / INCHES_PER_FOOT)}, {inchText(length)}, 0});
     drawing.dimensions.push_back({false, false, left - 3 * th, {0, top}, {inchText(top)}, left});
     return drawing;
 }

@@ -11,8 +11,6 @@ constexpr double HARDWARE_D0 = -0.875_in, HARDWARE_D1 = -0.75_in;
 constexpr double PANEL_D0 = 0, PANEL_D1 = 0.75_in;
 constexpr double FRAME_D0 = PANEL_D1, FRAME_D1 = PANEL_D1 + 3.5_in;
 
-constexpr double MEMBER = 1.5_in; // thickness of rails, stiles and braces (2x4 stock)
-
 // A brace over along-wall [a0, a1] in the door frame band whose bottom and top run straight from
 // (b0, t0) at a0 to (b1, t1) at a1. The sloped-box primitive follows the wall's along axis.
 void addBrace(LayerBuffer& layer, const Shed& shed, Wall wall, double a0, double a1, double b0, double t0,

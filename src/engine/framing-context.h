@@ -30,6 +30,15 @@ struct LumberDims {
     double trim_w = 3.5_in, trim_t = 0.75_in, shingle = 0.375_in;
 };
 
+// Roof edge materials both roof builders share.
+inline constexpr double ROOF_SHEATHING =
+    LumberDims{}.sheathing;                    // the roof is always sheathed, even with T1-11
+inline constexpr double DRIP_SHEET = 0.024_in; // drip edge sheet
+inline constexpr double DRIP_LEG = 2_in; // both the drip edge's flange on the deck and its face down the edge
+
+// Thickness of the 2x stock that door leaves and window units are made of.
+inline constexpr double MEMBER = 1.5_in;
+
 enum class Wall { south, north, west, east };
 
 // The wall an opening names, or nothing for any other text.

@@ -12,10 +12,7 @@ namespace tc {
 
 namespace {
 
-constexpr double ROOF_SHEATHING = LumberDims{}.sheathing; // the roof is always sheathed, even with T1-11
-constexpr double SHINGLE_REACH = 1_in;                    // shingles beyond the rafter tails and rakes
-constexpr double DRIP_T = 0.024_in;                       // drip edge sheet
-constexpr double DRIP_LEG = 2_in;                         // its flange on the sheathing and its face
+constexpr double SHINGLE_REACH = 1_in; // shingles beyond the rafter tails and rakes
 constexpr double SOFFIT_T = 0.75_in;
 constexpr double FASCIA_DROP = 0.25_in; // eave fascia tops sit this far below the rafter tops
 constexpr double NARROW = 0.001;        // ft: gable columns this narrow are slivers, skipped
@@ -173,18 +170,18 @@ class GableSkinner {
     void dripEdge() const {
         LayerBuffer& layer = layers[Layer::drip_edge];
         slab(Layer::drip_edge, xW, xW + DRIP_LEG, yS + DRIP_LEG, yN - DRIP_LEG, tW, tW + g.sL * DRIP_LEG,
-             DRIP_T);
-        addBox(layer, xW - DRIP_T, yS, tW - DRIP_LEG, xW, yN, tW);
+             DRIP_SHEET);
+        addBox(layer, xW - DRIP_SHEET, yS, tW - DRIP_LEG, xW, yN, tW);
         slab(Layer::drip_edge, xE - DRIP_LEG, xE, yS + DRIP_LEG, yN - DRIP_LEG, tE + g.sR * DRIP_LEG, tE,
-             DRIP_T);
-        addBox(layer, xE, yS, tE - DRIP_LEG, xE + DRIP_T, yN, tE);
+             DRIP_SHEET);
+        addBox(layer, xE, yS, tE - DRIP_LEG, xE + DRIP_SHEET, yN, tE);
         auto rake = [&](double flange0, double flange1, double face0, double face1) {
-            bothSlopes(Layer::drip_edge, xW, xE, flange0, flange1, tW, tR, tE, DRIP_T);
+            bothSlopes(Layer::drip_edge, xW, xE, flange0, flange1, tW, tR, tE, DRIP_SHEET);
             bothSlopes(Layer::drip_edge, xW, xE, face0, face1, tW - DRIP_LEG, tR - DRIP_LEG, tE - DRIP_LEG,
                        DRIP_LEG);
         };
-        rake(yS, yS + DRIP_LEG, yS - DRIP_T, yS);
-        rake(yN - DRIP_LEG, yN, yN, yN + DRIP_T);
+        rake(yS, yS + DRIP_LEG, yS - DRIP_SHEET, yS);
+        rake(yN - DRIP_LEG, yN, yN, yN + DRIP_SHEET);
     }
 
     // Soffits hang directly under the rafter bottom line, only under overhangs worth closing.

@@ -8,10 +8,6 @@ namespace tc {
 
 namespace {
 
-constexpr double ROOF_SHEATHING = 0.4375_in; // 7/16 in. roof deck, also over T1-11 walls
-constexpr double DRIP_SHEET = 0.024_in;
-constexpr double DRIP_LEG = 2_in; // both the flange on the deck and the face down the edge
-
 // The roof plane and its edge lines (feet), all derived from the rafter bottom line z(y).
 struct Slope {
     double s;              // rise per foot of run, south to north

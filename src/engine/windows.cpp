@@ -6,7 +6,6 @@ namespace tc {
 
 namespace {
 
-constexpr double MEMBER = 1.5_in;        // frame and sash members
 constexpr double MUNTIN = 0.75_in;       // muntin width and depth, glass thickness
 constexpr double PANE_SHRINK = 0.375_in; // half a muntin: panes stop at the muntin's faces
 constexpr double MEETING_LAP = 0.5_in;   // each sash reaches this far past the mid height

@@ -10,6 +10,8 @@
 
 namespace tc {
 
+inline constexpr double INCHES_PER_FOOT = 12;
+
 // Key-value store key holding the chosen unit system: "ft", "in" or "m".
 inline constexpr std::string_view UNITS_STORE_KEY = "_tc_units";
 inline constexpr std::string_view DEFAULT_UNITS = "ft";

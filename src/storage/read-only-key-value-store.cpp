@@ -1,5 +1,6 @@
 #include "read-only-key-value-store.h"
 
+#include "sqlite-handles.h"
 #include "sqlite-key-value-store.h"
 
 #include <sqlite3.h>
@@ -12,9 +13,6 @@
 namespace tc {
 
 namespace {
-
-// As long as the program's own connection waits for another running copy.
-constexpr int BUSY_TIMEOUT_MS = 2000;
 
 class ReadOnlySqliteStore final : public KeyValueStore {
   public:
@@ -48,25 +46,11 @@ class ReadOnlySqliteStore final : public KeyValueStore {
     sqlite3_stmt* get_;
 };
 
-struct Connection {
-    sqlite3* db = nullptr;
-    ~Connection() { sqlite3_close_v2(db); }
-};
-
 // Runs a statement that yields one text cell; false with the error in `text` when it fails.
-bool queryText(sqlite3* db, const char* sql, std::string& text) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    const bool ok = rc == SQLITE_ROW;
-    if (ok) {
-        const unsigned char* cell = sqlite3_column_text(stmt, 0);
-        text = cell != nullptr ? reinterpret_cast<const char*>(cell) : "";
-    } else {
-        text = rc == SQLITE_DONE ? "no result" : sqlite3_errmsg(db);
-    }
-    sqlite3_finalize(stmt);
-    return ok;
+bool readCell(sqlite3* db, const char* sql, std::string& text) {
+    const int rc = sqlite::queryText(db, sql, text);
+    if (rc != SQLITE_OK) text = rc == SQLITE_DONE ? "no result" : sqlite3_errmsg(db);
+    return rc == SQLITE_OK;
 }
 
 // The error stays one line: SQLite's own reasons (an integrity check's findings) may span several.
@@ -85,35 +69,35 @@ ReadOnlyKeyValueStore openKeyValueStoreReadOnly(const std::string& databasePath)
     if (!std::filesystem::exists(status)) return failure(databasePath, "there is no such file");
     if (!std::filesystem::is_regular_file(status)) return failure(databasePath, "it is not a file");
 
-    Connection connection;
+    sqlite::Connection connection;
     int rc = sqlite3_open_v2(databasePath.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK)
         return failure(databasePath, connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc));
     sqlite3* db = connection.db;
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    sqlite3_busy_timeout(db, sqlite::BUSY_TIMEOUT_MS);
 
     std::string text;
-    if (!queryText(db, "PRAGMA quick_check(1)", text)) return failure(databasePath, text);
+    if (!readCell(db, "PRAGMA quick_check(1)", text)) return failure(databasePath, text);
     if (text != "ok") return failure(databasePath, "the file is damaged (" + text + ")");
-    if (!queryText(db, "PRAGMA application_id", text)) return failure(databasePath, text);
+    if (!readCell(db, "PRAGMA application_id", text)) return failure(databasePath, text);
     const long id = std::atol(text.c_str());
     if (id != 0 && id != STORE_APPLICATION_ID)
         return failure(databasePath, "the file belongs to another program (application id " + text + ")");
-    if (!queryText(db, "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                   text))
+    if (!readCell(db, "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                  text))
         return failure(databasePath, text);
     const long objects = std::atol(text.c_str());
     sqlite3_stmt* get = nullptr;
     if (objects > 0) {
         // Anything besides kv is another program's; reading kv to the last byte finds damage the
         // quick check may not.
-        if (!queryText(db,
-                       "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-                       "AND name <> 'kv'",
-                       text))
+        if (!readCell(db,
+                      "SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                      "AND name <> 'kv'",
+                      text))
             return failure(databasePath, text);
         if (text != "0") return failure(databasePath, "the file holds another program's tables");
-        if (!queryText(db, "SELECT count(*) + total(length(key)) + total(length(value)) FROM kv", text))
+        if (!readCell(db, "SELECT count(*) + total(length(key)) + total(length(value)) FROM kv", text))
             return failure(databasePath, text);
         rc = sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &get, nullptr);
         if (rc != SQLITE_OK) return failure(databasePath, sqlite3_errmsg(db));

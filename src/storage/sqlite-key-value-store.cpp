@@ -1,5 +1,7 @@
 #include "sqlite-key-value-store.h"
 
+#include "sqlite-handles.h"
+
 #include <sqlite3.h>
 
 #include <cstdlib>
@@ -12,21 +14,10 @@
 namespace tc {
 namespace {
 
-// Long enough to ride out another running copy's write, short enough not to stall start-up.
-constexpr int BUSY_TIMEOUT_MS = 2000;
-
-// Owns a connection until it is handed to the store, so every early return closes it.
-struct Connection {
-    sqlite3* db = nullptr;
-    ~Connection() { sqlite3_close_v2(db); }
-};
-
-// Owns a prepared statement until it is handed to the store.
-struct Statement {
-    sqlite3_stmt* stmt = nullptr;
-    ~Statement() { sqlite3_finalize(stmt); }
-    sqlite3_stmt* release() { return std::exchange(stmt, nullptr); }
-};
+using sqlite::BUSY_TIMEOUT_MS;
+using sqlite::Connection;
+using sqlite::queryText;
+using sqlite::Statement;
 
 // Returns a statement to its unbound, idle state however a call leaves it, so no read
 // transaction stays open between calls.
@@ -43,19 +34,6 @@ struct ResetOnExit {
 bool bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     const char* bytes = text.data() != nullptr ? text.data() : "";
     return sqlite3_bind_text64(stmt, index, bytes, text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
-}
-
-// Runs a fixed statement that yields one text cell; the SQLite result code comes back, the cell in
-// result.
-int queryText(sqlite3* db, const char* sql, std::string& result) {
-    Statement statement;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement.stmt, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(statement.stmt);
-    if (rc != SQLITE_ROW) return rc;
-    const unsigned char* text = sqlite3_column_text(statement.stmt, 0);
-    result = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-    return SQLITE_OK;
 }
 
 std::string errorText(sqlite3* db, int rc) {

@@ -16,12 +16,12 @@
 namespace tc {
 
 namespace {
-constexpr int BOX_WIDTH = 520;
-constexpr int BOX_HEIGHT = 420;
+constexpr int LIST_WIDTH = 520;
+constexpr int LIST_HEIGHT = 420;
 } // namespace
 
 IssuesListDialog::IssuesListDialog(ServiceAccess service, QWidget* window)
-    : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT), service_(std::move(service)) {
+    : ModalOverlay(window, LIST_WIDTH, LIST_HEIGHT), service_(std::move(service)) {
     QWidget* frame = box();
     QVBoxLayout* layout = boxLayout();
     layout->addWidget(makeLabel("Issues", "heading", frame));

@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view WALL_NAMES[][2] = {
     {"south", "front"}, {"north", "back"}, {"west", "left"}, {"east", "right"}};
 
-std::string_view listKey(OpeningList list) {
-    return list == OpeningList::doors ? "DOORS" : "WINDOWS";
-}
-
 std::string noun(OpeningList list, std::size_t count) {
     std::string word = list == OpeningList::doors ? "door" : "window";
     return count == 1 ? word : word + "s";

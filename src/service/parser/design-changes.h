@@ -29,6 +29,11 @@ inline constexpr std::size_t MAX_EDIT_ITEMS = 32;
 
 enum class OpeningList { doors, windows };
 
+// The design record's key of an opening list: "DOORS" or "WINDOWS".
+inline std::string_view listKey(OpeningList list) {
+    return list == OpeningList::doors ? "DOORS" : "WINDOWS";
+}
+
 enum class EditMode {
     none,
     add,     // "add a window": placed by the placement search next to those there

@@ -152,16 +152,8 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
     return w;
 }
 
-double clampTo(double value, double min, double max) {
-    return std::clamp(value, min, max);
-}
-
 const OpeningRange& rangeOf(OpeningList list) {
     return list == OpeningList::doors ? DOOR_RANGE : WINDOW_RANGE;
-}
-
-std::string_view listKey(OpeningList list) {
-    return list == OpeningList::doors ? "DOORS" : "WINDOWS";
 }
 
 std::string nounOf(OpeningList list) {
@@ -182,11 +174,13 @@ std::vector<Json> newItems(const OpeningWords& w, int count) {
                 const std::string type = w.type.value_or("single");
                 item["type"] = type;
                 item["width"] = jsonNumber(
-                    clampTo(w.width.value_or(type == "double" ? 60 : 36), range.minWidth, range.maxWidth));
-                item["height"] = jsonNumber(clampTo(w.height.value_or(72), range.minHeight, range.maxHeight));
+                    std::clamp(w.width.value_or(type == "double" ? 60 : 36), range.minWidth, range.maxWidth));
+                item["height"] =
+                    jsonNumber(std::clamp(w.height.value_or(72), range.minHeight, range.maxHeight));
             } else {
-                item["width"] = jsonNumber(clampTo(w.width.value_or(18), range.minWidth, range.maxWidth));
-                item["height"] = jsonNumber(clampTo(w.height.value_or(22), range.minHeight, range.maxHeight));
+                item["width"] = jsonNumber(std::clamp(w.width.value_or(18), range.minWidth, range.maxWidth));
+                item["height"] =
+                    jsonNumber(std::clamp(w.height.value_or(22), range.minHeight, range.maxHeight));
             }
             items.push_back(std::move(item));
         }
@@ -242,10 +236,10 @@ void modify(const OpeningWords& w, DesignChanges& changes) {
         }
         if (w.width || w.widthStep)
             item["width"] = jsonNumber(
-                clampTo(w.width.value_or(width + 6 * w.widthStep), range.minWidth, range.maxWidth));
+                std::clamp(w.width.value_or(width + 6 * w.widthStep), range.minWidth, range.maxWidth));
         if (w.height || w.heightStep)
             item["height"] = jsonNumber(
-                clampTo(w.height.value_or(height + 6 * w.heightStep), range.minHeight, range.maxHeight));
+                std::clamp(w.height.value_or(height + 6 * w.heightStep), range.minHeight, range.maxHeight));
         items.push_back(std::move(item));
     }
     changes.editOpenings(w.list, EditMode::modify, items);

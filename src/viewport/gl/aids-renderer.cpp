@@ -1,6 +1,8 @@
 #include "aids-renderer.h"
 
 #include "gpu-geometry.h"
+#include "outline-geometry.h"
+#include "shader-program.h"
 #include "shader-sources.h"
 
 #include <cmath>
@@ -11,30 +13,7 @@ namespace tc {
 
 namespace {
 
-constexpr float STRIP_CORNERS[12][2] = {{0, -1}, {1, -1}, {1, 0}, {0, -1}, {1, 0}, {0, 0},
-                                        {0, 0},  {1, 0},  {1, 1}, {0, 0},  {1, 1}, {0, 1}};
 constexpr int SPHERE_SEGMENTS = 8;
-
-float channel(Rgb color, int shift) {
-    return static_cast<float>((color >> shift) & 0xFF) / 255.0f;
-}
-
-void append(std::vector<float>& to, Vec3 p) {
-    to.push_back(float(p.x));
-    to.push_back(float(p.y));
-    to.push_back(float(p.z));
-}
-
-std::unique_ptr<QOpenGLShaderProgram> buildProgram(const char* vertex, const char* fragment, std::string& error) {
-    auto program = std::make_unique<QOpenGLShaderProgram>();
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
-        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program->link()) {
-        error = "aid program failed: ";
-        error.append(program->log().toStdString());
-        return nullptr;
-    }
-    return program;
-}
 
 // An unlit sphere's triangles, SPHERE_SEGMENTS round and as many from pole to pole.
 void appendSphere(std::vector<float>& to, const AidSphere& sphere) {
@@ -42,12 +21,14 @@ void appendSphere(std::vector<float>& to, const AidSphere& sphere) {
         const double polar = std::numbers::pi * ring / SPHERE_SEGMENTS;
         const double azimuth = 2 * std::numbers::pi * step / SPHERE_SEGMENTS;
         return sphere.center + Vec3{std::sin(polar) * std::cos(azimuth), std::sin(polar) * std::sin(azimuth),
-                                    std::cos(polar)} * sphere.radius;
+                                    std::cos(polar)} *
+                                   sphere.radius;
     };
     for (int ring = 0; ring < SPHERE_SEGMENTS; ++ring)
         for (int step = 0; step < SPHERE_SEGMENTS; ++step) {
-            const Vec3 a = at(ring, step), b = at(ring + 1, step), c = at(ring + 1, step + 1), d = at(ring, step + 1);
-            for (Vec3 p : {a, b, c, a, c, d}) append(to, p);
+            const Vec3 a = at(ring, step), b = at(ring + 1, step), c = at(ring + 1, step + 1),
+                       d = at(ring, step + 1);
+            for (Vec3 p : {a, b, c, a, c, d}) appendPoint(to, p);
         }
 }
 
@@ -61,17 +42,19 @@ std::vector<AidLine> snapCursorLines(Vec3 center, Vec3 right, Vec3 up) {
     };
     for (int k = 0; k < SNAP_CURSOR_SEGMENTS; ++k)
         lines.push_back({onCircle(k), onCircle(k + 1), SNAP_CURSOR_COLOR, 1.5});
-    lines.push_back({center - right * SNAP_CURSOR_CROSS_FT, center + right * SNAP_CURSOR_CROSS_FT, SNAP_CURSOR_COLOR, 1.5});
-    lines.push_back({center - up * SNAP_CURSOR_CROSS_FT, center + up * SNAP_CURSOR_CROSS_FT, SNAP_CURSOR_COLOR, 1.5});
+    lines.push_back({center - right * SNAP_CURSOR_CROSS_FT, center + right * SNAP_CURSOR_CROSS_FT,
+                     SNAP_CURSOR_COLOR, 1.5});
+    lines.push_back(
+        {center - up * SNAP_CURSOR_CROSS_FT, center + up * SNAP_CURSOR_CROSS_FT, SNAP_CURSOR_COLOR, 1.5});
     return lines;
 }
 
 std::string AidsRenderer::initialize(QOpenGLExtraFunctions& gl) {
     gl_ = &gl;
     std::string error;
-    sprite_ = buildProgram(SPRITE_VERTEX_SHADER, SPRITE_FRAGMENT_SHADER, error);
-    if (sprite_) wide_ = buildProgram(OUTLINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
-    if (wide_) flat_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
+    sprite_ = buildProgram(SPRITE_VERTEX_SHADER, SPRITE_FRAGMENT_SHADER, error, "aid");
+    if (sprite_) wide_ = buildProgram(OUTLINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error, "aid");
+    if (wide_) flat_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error, "aid");
     if (!flat_) return error;
     // Aids lie where they are: no nudge towards the eye, no slanted sides (lines ignore depth).
     wide_->bind();
@@ -86,7 +69,8 @@ std::string AidsRenderer::initialize(QOpenGLExtraFunctions& gl) {
     return {};
 }
 
-void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const Mat4& viewProjection, QSize size) {
+void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const Mat4& viewProjection,
+                        QSize size) {
     if (!gl_ || !sprite_) return;
     QOpenGLExtraFunctions& gl = *gl_;
     const Mat4 view = camera.viewMatrix();
@@ -102,7 +86,8 @@ void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const 
             std::vector<float> positions;
             appendSphere(positions, sphere);
             GpuGeometry geometry(gl, GL_TRIANGLES, {{0, 3, positions.data(), positions.size()}});
-            gl.glVertexAttrib3f(1, channel(sphere.color, 16), channel(sphere.color, 8), channel(sphere.color, 0));
+            gl.glVertexAttrib3f(1, channel(sphere.color, 16), channel(sphere.color, 8),
+                                channel(sphere.color, 0));
             geometry.draw(gl);
             geometry.release(gl);
         }
@@ -127,11 +112,12 @@ void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const 
                 if (drawn[i]) continue;
                 std::vector<float> starts, ends, corners;
                 for (std::size_t j = i; j < lines.size(); ++j) {
-                    if (drawn[j] || lines[j].color != lines[i].color || lines[j].widthPx != lines[i].widthPx) continue;
+                    if (drawn[j] || lines[j].color != lines[i].color || lines[j].widthPx != lines[i].widthPx)
+                        continue;
                     drawn[j] = true;
                     for (const auto& [end, side] : STRIP_CORNERS) {
-                        append(starts, lines[j].from);
-                        append(ends, lines[j].to);
+                        appendPoint(starts, lines[j].from);
+                        appendPoint(ends, lines[j].to);
                         corners.push_back(end);
                         corners.push_back(side);
                     }
@@ -175,7 +161,8 @@ void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const 
             shown.insert(key);
             auto [slot, fresh] = textures_.try_emplace(key, 0u);
             if (fresh) {
-                const QImage image = sprite.image.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored();
+                const QImage image =
+                    sprite.image.convertToFormat(QImage::Format_RGBA8888_Premultiplied).mirrored();
                 GLuint id = 0;
                 gl.glGenTextures(1, &id);
                 gl.glBindTexture(GL_TEXTURE_2D, id);
@@ -192,7 +179,7 @@ void AidsRenderer::draw(const SceneAids& aids, const OrbitCamera& camera, const 
             std::vector<float> centers, offsets, uvs;
             const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
             for (const auto& [cx, cy] : corners) {
-                append(centers, sprite.center);
+                appendPoint(centers, sprite.center);
                 offsets.push_back(cx * w);
                 offsets.push_back(cy * h);
                 uvs.push_back((cx + 1) / 2);

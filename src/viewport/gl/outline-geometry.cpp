@@ -2,19 +2,6 @@
 
 namespace tc {
 
-namespace {
-
-// The four triangles of a strip, as (end, side) corners: two on each side of the edge, so that
-// the edge itself is a line of vertices.
-constexpr float STRIP_CORNERS[12][2] = {{0, -1}, {1, -1}, {1, 0}, {0, -1}, {1, 0}, {0, 0},
-                                        {0, 0},  {1, 0},  {1, 1}, {0, 0},  {1, 1}, {0, 1}};
-
-void append(std::vector<float>& to, Vec3 p) {
-    to.insert(to.end(), {float(p.x), float(p.y), float(p.z)});
-}
-
-} // namespace
-
 OutlineStrips outlineStrips(const Bounds& box) {
     OutlineStrips strips;
     if (box.isEmpty()) return strips;
@@ -28,8 +15,8 @@ OutlineStrips outlineStrips(const Bounds& box) {
         for (int axis : {1, 2, 4}) {
             if (i & axis) continue;
             for (const auto& [end, side] : STRIP_CORNERS) {
-                append(strips.starts, corner(i));
-                append(strips.ends, corner(i | axis));
+                appendPoint(strips.starts, corner(i));
+                appendPoint(strips.ends, corner(i | axis));
                 strips.corners.insert(strips.corners.end(), {end, side});
             }
         }

@@ -17,6 +17,16 @@ struct OutlineStrips {
                                 // the edge) or 1
 };
 
+// The four triangles of a strip, as (end, side) corners: two on each side of the edge, so that
+// the edge itself is a line of vertices.
+inline constexpr float STRIP_CORNERS[12][2] = {{0, -1}, {1, -1}, {1, 0}, {0, -1}, {1, 0}, {0, 0},
+                                               {0, 0},  {1, 0},  {1, 1}, {0, 0},  {1, 1}, {0, 1}};
+
+// Appends x, y and z of `p` as floats.
+inline void appendPoint(std::vector<float>& to, Vec3 p) {
+    to.insert(to.end(), {float(p.x), float(p.y), float(p.z)});
+}
+
 // The 12 edges of `box`; nothing for an empty box.
 OutlineStrips outlineStrips(const Bounds& box);
 

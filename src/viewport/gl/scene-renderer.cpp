@@ -4,6 +4,7 @@
 #include "ground-geometry.h"
 #include "outline-geometry.h"
 #include "selection-outline.h"
+#include "shader-program.h"
 #include "shader-sources.h"
 
 #include <QOpenGLContext>
@@ -41,21 +42,6 @@ LinearRgb linearColor(Rgb color) {
             srgbChannelToLinear(color & 0xFF)};
 }
 
-float channel(Rgb color, int shift) {
-    return static_cast<float>((color >> shift) & 0xFF) / 255.0f;
-}
-
-std::unique_ptr<QOpenGLShaderProgram> buildProgram(const char* vertex, const char* fragment,
-                                                   std::string& error) {
-    auto program = std::make_unique<QOpenGLShaderProgram>();
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, vertex) ||
-        !program->addShaderFromSourceCode(QOpenGLShader::Fragment, fragment) || !program->link()) {
-        error = "shader program failed: " + program->log().toStdString();
-        return nullptr;
-    }
-    return program;
-}
-
 Mat4 multiply(const Mat4& a, const Mat4& b) {
     Mat4 out{};
     for (int column = 0; column < 4; ++column)
@@ -90,10 +76,10 @@ std::string SceneRenderer::initialize() {
     if (!context) return "no current OpenGL context";
     gl_ = context->extraFunctions();
     std::string error;
-    lit_ = buildProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER, error);
-    if (lit_) depth_ = buildProgram(LIT_VERTEX_SHADER, DEPTH_FRAGMENT_SHADER, error);
-    if (depth_) outline_ = buildProgram(OUTLINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
-    if (outline_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error);
+    lit_ = buildProgram(LIT_VERTEX_SHADER, LIT_FRAGMENT_SHADER, error, "shader");
+    if (lit_) depth_ = buildProgram(LIT_VERTEX_SHADER, DEPTH_FRAGMENT_SHADER, error, "shader");
+    if (depth_) outline_ = buildProgram(OUTLINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error, "shader");
+    if (outline_) lines_ = buildProgram(LINE_VERTEX_SHADER, LINE_FRAGMENT_SHADER, error, "shader");
     if (!lines_) return error;
     setConstantUniforms(*lit_);
     litUniforms_ = {lit_->uniformLocation("viewProjection"), lit_->uniformLocation("cameraPosition"),
@@ -202,7 +188,8 @@ void SceneRenderer::drawSolid(const LayerObject& object, const GpuGeometry& geom
     gl_->glUniform1f(litUniforms_.metalness, material.metalness);
     gl_->glUniform1f(litUniforms_.opacity, material.opacity);
     gl_->glUniform1i(litUniforms_.useColorMap, texture != 0);
-    const bool tinted = frame.aids && !frame.aids->tintedLayer.empty() && object.partName == frame.aids->tintedLayer;
+    const bool tinted =
+        frame.aids && !frame.aids->tintedLayer.empty() && object.partName == frame.aids->tintedLayer;
     const LinearRgb glow = linearColor(tinted ? AID_TINT_COLOR : 0x000000);
     gl_->glUniform3f(litUniforms_.emissive, glow.r, glow.g, glow.b);
     gl_->glBindTexture(GL_TEXTURE_2D, texture);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int ROW_HEIGHT = 22;
 constexpr int BAR_HEIGHT = 16;
-constexpr int LABEL_WIDTH = 76; // "2x12 16'" before each bar
+constexpr int BAR_LABEL_WIDTH = 76; // "2x12 16'" before each bar
 constexpr int HEADING_HEIGHT = 24;
 const QColor CUT_FILL{0xc4, 0x91, 0x5a};
 const QColor CUT_EDGE{0x4a, 0x32, 0x18};
@@ -57,7 +57,7 @@ void BoardBars::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     QFont small = font();
     small.setPointSizeF(std::max(6.5, small.pointSizeF() - 2));
-    const double barWidth = std::max(40, width() - LABEL_WIDTH - 4);
+    const double barWidth = std::max(40, width() - BAR_LABEL_WIDTH - 4);
     const double inchScale = barWidth / (longestStockFt(*plan_) * 12);
     int y = 0;
     for (std::size_t i = 0; i < plan_->boards.size(); ++i) {
@@ -71,10 +71,10 @@ void BoardBars::paintEvent(QPaintEvent*) {
         }
         painter.setFont(small);
         painter.setPen(theme::DIMMED);
-        painter.drawText(QRect(0, y, LABEL_WIDTH - 6, ROW_HEIGHT), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRect(0, y, BAR_LABEL_WIDTH - 6, ROW_HEIGHT), Qt::AlignRight | Qt::AlignVCenter,
                          QString("#%1  %2'").arg(i + 1).arg(board.stockFt));
         const double top = y + (ROW_HEIGHT - BAR_HEIGHT) / 2.0;
-        const double left = LABEL_WIDTH;
+        const double left = BAR_LABEL_WIDTH;
         const double stockWidth = board.stockFt * 12 * inchScale;
         // The whole board first, as offcut; the cuts cover it from the left, kerfs between them.
         QRectF whole(left, top, stockWidth, BAR_HEIGHT);

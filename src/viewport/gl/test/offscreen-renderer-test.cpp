@@ -10,15 +10,6 @@
 namespace tc {
 namespace {
 
-constexpr QSize FRAME{320, 200};
-
-int differingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
-
 // A pixel the outline colour #00AAFF covers, at least about half of it where multisampling blends
 // it with the ground or the model: red stays low and blue high. Nothing else in the scene, the sky
 // included, has both.

@@ -14,8 +14,6 @@
 namespace tc {
 namespace {
 
-constexpr QSize FRAME{320, 200};
-
 class ViewportSceneTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -54,13 +52,6 @@ class ViewportSceneTest : public ::testing::Test {
     ViewportScene scene;
     ShedConfig design;
 };
-
-int differingPixels(const QImage& a, const QImage& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
 
 TEST_F(ViewportSceneTest, AResultWithoutLayersLeavesGroundAndTargetAlone) {
     const QImage empty = frame();
