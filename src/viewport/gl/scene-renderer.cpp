@@ -255,7 +255,10 @@ bool SceneRenderer::render(const SceneFrame& frame, QSize size, QSize drawn) {
     gl.glUniform3f(linesCameraPosition_, float(eye.x), float(eye.y), float(eye.z));
     if (frame.gridVisible) grid_.draw(gl);
     gl.glVertexAttrib3f(1, channel(EDGE_COLOR, 16), channel(EDGE_COLOR, 8), channel(EDGE_COLOR, 0));
-    for (std::size_t i = 0; i < count; ++i)
+    // A quick frame (drawn smaller while something moves) leaves the edge overlay out: on a CPU
+    // rasterizer its lines cost a fifth of the frame, and the frame after motion stops has them.
+    const bool quick = drawn != size;
+    for (std::size_t i = 0; i < count && !quick; ++i)
         if (frame.objects[i].visible && frame.objects[i].kind == ObjectKind::edges) objects_[i].draw(gl);
     if (!outlineBox_.isEmpty()) {
         outline_->bind();
