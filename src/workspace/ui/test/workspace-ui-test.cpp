@@ -2,27 +2,31 @@
 // layers panel, the openings question, the selection and the exports, driven through the widgets and
 // the controller.
 #include "click-pick.h"
-#include "gl-test-application.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
 #include "event-loop.h"
 #include "fake-http-client.h"
+#include "gl-test-application.h"
+#include "issue-tools.h"
+#include "scripted-prompts.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
+#include "widgets/assistant-panel.h"
 #include "widgets/compare-panel.h"
+#include "widgets/confirm-dialog.h"
 #include "widgets/designs-panel.h"
 #include "widgets/name-bar.h"
-#include "widgets/assistant-panel.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
 #include "widgets/settings-panel.h"
 #include "widgets/shed-dropdown.h"
-#include "issue-tools.h"
+#include "window-prompts.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,18 +34,21 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace tc {
 namespace {
 
+using test::Prompt;
+
 struct Workspace : ::testing::Test {
     std::unique_ptr<QMainWindow> owner;
     ViewportWidget* viewport = nullptr;
     MemoryKeyValueStore store;
-    test::FakeHttpClient service; // answers the workspace's own requests (the assistant's)
+    test::FakeHttpClient service;  // answers the workspace's own requests (the assistant's)
+    test::ScriptedPrompts prompts; // every box the workspace raises
     std::unique_ptr<WorkspaceUi> ui;
 
     void SetUp() override {
@@ -51,13 +58,15 @@ struct Workspace : ::testing::Test {
         viewport = new ViewportWidget(&window);
         window.resize(1400, 900);
         window.setCentralWidget(viewport);
-        ui = std::make_unique<WorkspaceUi>(window, *viewport, store, ControllerHooks{}, nullptr,
-                                           WorkspaceService{.client = &service, .fixedAddress = {}});
+        ui =
+            std::make_unique<WorkspaceUi>(window, *viewport, store, ControllerHooks{}, nullptr,
+                                          WorkspaceService{.client = &service, .fixedAddress = {}}, &prompts);
         ui->start();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {
+        EXPECT_TRUE(prompts.finished()) << "a scripted prompt never came";
         ui.reset();
         owner.reset();
     }
@@ -90,8 +99,8 @@ TEST_F(Workspace, aClickSelectsTheDoorAndTheDeleteKeyRemovesIt) {
     std::optional<QPoint> door;
     for (int y = 10; y < viewport->height() && !door; y += 20)
         for (int x = 10; x < viewport->width() && !door; x += 20) {
-            auto hit = pickSelection(viewport->layerObjects(), viewport->camera(), view, {double(x), double(y)},
-                                     app().currentConfig(), facts);
+            auto hit = pickSelection(viewport->layerObjects(), viewport->camera(), view,
+                                     {double(x), double(y)}, app().currentConfig(), facts);
             if (hit && hit->type == SelectionType::door) door = QPoint(x, y);
         }
     ASSERT_TRUE(door);
@@ -136,7 +145,8 @@ TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdo
     ComparePanel* panel = library.comparePanel();
     auto compareButton = [](QWidget* parent) -> QPushButton* {
         for (QPushButton* button : parent->findChildren<QPushButton*>())
-            if (button->toolTip() == "Compare with current" && !button->parentWidget()->isHidden()) return button;
+            if (button->toolTip() == "Compare with current" && !button->parentWidget()->isHidden())
+                return button;
         return nullptr;
     };
     EXPECT_FALSE(compareButton(library.panel())) << "the active design is the current shed";
@@ -269,7 +279,11 @@ TEST_F(Workspace, theFKeyFramesTheShedAndTheControllerKeepsTheCamera) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return app().viewState().camera == framed; }, 5000));
 }
 
+// Through the window's own prompts: the question is the window's overlay, which never blocks.
 TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
+    ui.reset();
+    ui = std::make_unique<WorkspaceUi>(window(), *viewport, store);
+    ui->start();
     app().selectTemplate("workshop");
     for (const char* w : {"8", "6", "5"}) app().updateParam("WIDTH", w);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(900, 450));
@@ -291,81 +305,103 @@ TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
 TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserChose) {
     std::vector<std::string> events;
     ui.reset();
-    ui = std::make_unique<WorkspaceUi>(window(), *viewport, store,
-                                       ControllerHooks{.track = [&](std::string_view event, const Json& properties) {
-                                           events.push_back(std::string(event) + " " + properties.dump());
-                                       }});
+    ui = std::make_unique<WorkspaceUi>(
+        window(), *viewport, store,
+        ControllerHooks{.track =
+                            [&](std::string_view event, const Json& properties) {
+                                events.push_back(std::string(event) + " " + properties.dump());
+                            }},
+        nullptr, WorkspaceService{}, &prompts);
     ui->start();
     QTest::qWait(50);
     events.clear(); // app_opened
     QTemporaryDir folder;
-    std::vector<QString> suggested;
-    QString answer;
-    DocumentExportUi exports(app(), *viewport, &window(), ServiceAccess{}, {},
-                             DocumentDesktop{.chooseSavePath =
-                                                 [&](const QString& path, const QString&) {
-                                                     suggested.push_back(QFileInfo(path).fileName());
-                                                     return answer;
-                                                 },
-                                             .openFile = {}});
+    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{}, {}, DocumentDesktop{.openFile = {}});
     const ViewState before = app().viewState();
+    auto answer = [&](const char* name) {
+        prompts.expect(Prompt::saveFileName, folder.filePath(name).toStdString());
+        return folder.filePath(name);
+    };
 
-    exports.exportScreenshot(); // cancelled: nothing saved, nothing raised
-    answer = folder.filePath("view.png");
+    prompts.expect(Prompt::saveFileName); // cancelled: nothing saved, nothing raised
     exports.exportScreenshot();
-    const QImage saved(answer);
-    EXPECT_EQ(saved.size(), viewport->drawingSize());
+    answer("view.png");
+    exports.exportScreenshot();
+    EXPECT_EQ(QImage(folder.filePath("view.png")).size(), viewport->drawingSize());
 
-    answer = folder.filePath("plan.pdf");
+    QFile plan(answer("plan.pdf"));
     exports.exportBuildPlan();
-    QFile plan(answer);
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_TRUE(plan.read(5) == "%PDF-");
 
-    answer = folder.filePath("shed.glb");
+    QFile model(answer("shed.glb"));
     exports.exportModel();
-    QFile model(answer);
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
     EXPECT_TRUE(model.read(4) == "glTF");
 
-    answer = folder.filePath("walls.dxf");
+    QFile elevations(answer("walls.dxf"));
     exports.exportElevations();
-    QFile elevations(answer);
     ASSERT_TRUE(elevations.open(QIODevice::ReadOnly));
     EXPECT_TRUE(elevations.readAll().contains("Front wall framing"));
 
+    std::vector<QString> suggested;
+    for (const std::string& path : prompts.texts(Prompt::saveFileName))
+        suggested.push_back(QFileInfo(QString::fromStdString(path)).fileName());
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
                                                "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb",
                                                "tavish-corrow-elevations-10x16.dxf"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}", R"(export_pdf {"width":10.0,"depth":16.0})"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}",
+                                                R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
 }
 
+// The system's temporary folder moved to a fresh, empty one while it lives, as on a machine that
+// never ran the program.
+class FreshTemporaryFolder {
+  public:
+    FreshTemporaryFolder() : before_(qgetenv("TMPDIR")) { qputenv("TMPDIR", folder_.path().toLocal8Bit()); }
+    ~FreshTemporaryFolder() {
+        if (before_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", before_);
+    }
+    FreshTemporaryFolder(const FreshTemporaryFolder&) = delete;
+    FreshTemporaryFolder& operator=(const FreshTemporaryFolder&) = delete;
+    QString path() const { return folder_.path(); }
+
+  private:
+    QTemporaryDir folder_; // made in the real temporary folder, before the move
+    QByteArray before_;
+};
+
 // The design service's documents with the service answered by the test: the received build plan
-// opens from a file of its own, the floating button waits meanwhile, the materials document is
-// saved where the user chose.
+// opens from a file of its own, made under a temporary folder that never held one, the floating
+// button waits meanwhile, the materials document is saved where the user chose.
 TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
+    FreshTemporaryFolder temporary;
+    ASSERT_EQ(QDir::tempPath(), temporary.path());
     test::FakeHttpClient network;
     std::vector<bool> generating;
     QString opened;
     QTemporaryDir folder;
-    DocumentExportUi exports(app(), *viewport, &window(), ServiceAccess{&network, [] { return std::string(); }},
-                             [&](bool on) { generating.push_back(on); },
-                             DocumentDesktop{.chooseSavePath = [&](const QString&,
-                                                                   const QString&) { return folder.filePath("m.pdf"); },
-                                             .openFile = [&](const QString& path) {
-                                                 opened = path;
-                                                 return true;
-                                             }});
+    DocumentExportUi exports(
+        app(), *viewport, prompts, ServiceAccess{&network, [] { return std::string(); }},
+        [&](bool on) { generating.push_back(on); }, DocumentDesktop{.openFile = [&](const QString& path) {
+            opened = path;
+            return true;
+        }});
     exports.getBuildPlan();
     EXPECT_EQ(generating, std::vector<bool>{true});
     network.reply({200, "%PDF-plan", ""});
     EXPECT_EQ(generating, (std::vector<bool>{true, false}));
     EXPECT_EQ(QFileInfo(opened).fileName(), "10x16_shed_build_plan.pdf");
+    EXPECT_TRUE(opened.startsWith(temporary.path() + "/tavish-corrow-plans/")) << opened.toStdString();
     QFile plan(opened);
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_EQ(plan.readAll(), "%PDF-plan");
 
+    prompts.expect(Prompt::saveFileName, folder.filePath("m.pdf").toStdString());
     exports.downloadMaterialsPdf();
     const auto& request = std::get<JsonRequest>(network.sent().back());
     EXPECT_EQ(request.path, "/api/tc/generate-pdf");
@@ -374,6 +410,63 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     QFile materials(folder.filePath("m.pdf"));
     ASSERT_TRUE(materials.open(QIODevice::ReadOnly));
     EXPECT_EQ(materials.readAll(), "%PDF-materials");
+}
+
+// A received plan no PDF viewer opens was still made: the user is told where it lies and may save
+// a copy elsewhere or open its folder. Only a failed request is a failure.
+TEST_F(Workspace, aBuildPlanNoViewerOpensIsOfferedWhereItLies) {
+    struct Case {
+        const char* action; // the notice's button pressed; null for OK
+        bool copySaved;
+        bool folderOpened;
+    };
+    for (const Case& c : {Case{nullptr, false, false}, Case{"Save a Copy...", true, false},
+                          Case{"Open Folder", false, true}}) {
+        SCOPED_TRACE(c.action ? c.action : "OK");
+        FreshTemporaryFolder temporary;
+        QTemporaryDir elsewhere;
+        test::FakeHttpClient network;
+        std::vector<QString> openAttempts;
+        DocumentExportUi exports(app(), *viewport, prompts,
+                                 ServiceAccess{&network, [] { return std::string(); }}, {},
+                                 DocumentDesktop{.openFile = [&](const QString& path) {
+                                     openAttempts.push_back(path);
+                                     return false;
+                                 }});
+        if (c.action)
+            prompts.expect(Prompt::notice, c.action);
+        else
+            prompts.expect(Prompt::notice);
+        if (c.copySaved) prompts.expect(Prompt::saveFileName, elsewhere.filePath("copy.pdf").toStdString());
+        exports.getBuildPlan();
+        network.reply({200, "%PDF-plan", ""});
+
+        ASSERT_FALSE(openAttempts.empty());
+        const QString plan = openAttempts.front();
+        EXPECT_TRUE(QFile::exists(plan));
+        const std::vector<std::string> notices = prompts.texts(Prompt::notice);
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.back(), "The build plan was made, but no PDF viewer opened it. It is saved at\n" +
+                                      plan.toStdString());
+        EXPECT_TRUE(prompts.texts(Prompt::alert).empty()) << "not a failure";
+        EXPECT_EQ(QFile::exists(elsewhere.filePath("copy.pdf")), c.copySaved);
+        const std::vector<QString> folderOpened{plan, QFileInfo(plan).absolutePath()};
+        EXPECT_EQ(openAttempts, c.folderOpened ? folderOpened : std::vector<QString>{plan});
+        EXPECT_TRUE(prompts.finished());
+    }
+}
+
+// A request the service refuses is the one failure of a build plan, told in its alert.
+TEST_F(Workspace, aRefusedBuildPlanRequestIsAnAlert) {
+    test::FakeHttpClient network;
+    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{&network, [] { return std::string(); }},
+                             {}, DocumentDesktop{.openFile = [](const QString&) { return true; }});
+    prompts.expect(Prompt::alert);
+    exports.getBuildPlan();
+    network.reply({500, "", ""});
+    ASSERT_EQ(prompts.texts(Prompt::alert).size(), 1u);
+    EXPECT_TRUE(prompts.texts(Prompt::alert)[0].starts_with("Could not generate build plan: "))
+        << prompts.texts(Prompt::alert)[0];
 }
 
 TEST_F(Workspace, theAssistantChangesTheDesignInOneUndoStepAndClosesItsPanel) {
