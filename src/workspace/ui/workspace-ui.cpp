@@ -45,6 +45,7 @@
 #include <cstdio>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -78,7 +79,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                          ControllerHooks hooks, std::function<void()> newShed, WorkspaceService service,
                          UserPrompts* prompts)
     : window_(window), viewport_(viewport), store_(store), service_(std::move(service)),
-      app_(*this, timers_, store, detachingFirst(std::move(hooks), library_)),
+      windowContentsBefore_(window.children()), app_(*this, timers_, store, detachingFirst(std::move(hooks), library_)),
       inspector_(app_, *this, timers_) {
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
@@ -167,6 +168,9 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                      [this](std::size_t position) { inspector_.runAction(position); },
                                      [this] { inspector_.deleteSelection(); }, [this] { inspector_.clear(); }},
                                     host);
+    // Always there: shown with the window at the first start, and by themselves when the workspace
+    // starts again in a window already shown ("New shed").
+    for (QWidget* overlay : std::initializer_list<QWidget*>{rail_, actions_, toggle_, dimensions_}) overlay->show();
     refMenu_ = new RefMenu(host);
     colors_ = new ColorPopover(
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
@@ -263,6 +267,13 @@ void WorkspaceUi::createAssistant(QWidget* host) {
 
 WorkspaceUi::~WorkspaceUi() {
     qApp->removeEventFilter(this);
+    // Everything this workspace put into the window goes with it (overlays, panels, open boxes):
+    // a workspace started again in the same window ("New shed") finds it as at the first start.
+    // One may take others with it, so each is checked again before it goes.
+    std::vector<QPointer<QObject>> added;
+    for (QObject* child : window_.children())
+        if (!windowContentsBefore_.contains(child)) added.emplace_back(child);
+    for (const QPointer<QObject>& child : added) delete child.data();
 }
 
 QWidget* WorkspaceUi::settingsPanel() const {

@@ -143,6 +143,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     ViewportWidget& viewport_;
     KeyValueStore& store_;
     WorkspaceService service_;
+    const QObjectList windowContentsBefore_; // the window's children before this workspace
     QtTimers timers_;
     AppController app_;
     Inspector inspector_;

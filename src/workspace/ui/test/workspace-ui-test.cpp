@@ -78,6 +78,65 @@ struct Workspace : ::testing::Test {
     }
 };
 
+// What the window shows: its overlays (shown or hidden, and where) and the texts of its visible
+// labels, sorted.
+std::vector<std::string> shownInWindow(QWidget& window) {
+    std::vector<std::string> shown;
+    for (QObject* child : window.children()) {
+        if (!child->isWidgetType()) continue;
+        const QWidget* overlay = static_cast<QWidget*>(child);
+        const QRect r = overlay->geometry();
+        shown.push_back(QString("%1 %2 at %3,%4 %5x%6")
+                            .arg(overlay->isVisible() ? "shown" : "hidden", overlay->metaObject()->className())
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height())
+                            .toStdString());
+    }
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty()) shown.push_back("label " + label->text().toStdString());
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The items of sorted `a` that sorted `b` lacks, counting repeats.
+std::vector<std::string> lackedBy(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// "New shed" as the host does it: the workspace ends and starts again, from the defaults, in
+// the same window. The window is then as at a fresh start, and its displays follow the new design.
+TEST_F(Workspace, newShedLeavesTheWindowAsAFreshStartDoes) {
+    QTest::qWait(100);
+    const std::vector<std::string> fresh = shownInWindow(window());
+    ASSERT_TRUE(contains(fresh, "label 10' × 16'"));
+    app().selectTemplate("workshop");
+    app().chooseRoofType("shed");
+    QTest::qWait(600); // the displays catch up
+
+    ui->shutdown();
+    ui.reset();
+    ui = std::make_unique<WorkspaceUi>(window(), *viewport, store, ControllerHooks{}, nullptr,
+                                       WorkspaceService{.client = &service, .fixedAddress = {}}, &prompts);
+    ui->start(nullptr, false);
+    QTest::qWait(100);
+    const std::vector<std::string> again = shownInWindow(window());
+    EXPECT_EQ(lackedBy(fresh, again), std::vector<std::string>{}) << "missing after New shed";
+    EXPECT_EQ(lackedBy(again, fresh), std::vector<std::string>{}) << "left over from before";
+    EXPECT_DOUBLE_EQ(drawnOpacity(ui->actionGroup()->undoButton()), UNAVAILABLE_OPACITY);
+
+    app().updateParam("WIDTH", "12");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contains(shownInWindow(window()), "label 12' × 16'"); }, 5000));
+    EXPECT_FALSE(contains(shownInWindow(window()), "label 10' × 16'"));
+}
+
 TEST_F(Workspace, aDragIsOneUndoStepAndCtrlZUndoesIt) {
     double before = modelWidthFt();
     for (const char* w : {"11", "12", "13", "14"}) app().updateParam("WIDTH", w);
