@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -288,6 +290,27 @@ TEST_F(Workspace, theRailOpensTheSettingsPanelBesideTheSidebar) {
     EXPECT_GT(panel->height(), 100);
     QTest::mouseClick(settings, Qt::LeftButton);
     EXPECT_FALSE(panel->isVisible());
+}
+
+// At any window height the settings panel ends inside the window: scrolled to its end, its last
+// section and the service address field are in view.
+TEST_F(Workspace, theBottomOfTheSettingsPanelCanBeReachedAtAnyHeight) {
+    QTest::mouseClick(ui->rail()->button("devtools"), Qt::LeftButton);
+    auto* settings = static_cast<SettingsPanel*>(ui->settingsPanel());
+    auto* scroll = settings->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (int height : {600, 900, 1000}) {
+        SCOPED_TRACE(height);
+        window().resize(1400, height);
+        QTest::qWait(50);
+        EXPECT_LE(settings->geometry().bottom(), window().height() - 1) << "the panel ends inside the window";
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QTest::qWait(20);
+        QLineEdit* field = settings->serviceAddressField();
+        const QRect inWindow(field->mapTo(&window(), QPoint(0, 0)), field->size());
+        EXPECT_TRUE(window().rect().contains(inWindow)) << "the field at y " << inWindow.y();
+        EXPECT_TRUE(field->visibleRegion().boundingRect().height() == field->height()) << "not clipped";
+    }
 }
 
 // The addresses typed in the settings panel: each is stored under its own key once it is an http or
