@@ -4,6 +4,7 @@
 // the quick frame drawn while something moves under software GL beside it.
 // Without an X display the benchmarks are skipped with a message; the rest of the binary runs.
 #include "bench-designs.h"
+#include "bench-end.h"
 #include "rebuild-cpu.h"
 #include "surface-format.h"
 #include "viewport-widget.h"
@@ -22,7 +23,8 @@ using namespace tc;
 
 constexpr QSize WINDOW{1400, 900};
 
-// The application and an offscreen context on the X display, made once; nothing without one.
+// The application and an offscreen context on the X display, made once and ended after the last
+// benchmark; nothing without a display.
 QOpenGLContext* benchContext(QOffscreenSurface*& surface) {
     static std::unique_ptr<QGuiApplication> application;
     static std::unique_ptr<QOffscreenSurface> offscreen;
@@ -34,6 +36,11 @@ QOpenGLContext* benchContext(QOffscreenSurface*& surface) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         useViewportSurfaceFormat();
         application = std::make_unique<QGuiApplication>(argc, argv);
+        bench::atBenchmarksEnd([] {
+            context.reset();
+            offscreen.reset();
+            application.reset();
+        });
         offscreen = std::make_unique<QOffscreenSurface>();
         offscreen->setFormat(viewportSurfaceFormat());
         offscreen->create();

@@ -5,6 +5,7 @@
 // adds on top of them.
 // Without an X display the benchmarks are skipped with a message; the rest of the binary runs.
 #include "bench-designs.h"
+#include "bench-end.h"
 #include "plan-captures.h"
 #include "plan-values.h"
 #include "shed-pdf-export.h"
@@ -25,8 +26,9 @@ using namespace tc;
 
 constexpr QSize PLAN_WINDOW{1400, 900};
 
-// The offscreen renderer on the X display, made once; nothing without a usable display. The frame
-// benchmark, registered before this one, may have made the application already.
+// The offscreen renderer on the X display, made once and ended after the last benchmark; nothing
+// without a usable display. The frame benchmark, registered before this one, may have made the
+// application already.
 OffscreenRenderer* benchRenderer() {
     static std::unique_ptr<QGuiApplication> application;
     static std::unique_ptr<OffscreenRenderer> renderer;
@@ -39,6 +41,10 @@ OffscreenRenderer* benchRenderer() {
             useViewportSurfaceFormat();
             application = std::make_unique<QGuiApplication>(argc, argv);
         }
+        bench::atBenchmarksEnd([] {
+            renderer.reset();
+            application.reset();
+        });
         renderer = std::make_unique<OffscreenRenderer>();
         if (!renderer->error().empty()) renderer.reset();
     }

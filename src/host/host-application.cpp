@@ -11,7 +11,6 @@
 #include "viewport-widget.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <filesystem>
 
@@ -90,12 +89,7 @@ void HostApplication::start() {
     logPhase("workspace started");
     window_->show();
     logPhase("window shown");
-    if (!store_.notice.empty()) {
-        auto* notice = new QMessageBox(QMessageBox::Warning, window_->windowTitle(),
-                                       QString::fromStdString(store_.notice), QMessageBox::Ok, window_.get());
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-        notice->open(); // the program goes on behind it
-    }
+    if (!store_.notice.empty()) workspace_->prompts().alert(store_.notice);
 }
 
 void HostApplication::buildWorkspace() {

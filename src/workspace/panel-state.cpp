@@ -134,9 +134,11 @@ int sidebarWidth(int windowWidth) {
 
 ScreenRect floatingPanelRect(std::string_view key, WindowSize window, bool sidebarExpanded,
                              int contentHeight) {
-    int height = std::min(contentHeight, window.height - 24);
-    if (key == "view") return {window.width - 16 - 260, 60, 260, height};
-    return {sidebarExpanded ? 332 : 12, 72, 320, height};
+    // The panel ends 12 above the window's bottom edge, as it stands 12 from the left: below that
+    // its body scrolls, so its last control can always be reached.
+    auto heightBelow = [&](int top) { return std::max(0, std::min(contentHeight, window.height - top - 12)); };
+    if (key == "view") return {window.width - 16 - 260, 60, 260, heightBelow(60)};
+    return {sidebarExpanded ? 332 : 12, 72, 320, heightBelow(72)};
 }
 
 } // namespace tc

@@ -121,7 +121,8 @@ int sidebarWidth(int windowWidth);
 
 // Where a floating panel stands: 320 wide at 12 from the left (332 beside the expanded sidebar)
 // and 72 from the top; the layers panel 260 wide, 60 from the top and 16 from the right under the
-// action group. Height: the content's, at most the window height less 24 (the panel scrolls).
+// action group. Height: the content's, ending at most 12 above the window's bottom (the panel
+// scrolls beyond); never negative.
 ScreenRect floatingPanelRect(std::string_view key, WindowSize window, bool sidebarExpanded,
                              int contentHeight);
 

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
@@ -71,14 +70,6 @@ IssueTools::IssueTools(QWidget* window, QWidget* view, ServiceAccess service, co
             if (!clipboard || image.isNull()) return false;
             clipboard->setImage(image);
             return clipboard->mimeData() && clipboard->mimeData()->hasImage();
-        };
-    if (!hooks_.notice)
-        hooks_.notice = [window](const QString& text) {
-            // Not modal to the flow: the report or the page goes on behind it.
-            auto* box = new QMessageBox(QMessageBox::Information, window->window()->windowTitle(), text,
-                                        QMessageBox::Ok, window);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
         };
     // Only browser addresses leave the program, whoever asks.
     hooks_.openUrl = [open = std::move(hooks_.openUrl)](const QString& url) {
@@ -212,7 +203,8 @@ void IssueTools::openIssueReport() {
 
 void IssueTools::copyViewToClipboard(const QImage& frame) {
     if (frame.isNull() || !hooks_.copyImage || !hooks_.copyImage(frame)) return;
-    hooks_.notice("Screenshot copied to clipboard. Paste it into the bug report.");
+    if (hooks_.prompts)
+        hooks_.prompts->notice("Screenshot copied to clipboard. Paste it into the bug report.", {}, {});
 }
 
 void IssueTools::fileBugReport() {

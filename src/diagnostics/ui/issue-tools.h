@@ -8,6 +8,7 @@
 #include "issue-report-dialog.h"
 #include "log-buffer.h"
 #include "service-access.h"
+#include "user-prompts.h"
 
 #include <QObject>
 #include <QString>
@@ -48,10 +49,11 @@ class IssueTools : public QObject {
         // The "Flag Issue" button shows flag mode on or off.
         std::function<void(bool flagging)> showFlagging{};
         // Platform services, replaced in tests: the system browser (only http and https addresses
-        // reach it), the clipboard's picture (false when refused), a notice box.
+        // reach it), the clipboard's picture (false when refused).
         std::function<void(const QString& url)> openUrl{};
         std::function<bool(const QImage& image)> copyImage{};
-        std::function<void(const QString& text)> notice{};
+        // The window's notices; must outlive the tools.
+        UserPrompts* prompts = nullptr;
     };
 
     // The annotation layer lies over `view`; the banner, the dialogs and the flag's confirmation

@@ -166,8 +166,23 @@ TEST(PanelLayout, sidebarWidthNarrowsWindowsBelow768) {
 TEST(PanelLayout, floatingPanelsStandBesideTheSidebar) {
     WindowSize window{1400, 900};
     EXPECT_EQ(floatingPanelRect("devtools", window, false, 300), (ScreenRect{12, 72, 320, 300}));
-    EXPECT_EQ(floatingPanelRect("devtools", window, true, 2000), (ScreenRect{332, 72, 320, 876}));
     EXPECT_EQ(floatingPanelRect("view", window, true, 300), (ScreenRect{1124, 60, 260, 300}));
+}
+
+// A panel taller than the window ends 12 above its bottom edge, whatever its top, and scrolls.
+TEST(PanelLayout, aTallPanelEndsInsideTheWindow) {
+    struct Case {
+        const char* key;
+        WindowSize window;
+        ScreenRect rect;
+    };
+    for (const Case& c : {Case{"devtools", {1400, 900}, {332, 72, 320, 816}},
+                          Case{"devtools", {1400, 600}, {332, 72, 320, 516}},
+                          Case{"view", {1400, 600}, {1124, 60, 260, 528}},
+                          Case{"devtools", {1400, 80}, {332, 72, 320, 0}}}) {
+        const ScreenRect r = floatingPanelRect(c.key, c.window, true, 2000);
+        EXPECT_EQ(r, c.rect) << c.key << " in " << c.window.height;
+    }
 }
 
 } // namespace

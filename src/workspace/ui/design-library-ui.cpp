@@ -9,9 +9,7 @@
 #include "widgets/shed-dropdown.h"
 #include "widgets/theme.h"
 
-#include <QInputDialog>
 #include <QPushButton>
-#include <QMessageBox>
 
 #include <chrono>
 #include <random>
@@ -27,8 +25,9 @@ constexpr int DROPDOWN_REFRESH_MS = 100;
 
 } // namespace
 
-DesignLibraryUi::DesignLibraryUi(AppController& app, KeyValueStore& store, QWidget* window, Hooks hooks)
-    : app_(app), library_(store, *this), window_(window), hooks_(std::move(hooks)) {
+DesignLibraryUi::DesignLibraryUi(AppController& app, KeyValueStore& store, QWidget* window,
+                                 UserPrompts& prompts, Hooks hooks)
+    : app_(app), library_(store, *this), window_(window), prompts_(prompts), hooks_(std::move(hooks)) {
     nameBar_ = new NameBar({.liveName = [this] { return library_.liveName(); },
                             .commit = [this](const std::string& text) { report(library_.commitShedName(text)); },
                             .toggleDropdown = [this](QWidget* anchor) { toggleDropdown(anchor); }},
@@ -142,10 +141,7 @@ void DesignLibraryUi::libraryChanged() {
 }
 
 void DesignLibraryUi::storageNotice(const std::string& message) {
-    auto* notice = new QMessageBox(QMessageBox::Warning, window_->window()->windowTitle(),
-                                   QString::fromStdString(message), QMessageBox::Ok, window_);
-    notice->setAttribute(Qt::WA_DeleteOnClose);
-    notice->open(); // the program goes on behind it
+    prompts_.alert(message);
 }
 
 void DesignLibraryUi::report(const LibraryOutcome& outcome) {
@@ -175,28 +171,20 @@ void DesignLibraryUi::refreshDropdownLater() {
 void DesignLibraryUi::promptRename(const std::string& id) {
     const std::optional<std::string> current = library_.renamePromptText(id);
     if (!current) return;
-    bool accepted = false;
-    const QString answer = QInputDialog::getText(window_, window_->window()->windowTitle(), qs(RENAME_PROMPT_MESSAGE),
-                                                 QLineEdit::Normal, QString::fromStdString(*current), &accepted);
-    report(library_.renameFromPrompt(id, accepted ? std::optional(answer.toStdString()) : std::nullopt));
+    report(library_.renameFromPrompt(id, prompts_.askText(std::string(RENAME_PROMPT_MESSAGE), *current)));
     refreshDropdownLater();
 }
 
 void DesignLibraryUi::promptDelete(const std::string& id) {
     const std::optional<std::string> message = library_.deletePromptMessage(id);
     if (!message) return;
-    const auto answer = QMessageBox::question(window_, window_->window()->windowTitle(),
-                                              QString::fromStdString(*message), QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer == QMessageBox::Ok) report(library_.deleteDesign(id));
+    if (prompts_.confirm(*message)) report(library_.deleteDesign(id));
     refreshDropdownLater();
 }
 
 void DesignLibraryUi::saveAsNew() {
-    bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(window_, window_->window()->windowTitle(), qs(SAVE_AS_PROMPT_MESSAGE), QLineEdit::Normal,
-                              QString::fromStdString(library_.saveAsNewPromptText()), &accepted);
-    report(library_.saveAsNewDesign(accepted ? std::optional(answer.toStdString()) : std::nullopt));
+    report(library_.saveAsNewDesign(
+        prompts_.askText(std::string(SAVE_AS_PROMPT_MESSAGE), library_.saveAsNewPromptText())));
 }
 
 } // namespace tc

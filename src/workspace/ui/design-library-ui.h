@@ -5,6 +5,7 @@
 
 #include "app.h"
 #include "design-library.h"
+#include "user-prompts.h"
 
 #include <QObject>
 #include <QTimer>
@@ -29,8 +30,10 @@ class DesignLibraryUi final : public QObject, private DesignLibraryHost {
         std::function<void()> newShed{};             // restart the workspace from the defaults
     };
 
-    // The widgets live over `window`; call start() once the controller has started.
-    DesignLibraryUi(AppController& app, KeyValueStore& store, QWidget* window, Hooks hooks);
+    // The widgets live over `window`, the notices and questions go through `prompts`; call start()
+    // once the controller has started.
+    DesignLibraryUi(AppController& app, KeyValueStore& store, QWidget* window, UserPrompts& prompts,
+                    Hooks hooks);
 
     // Resumes the working shed the last run left, unless the start brought a design of its own,
     // and starts the snapshots.
@@ -81,6 +84,7 @@ class DesignLibraryUi final : public QObject, private DesignLibraryHost {
     AppController& app_;
     DesignLibrary library_;
     QWidget* window_;
+    UserPrompts& prompts_;
     Hooks hooks_;
     NameBar* nameBar_;
     ShedDropdownMenu* dropdown_;

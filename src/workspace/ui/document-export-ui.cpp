@@ -12,10 +12,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -23,17 +21,6 @@
 namespace tc {
 
 namespace {
-
-// The platform's save dialog, adding the filter's extension when the user typed a name without one.
-QString platformSaveDialog(QWidget* parent, const QString& suggestedPath, const QString& filter) {
-    QFileDialog dialog(parent, parent ? parent->window()->windowTitle() : QString(), suggestedPath, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QFileInfo(suggestedPath).suffix());
-    dialog.selectFile(suggestedPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
-}
 
 // The wait cursor while a file is made on the interface thread.
 class BusyCursor {
@@ -46,41 +33,39 @@ class BusyCursor {
 
 } // namespace
 
-DocumentExportUi::DocumentExportUi(AppController& app, ViewportWidget& viewport, QWidget* window,
+DocumentExportUi::DocumentExportUi(AppController& app, ViewportWidget& viewport, UserPrompts& prompts,
                                    ServiceAccess service, std::function<void(bool generating)> showGenerating,
                                    DocumentDesktop desktop)
-    : app_(app), viewport_(viewport), window_(window), desktop_(std::move(desktop)) {
-    if (!desktop_.chooseSavePath)
-        desktop_.chooseSavePath = [window](const QString& suggestedPath, const QString& filter) {
-            return platformSaveDialog(window, suggestedPath, filter);
-        };
+    : app_(app), viewport_(viewport), prompts_(prompts), desktop_(std::move(desktop)) {
     if (!desktop_.openFile)
-        desktop_.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+        desktop_.openFile = [](const QString& path) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
     folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder_.isEmpty() || !QDir(folder_).exists()) folder_ = QDir::homePath();
     if (!service.client) return;
-    hosted_.emplace(*service.client, std::move(service.baseAddress),
-                    HostedDocuments::Hooks{
-                        .track = [this](std::string_view event, const Json& properties) { app_.track(event, properties); },
-                        .showGenerating = std::move(showGenerating),
-                        .openPdf = [this](const std::string& pdf,
-                                          const std::string& fileName) { return openReceivedPdf(pdf, fileName); },
-                        .chooseSavePath = [this](const std::string& fileName) -> std::optional<std::string> {
-                            const QString path = choosePath(fileName, "PDF document (*.pdf)");
-                            if (path.isEmpty()) return std::nullopt;
-                            return path.toStdString();
-                        },
-                        .writeFile = [](const std::string& path,
-                                        const std::string& bytes) { return writeFileReplacing(path, bytes); },
-                        .alert = [this](const std::string& message) {
-                            QMessageBox::warning(window_, window_->window()->windowTitle(),
-                                                 QString::fromStdString(message));
-                        },
-                    });
+    hosted_.emplace(
+        *service.client, std::move(service.baseAddress),
+        HostedDocuments::Hooks{
+            .track = [this](std::string_view event,
+                            const Json& properties) { app_.track(event, properties); },
+            .showGenerating = std::move(showGenerating),
+            .openPdf = [this](const std::string& pdf,
+                              const std::string& fileName) { return openReceivedPdf(pdf, fileName); },
+            .chooseSavePath = [this](const std::string& fileName) -> std::optional<std::string> {
+                const QString path = choosePath(fileName, "PDF document (*.pdf)");
+                if (path.isEmpty()) return std::nullopt;
+                return path.toStdString();
+            },
+            .writeFile = [](const std::string& path,
+                            const std::string& bytes) { return writeFileReplacing(path, bytes); },
+            .alert = [this](const std::string& message) { prompts_.alert(message); },
+        });
 }
 
 QString DocumentExportUi::choosePath(const std::string& fileName, const QString& filter) {
-    const QString path = desktop_.chooseSavePath(QDir(folder_).filePath(QString::fromStdString(fileName)), filter);
+    const QString path = QString::fromStdString(prompts_.saveFileName(
+        QDir(folder_).filePath(QString::fromStdString(fileName)).toStdString(), filter.toStdString()));
     if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
     return path;
 }
@@ -106,15 +91,34 @@ void DocumentExportUi::exportElevations() {
 std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std::string& fileName) {
     // The viewer reads the file after this returns, so it stays; each plan gets a folder of its
     // own so an open viewer's file is never overwritten.
+    // A fresh machine's temporary folder does not hold the parent yet: it is made first.
     const QString folder = QDir(QDir::tempPath()).filePath("tavish-corrow-plans");
+    if (!QDir().mkpath(folder)) return "cannot make a temporary folder in " + QDir::tempPath().toStdString();
     QTemporaryDir planFolder(QDir(folder).filePath("XXXXXX"));
-    if (!QDir().mkpath(folder) || !planFolder.isValid())
-        return "cannot make a temporary folder in " + QDir::tempPath().toStdString();
+    if (!planFolder.isValid()) return "cannot make a temporary folder in " + folder.toStdString();
     planFolder.setAutoRemove(false);
     const QString path = planFolder.filePath(QString::fromStdString(fileName));
     if (std::string error = writeFileReplacing(path.toStdString(), pdf); !error.empty()) return error;
-    if (!desktop_.openFile(path)) return "no PDF viewer opened it; the plan is saved at " + path.toStdString();
+    // The plan was made either way: without a viewer the user learns where it is.
+    if (!desktop_.openFile(path)) offerUnopenedPlan(path, pdf);
     return {};
+}
+
+void DocumentExportUi::offerUnopenedPlan(const QString& path, const std::string& pdf) {
+    const std::string fileName = QFileInfo(path).fileName().toStdString();
+    prompts_.notice("The build plan was made, but no PDF viewer opened it. It is saved at\n" +
+                        path.toStdString(),
+                    {"Save a Copy...", "Open Folder"}, [this, path, pdf, fileName](std::size_t action) {
+                        if (action == 1) return openFolderOf(path);
+                        const QString copy = choosePath(fileName, "PDF document (*.pdf)");
+                        if (copy.isEmpty()) return;
+                        if (std::string error = writeFileReplacing(copy.toStdString(), pdf); !error.empty())
+                            showFailure("The build plan was not saved.", error);
+                    });
+}
+
+void DocumentExportUi::openFolderOf(const QString& path) {
+    desktop_.openFile(QFileInfo(path).absolutePath());
 }
 
 void DocumentExportUi::getBuildPlan() {
@@ -126,8 +130,7 @@ void DocumentExportUi::downloadMaterialsPdf() {
 }
 
 void DocumentExportUi::showFailure(const QString& what, const std::string& reason) {
-    QMessageBox::warning(window_, window_->window()->windowTitle(),
-                         what + "\n\n" + QString::fromStdString(reason));
+    prompts_.alert((what + "\n\n" + QString::fromStdString(reason)).toStdString());
 }
 
 void DocumentExportUi::exportScreenshot() {
@@ -155,9 +158,7 @@ void DocumentExportUi::exportBuildPlan() {
         showFailure("The build plan was not saved.", result.error);
         return;
     }
-    if (!result.warning.empty())
-        QMessageBox::information(window_, window_->window()->windowTitle(),
-                                 "The build plan was saved.\n\n" + QString::fromStdString(result.warning));
+    if (!result.warning.empty()) prompts_.notice("The build plan was saved.\n\n" + result.warning, {}, {});
     const PlanValues values = readPlanValues(design);
     app_.track("export_pdf", Json{{"width", values.width}, {"depth", values.depth}});
 }

@@ -7,12 +7,11 @@
 #include "app.h"
 #include "hosted-documents.h"
 #include "service-access.h"
+#include "user-prompts.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace tc {
 
@@ -20,19 +19,17 @@ class ViewportWidget;
 
 // What the documents ask of the desktop; each has the platform's own behaviour when left empty.
 struct DocumentDesktop {
-    // Where to save: the suggested path (folder and file name) and the file type's filter ("PDF
-    // document (*.pdf)"); returns the chosen path, or "" when the user cancelled.
-    std::function<QString(const QString& suggestedPath, const QString& filter)> chooseSavePath{};
-    // Opens a file in the application the system has for it; false when none opened it.
+    // Opens a file or a folder in the application the system has for it; false when none opened it.
     std::function<bool(const QString& path)> openFile{};
 };
 
 class DocumentExportUi {
   public:
-    // The dialogs and messages open over `window`. `showGenerating` puts the floating build plan
+    // The save dialogs and messages go through `prompts`. `showGenerating` puts the floating build plan
     // button into its waiting state and back.
-    DocumentExportUi(AppController& app, ViewportWidget& viewport, QWidget* window, ServiceAccess service,
-                     std::function<void(bool generating)> showGenerating, DocumentDesktop desktop = {});
+    DocumentExportUi(AppController& app, ViewportWidget& viewport, UserPrompts& prompts,
+                     ServiceAccess service, std::function<void(bool generating)> showGenerating,
+                     DocumentDesktop desktop = {});
 
     // The 3D view as it stands, at its pixel size, saved as a PNG ("export_screenshot").
     void exportScreenshot();
@@ -52,13 +49,16 @@ class DocumentExportUi {
     // The path the user chose for `fileName` in the last folder used; "" when cancelled.
     QString choosePath(const std::string& fileName, const QString& filter);
     // Writes a received document to a folder of its own under the system's temporary folder and
-    // opens it; "" or why not.
+    // opens it; "" or why not. A plan no viewer opened is offered to the user where it lies.
     std::string openReceivedPdf(const std::string& pdf, const std::string& fileName);
+    // Tells where the plan at `path` lies; offers to save a copy elsewhere or to open its folder.
+    void offerUnopenedPlan(const QString& path, const std::string& pdf);
+    void openFolderOf(const QString& path);
     void showFailure(const QString& what, const std::string& reason);
 
     AppController& app_;
     ViewportWidget& viewport_;
-    QWidget* window_;
+    UserPrompts& prompts_;
     DocumentDesktop desktop_;
     QString folder_; // where the last file went: the next dialog opens there
     std::optional<HostedDocuments> hosted_;

@@ -9,7 +9,7 @@ namespace tc {
 
 IssueTools* makeIssueTools(QWidget* window, ViewportWidget& viewport, AppController& app,
                            KeyValueStore& store, ServiceAccess service, const LogBuffer* log,
-                           std::function<void(bool)> showFlagging) {
+                           std::function<void(bool)> showFlagging, UserPrompts& prompts) {
     IssueTools::Hooks hooks;
     hooks.renderStill = [&viewport] { return viewport.renderStill(); };
     hooks.systemFacts = [&viewport, &app] {
@@ -32,6 +32,7 @@ IssueTools* makeIssueTools(QWidget* window, ViewportWidget& viewport, AppControl
     };
     hooks.track = [&app](std::string_view event, const Json& properties) { app.track(event, properties); };
     hooks.showFlagging = std::move(showFlagging);
+    hooks.prompts = &prompts;
     return new IssueTools(window, &viewport, std::move(service), log, std::move(hooks));
 }
 

@@ -4,6 +4,7 @@
 
 #include "app.h"
 #include "service-access.h"
+#include "user-prompts.h"
 
 #include <functional>
 
@@ -16,9 +17,10 @@ class KeyValueStore;
 class LogBuffer;
 class ViewportWidget;
 
-// Made as a child of `window`; `showFlagging` shows flag mode on the "Flag Issue" button.
+// Made as a child of `window`; `showFlagging` shows flag mode on the "Flag Issue" button; the
+// notices go through `prompts`.
 IssueTools* makeIssueTools(QWidget* window, ViewportWidget& viewport, AppController& app,
                            KeyValueStore& store, ServiceAccess service, const LogBuffer* log,
-                           std::function<void(bool)> showFlagging);
+                           std::function<void(bool)> showFlagging, UserPrompts& prompts);
 
 } // namespace tc

@@ -9,17 +9,16 @@
 #include "json-text.h"
 #include "service-access.h"
 #include "shed-materials.h"
-#include "workspace-keys.h"
 #include "units.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
 #include "widgets/assistant-panel.h"
 #include "widgets/color-popover.h"
+#include "widgets/compare-panel.h"
 #include "widgets/confirm-dialog.h"
-#include "widgets/cut-list-dialog.h"
 #include "widgets/customize-button.h"
 #include "widgets/customize-sidebar.h"
-#include "widgets/compare-panel.h"
+#include "widgets/cut-list-dialog.h"
 #include "widgets/designs-panel.h"
 #include "widgets/dimension-overlay.h"
 #include "widgets/help-popover.h"
@@ -37,6 +36,8 @@
 #include "widgets/specs-summary.h"
 #include "widgets/template-grid.h"
 #include "widgets/view-mode-toggle.h"
+#include "window-prompts.h"
+#include "workspace-keys.h"
 
 #include "log.h"
 
@@ -44,6 +45,7 @@
 #include <cstdio>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -74,8 +76,10 @@ ControllerHooks detachingFirst(ControllerHooks hooks, std::unique_ptr<DesignLibr
 } // namespace
 
 WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
-                         ControllerHooks hooks, std::function<void()> newShed, WorkspaceService service)
-    : window_(window), viewport_(viewport), store_(store), service_(std::move(service)), app_(*this, timers_, store, detachingFirst(std::move(hooks), library_)),
+                         ControllerHooks hooks, std::function<void()> newShed, WorkspaceService service,
+                         UserPrompts* prompts)
+    : window_(window), viewport_(viewport), store_(store), service_(std::move(service)),
+      windowContentsBefore_(window.children()), app_(*this, timers_, store, detachingFirst(std::move(hooks), library_)),
       inspector_(app_, *this, timers_) {
     QWidget* host = &window_;
     auto togglePanel = [this](std::string_view key) { apply(panels_.toggleRailPanel(key)); };
@@ -164,29 +168,39 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                      [this](std::size_t position) { inspector_.runAction(position); },
                                      [this] { inspector_.deleteSelection(); }, [this] { inspector_.clear(); }},
                                     host);
+    // Always there: shown with the window at the first start, and by themselves when the workspace
+    // starts again in a window already shown ("New shed").
+    for (QWidget* overlay : std::initializer_list<QWidget*>{rail_, actions_, toggle_, dimensions_}) overlay->show();
     refMenu_ = new RefMenu(host);
     colors_ = new ColorPopover(
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
+    if (!prompts) {
+        windowPrompts_ = std::make_unique<WindowPrompts>(host, dialog_);
+        prompts = windowPrompts_.get();
+    }
+    prompts_ = prompts;
     cutList_ = new CutListDialog(host);
-    library_ = std::make_unique<DesignLibraryUi>(app_, store, host,
-                                                 DesignLibraryUi::Hooks{.closeUnpinnedPanels =
-                                                                            [this] {
-                                                                                panels_.closeUnpinnedPanels();
-                                                                                showPanelState();
-                                                                            },
-                                                                        .togglePin = [this] { apply(panels_.togglePin("designs")); },
-                                                                        .newShed = std::move(newShed)});
+    library_ = std::make_unique<DesignLibraryUi>(
+        app_, store, host, *prompts_,
+        DesignLibraryUi::Hooks{.closeUnpinnedPanels =
+                                   [this] {
+                                       panels_.closeUnpinnedPanels();
+                                       showPanelState();
+                                   },
+                               .togglePin = [this] { apply(panels_.togglePin("designs")); },
+                               .newShed = std::move(newShed)});
     sidebar_->setNameBar(library_->nameBar());
     exports_ = std::make_unique<DocumentExportUi>(
-        app_, viewport_, host, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
+        app_, viewport_, *prompts_, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
         [this](bool generating) { actions_->showGenerating(generating); });
     settings_->showServiceAddress(QString::fromStdString(serviceAddress()), !service_.fixedAddress.empty());
     settings_->showTrackerPages(QString::fromStdString(store_.get(ISSUE_NEW_PAGE_STORE_KEY).value_or("")),
                                 QString::fromStdString(store_.get(ISSUE_LIST_PAGE_STORE_KEY).value_or("")));
     createAssistant(host);
-    issues_ = makeIssueTools(host, viewport_, app_, store_, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
-                             service_.log, [this](bool flagging) { settings_->showFlagging(flagging); });
+    issues_ = makeIssueTools(
+        host, viewport_, app_, store_, ServiceAccess{service_.client, [this] { return serviceAddress(); }},
+        service_.log, [this](bool flagging) { settings_->showFlagging(flagging); }, *prompts_);
 
     connect(&viewport_, &ViewportWidget::clicked, this, [this](QPointF at) {
         const PixelRect view{0, 0, double(viewport_.width()), double(viewport_.height())};
@@ -253,6 +267,13 @@ void WorkspaceUi::createAssistant(QWidget* host) {
 
 WorkspaceUi::~WorkspaceUi() {
     qApp->removeEventFilter(this);
+    // Everything this workspace put into the window goes with it (overlays, panels, open boxes):
+    // a workspace started again in the same window ("New shed") finds it as at the first start.
+    // One may take others with it, so each is checked again before it goes.
+    std::vector<QPointer<QObject>> added;
+    for (QObject* child : window_.children())
+        if (!windowContentsBefore_.contains(child)) added.emplace_back(child);
+    for (const QPointer<QObject>& child : added) delete child.data();
 }
 
 QWidget* WorkspaceUi::settingsPanel() const {
@@ -334,9 +355,7 @@ void WorkspaceUi::showUnits(std::string_view units) {
 void WorkspaceUi::confirmDialog(const std::string& title, const std::string& body,
                                 const std::string& confirmLabel, const std::string& cancelLabel,
                                 std::function<void(bool)> answer) {
-    dialog_->ask(QString::fromStdString(title), QString::fromStdString(body),
-                 QString::fromStdString(confirmLabel), QString::fromStdString(cancelLabel),
-                 std::move(answer));
+    prompts_->question(title, body, confirmLabel, cancelLabel, std::move(answer));
 }
 
 void WorkspaceUi::setSelectionMeta(const SelectionMeta& meta, double zEave, double zRidge) {

@@ -9,6 +9,7 @@
 #include "inspector.h"
 #include "panel-state.h"
 #include "qt-timers.h"
+#include "user-prompts.h"
 
 #include <QObject>
 #include <QRect>
@@ -44,6 +45,7 @@ class SliderPopover;
 class ViewModeToggle;
 class IssueTools;
 class LogBuffer;
+class WindowPrompts;
 
 // The store key of the design service address the settings panel keeps; empty or unset for the
 // service built into the program.
@@ -67,9 +69,11 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     // Builds the overlays inside `window` over `viewport`; the design store keeps the unit
     // system and the first-start mark. Call start() once the window is shown.
     // `newShed` restarts the workspace from the defaults ("New shed"); the owner does it once the
-    // press that asked for it has returned.
+    // press that asked for it has returned. Every box the workspace raises goes through `prompts`;
+    // when null, through the window's own boxes.
     WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
-                ControllerHooks hooks = {}, std::function<void()> newShed = {}, WorkspaceService service = {});
+                ControllerHooks hooks = {}, std::function<void()> newShed = {}, WorkspaceService service = {},
+                UserPrompts* prompts = nullptr);
     ~WorkspaceUi() override;
 
     // The start-up sequence: what the start link carries (if any), or else the working shed the
@@ -89,6 +93,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     PanelRail* rail() const { return rail_; }
     QWidget* settingsPanel() const;
     AssistantPanel* assistantPanel() const { return assistant_; }
+    UserPrompts& prompts() { return *prompts_; }
 
     // What the controller asks of the interface.
     void showModel(const FramingResult& result) override;
@@ -138,12 +143,13 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     ViewportWidget& viewport_;
     KeyValueStore& store_;
     WorkspaceService service_;
+    const QObjectList windowContentsBefore_; // the window's children before this workspace
     QtTimers timers_;
     AppController app_;
     Inspector inspector_;
     PanelState panels_;
     bool started_ = false;
-    bool stepTimed_ = false; // a slider step waits for its frame, to log where its time went
+    bool stepTimed_ = false;        // a slider step waits for its frame, to log where its time went
     bool settingsPolished_ = false; // the settings panel has been laid out once after its first show
 
     PanelRail* rail_;
@@ -163,6 +169,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     IssueTools* issues_ = nullptr;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
+    std::unique_ptr<WindowPrompts> windowPrompts_; // when no prompts were given
+    UserPrompts* prompts_;
     CutListDialog* cutList_;
     AssistantPanel* assistant_ = nullptr;
     std::unique_ptr<AssistantRequests> requests_;

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace tc {
 
 namespace {
@@ -24,6 +26,10 @@ QPushButton* iconButton(Glyph glyph, const QString& tooltip, std::function<void(
 }
 
 constexpr const char* OPACITY = "tcOpacity";
+
+// The floating build plan button's texts, at rest and while a request is out.
+constexpr const char* BUILD_PLAN_TEXT = "Get Build Plan";
+constexpr const char* GENERATING_TEXT = "Generating...";
 
 // The icon itself is drawn faded: an opacity effect over the 3D view left the button undrawn
 // after a resize until the pointer passed over it.
@@ -55,8 +61,16 @@ ActionGroup::ActionGroup(Actions actions, QWidget* parent) : QWidget(parent) {
     frameShed_ = iconButton(Glyph::FrameShed, "Frame the shed (F)", std::move(actions.frameShed), this);
     layers_ = iconButton(Glyph::Layers, "Layers", std::move(actions.layers), this);
     controls_ = iconButton(Glyph::Help, "Controls", std::move(actions.controls), this);
-    buildPlan_ = makeButton("Get Build Plan", ButtonStyle::Primary, this);
-    buildPlan_->setFixedHeight(36);
+    buildPlan_ = makeButton(BUILD_PLAN_TEXT, ButtonStyle::Primary, this);
+    // One width for both of its texts: the group keeps its size and place through a request, and
+    // neither text is ever clipped.
+    int widest = 0;
+    buildPlan_->ensurePolished();
+    for (const char* text : {GENERATING_TEXT, BUILD_PLAN_TEXT}) {
+        buildPlan_->setText(text);
+        widest = std::max(widest, buildPlan_->sizeHint().width());
+    }
+    buildPlan_->setFixedSize(widest, 36);
     connect(buildPlan_, &QPushButton::clicked, this, [action = std::move(actions.buildPlan)] {
         if (action) action();
     });
@@ -66,7 +80,7 @@ ActionGroup::ActionGroup(Actions actions, QWidget* parent) : QWidget(parent) {
 }
 
 void ActionGroup::showGenerating(bool generating) {
-    buildPlan_->setText(generating ? "Generating..." : "Get Build Plan");
+    buildPlan_->setText(generating ? GENERATING_TEXT : BUILD_PLAN_TEXT);
     buildPlan_->setEnabled(!generating);
     // The plan may be made on this thread right after: show the wait before it starts.
     if (generating) buildPlan_->repaint();

@@ -3,6 +3,7 @@
 #include "fake-http-client.h"
 #include "issue-tools.h"
 #include "issues-list-dialog.h"
+#include "scripted-prompts.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -23,6 +24,7 @@ namespace tc {
 namespace {
 
 using test::FakeHttpClient;
+using test::Prompt;
 using testing::HasSubstr;
 
 QString plain(const QLabel* label) {
@@ -40,6 +42,7 @@ struct Fixture {
     bool flagShown = false;
     IssueTools* tools = nullptr;
     IssueTrackerPages pages;
+    test::ScriptedPrompts prompts;
 
     Fixture() {
         window.resize(800, 600);
@@ -60,7 +63,7 @@ struct Fixture {
         hooks.trackerPages = [this] { return pages; };
         hooks.openUrl = [this](const QString& url) { opened.push_back(url); };
         hooks.copyImage = [](const QImage&) { return true; };
-        hooks.notice = [](const QString&) {};
+        hooks.prompts = &prompts;
         tools = new IssueTools(&window, view, ServiceAccess{&client, [] { return std::string(); }}, &log,
                                std::move(hooks));
         window.show();
@@ -255,7 +258,10 @@ TEST(FlagIssue, CancellingAndStartingAgainShowsAnEmptyLayer) {
 
 TEST(BugReport, WithoutATrackerTheReportDialogOpensWithTheViewCopied) {
     Fixture f;
+    f.prompts.expect(Prompt::notice);
     f.tools->fileBugReport();
+    EXPECT_EQ(f.prompts.texts(Prompt::notice),
+              std::vector<std::string>{"Screenshot copied to clipboard. Paste it into the bug report."});
     EXPECT_TRUE(f.dialog().isVisible());
     EXPECT_EQ(f.events, std::vector<std::string>{"bug_report_filed"});
     EXPECT_TRUE(f.opened.empty());
@@ -264,7 +270,9 @@ TEST(BugReport, WithoutATrackerTheReportDialogOpensWithTheViewCopied) {
 TEST(BugReport, WithATrackerItsPagesOpenInTheBrowser) {
     Fixture f;
     f.pages = {"https://tracker.example/new", "https://tracker.example/issues?label=quillfen"};
+    f.prompts.expect(Prompt::notice);
     f.tools->fileBugReport();
+    EXPECT_TRUE(f.prompts.finished()) << "the view on the clipboard is announced";
     ASSERT_EQ(f.opened.size(), 1u);
     EXPECT_TRUE(f.opened[0].startsWith("https://tracker.example/new?title=Bug%20Report&body=%2A%2ABug") ||
                 f.opened[0].startsWith("https://tracker.example/new?title=Bug%20Report&body=**Bug"))

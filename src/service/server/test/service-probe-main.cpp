@@ -2,7 +2,8 @@
 // (arguments, the listening line, the request log, documents drawn on the main thread, the end on
 // a signal) is tested without the endpoints.
 //   POST /echo      200, the body back
-//   GET /document   the stub build plan, drawn on the main thread; 503 without documents
+//   GET /document   the stub build plan, drawn on the main thread when there is a display;
+//                   503 without documents
 //   anything else   404
 #include "service-program.h"
 
@@ -16,7 +17,9 @@ using namespace tc;
 class MainThreadOnlyDocuments : public ServiceDocuments {
   public:
     ServiceDocument buildPlanPdf(const ShedConfig&) override {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        // Without a display there is no application: plans are then made on the pool's threads.
+        const QCoreApplication* application = QCoreApplication::instance();
+        if (application && QThread::currentThread() != application->thread())
             return {.pdf = "", .error = "drawn off the main thread"};
         return {.pdf = "%PDF-1.4 stub plan", .error = ""};
     }

@@ -81,16 +81,16 @@ for signal in TERM INT; do
     start || break
     if [[ $mode == probe ]]; then
         [[ $(request POST /echo '{"n":1}') == 200 && $(cat "$tmp/body") == '{"n":1}' ]] || fail "echo: $(cat "$tmp/body")"
-        if [[ -n "${DISPLAY:-}" ]]; then
-            # The stub documents refuse to be drawn off the main thread.
-            [[ $(request GET /document) == 200 && $(cat "$tmp/body") == '%PDF-1.4 stub plan' ]] ||
-                fail "document with a display: $(cat "$tmp/body")"
-        else
-            [[ $(request GET /document) == 503 ]] || fail "document without a display: $(cat "$tmp/body")"
-        fi
+        # With a display the stub documents refuse to be drawn off the main thread; without one
+        # they are made on the server's threads, as build plans without their views are.
+        [[ $(request GET /document) == 200 && $(cat "$tmp/body") == '%PDF-1.4 stub plan' ]] ||
+            fail "document (DISPLAY '${DISPLAY:-}'): $(cat "$tmp/body")"
         grep -Eq '^POST /echo 200 [0-9]+\.[0-9] ms$' "$tmp/server.err" || fail "no log line: $(cat "$tmp/server.err")"
     else
         [[ $(request GET /no/such/endpoint) == 404 ]] || fail "unknown path: $(cat "$tmp/body")"
+        # A build plan comes with or without a display (then with grey boxes for its views).
+        [[ $(request POST /api/tc/build-plan-pdf '{"config":{}}') == 200 && $(head -c5 "$tmp/body") == '%PDF-' ]] ||
+            fail "build plan (DISPLAY '${DISPLAY:-}'): $(head -c200 "$tmp/body")"
         grep -Eq '^GET /no/such/endpoint 404 [0-9]+\.[0-9] ms$' "$tmp/server.err" ||
             fail "no log line: $(cat "$tmp/server.err")"
     fi

@@ -2,46 +2,55 @@
 // layers panel, the openings question, the selection and the exports, driven through the widgets and
 // the controller.
 #include "click-pick.h"
-#include "gl-test-application.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
 #include "event-loop.h"
 #include "fake-http-client.h"
+#include "gl-test-application.h"
+#include "issue-tools.h"
+#include "scripted-prompts.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
+#include "widgets/assistant-panel.h"
 #include "widgets/compare-panel.h"
+#include "widgets/confirm-dialog.h"
 #include "widgets/designs-panel.h"
 #include "widgets/name-bar.h"
-#include "widgets/assistant-panel.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
 #include "widgets/settings-panel.h"
 #include "widgets/shed-dropdown.h"
-#include "issue-tools.h"
+#include "window-prompts.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace tc {
 namespace {
 
+using test::Prompt;
+
 struct Workspace : ::testing::Test {
     std::unique_ptr<QMainWindow> owner;
     ViewportWidget* viewport = nullptr;
     MemoryKeyValueStore store;
-    test::FakeHttpClient service; // answers the workspace's own requests (the assistant's)
+    test::FakeHttpClient service;  // answers the workspace's own requests (the assistant's)
+    test::ScriptedPrompts prompts; // every box the workspace raises
     std::unique_ptr<WorkspaceUi> ui;
 
     void SetUp() override {
@@ -51,13 +60,15 @@ struct Workspace : ::testing::Test {
         viewport = new ViewportWidget(&window);
         window.resize(1400, 900);
         window.setCentralWidget(viewport);
-        ui = std::make_unique<WorkspaceUi>(window, *viewport, store, ControllerHooks{}, nullptr,
-                                           WorkspaceService{.client = &service, .fixedAddress = {}});
+        ui =
+            std::make_unique<WorkspaceUi>(window, *viewport, store, ControllerHooks{}, nullptr,
+                                          WorkspaceService{.client = &service, .fixedAddress = {}}, &prompts);
         ui->start();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     void TearDown() override {
+        EXPECT_TRUE(prompts.finished()) << "a scripted prompt never came";
         ui.reset();
         owner.reset();
     }
@@ -68,6 +79,65 @@ struct Workspace : ::testing::Test {
         return b.max.x - b.min.x;
     }
 };
+
+// What the window shows: its overlays (shown or hidden, and where) and the texts of its visible
+// labels, sorted.
+std::vector<std::string> shownInWindow(QWidget& window) {
+    std::vector<std::string> shown;
+    for (QObject* child : window.children()) {
+        if (!child->isWidgetType()) continue;
+        const QWidget* overlay = static_cast<QWidget*>(child);
+        const QRect r = overlay->geometry();
+        shown.push_back(QString("%1 %2 at %3,%4 %5x%6")
+                            .arg(overlay->isVisible() ? "shown" : "hidden", overlay->metaObject()->className())
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height())
+                            .toStdString());
+    }
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty()) shown.push_back("label " + label->text().toStdString());
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The items of sorted `a` that sorted `b` lacks, counting repeats.
+std::vector<std::string> lackedBy(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::vector<std::string> out;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
+    return out;
+}
+
+bool contains(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// "New shed" as the host does it: the workspace ends and starts again, from the defaults, in
+// the same window. The window is then as at a fresh start, and its displays follow the new design.
+TEST_F(Workspace, newShedLeavesTheWindowAsAFreshStartDoes) {
+    QTest::qWait(100);
+    const std::vector<std::string> fresh = shownInWindow(window());
+    ASSERT_TRUE(contains(fresh, "label 10' × 16'"));
+    app().selectTemplate("workshop");
+    app().chooseRoofType("shed");
+    QTest::qWait(600); // the displays catch up
+
+    ui->shutdown();
+    ui.reset();
+    ui = std::make_unique<WorkspaceUi>(window(), *viewport, store, ControllerHooks{}, nullptr,
+                                       WorkspaceService{.client = &service, .fixedAddress = {}}, &prompts);
+    ui->start(nullptr, false);
+    QTest::qWait(100);
+    const std::vector<std::string> again = shownInWindow(window());
+    EXPECT_EQ(lackedBy(fresh, again), std::vector<std::string>{}) << "missing after New shed";
+    EXPECT_EQ(lackedBy(again, fresh), std::vector<std::string>{}) << "left over from before";
+    EXPECT_DOUBLE_EQ(drawnOpacity(ui->actionGroup()->undoButton()), UNAVAILABLE_OPACITY);
+
+    app().updateParam("WIDTH", "12");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contains(shownInWindow(window()), "label 12' × 16'"); }, 5000));
+    EXPECT_FALSE(contains(shownInWindow(window()), "label 10' × 16'"));
+}
 
 TEST_F(Workspace, aDragIsOneUndoStepAndCtrlZUndoesIt) {
     double before = modelWidthFt();
@@ -90,8 +160,8 @@ TEST_F(Workspace, aClickSelectsTheDoorAndTheDeleteKeyRemovesIt) {
     std::optional<QPoint> door;
     for (int y = 10; y < viewport->height() && !door; y += 20)
         for (int x = 10; x < viewport->width() && !door; x += 20) {
-            auto hit = pickSelection(viewport->layerObjects(), viewport->camera(), view, {double(x), double(y)},
-                                     app().currentConfig(), facts);
+            auto hit = pickSelection(viewport->layerObjects(), viewport->camera(), view,
+                                     {double(x), double(y)}, app().currentConfig(), facts);
             if (hit && hit->type == SelectionType::door) door = QPoint(x, y);
         }
     ASSERT_TRUE(door);
@@ -136,7 +206,8 @@ TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdo
     ComparePanel* panel = library.comparePanel();
     auto compareButton = [](QWidget* parent) -> QPushButton* {
         for (QPushButton* button : parent->findChildren<QPushButton*>())
-            if (button->toolTip() == "Compare with current" && !button->parentWidget()->isHidden()) return button;
+            if (button->toolTip() == "Compare with current" && !button->parentWidget()->isHidden())
+                return button;
         return nullptr;
     };
     EXPECT_FALSE(compareButton(library.panel())) << "the active design is the current shed";
@@ -221,6 +292,27 @@ TEST_F(Workspace, theRailOpensTheSettingsPanelBesideTheSidebar) {
     EXPECT_FALSE(panel->isVisible());
 }
 
+// At any window height the settings panel ends inside the window: scrolled to its end, its last
+// section and the service address field are in view.
+TEST_F(Workspace, theBottomOfTheSettingsPanelCanBeReachedAtAnyHeight) {
+    QTest::mouseClick(ui->rail()->button("devtools"), Qt::LeftButton);
+    auto* settings = static_cast<SettingsPanel*>(ui->settingsPanel());
+    auto* scroll = settings->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (int height : {600, 900, 1000}) {
+        SCOPED_TRACE(height);
+        window().resize(1400, height);
+        QTest::qWait(50);
+        EXPECT_LE(settings->geometry().bottom(), window().height() - 1) << "the panel ends inside the window";
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QTest::qWait(20);
+        QLineEdit* field = settings->serviceAddressField();
+        const QRect inWindow(field->mapTo(&window(), QPoint(0, 0)), field->size());
+        EXPECT_TRUE(window().rect().contains(inWindow)) << "the field at y " << inWindow.y();
+        EXPECT_TRUE(field->visibleRegion().boundingRect().height() == field->height()) << "not clipped";
+    }
+}
+
 // The addresses typed in the settings panel: each is stored under its own key once it is an http or
 // https address (or empty, for none); anything else stays unstored with the reason under the field.
 TEST_F(Workspace, typedAddressesAreStoredOnlyWhenTheyCanBeOpened) {
@@ -269,7 +361,11 @@ TEST_F(Workspace, theFKeyFramesTheShedAndTheControllerKeepsTheCamera) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return app().viewState().camera == framed; }, 5000));
 }
 
+// Through the window's own prompts: the question is the window's overlay, which never blocks.
 TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
+    ui.reset();
+    ui = std::make_unique<WorkspaceUi>(window(), *viewport, store);
+    ui->start();
     app().selectTemplate("workshop");
     for (const char* w : {"8", "6", "5"}) app().updateParam("WIDTH", w);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(900, 450));
@@ -291,81 +387,103 @@ TEST_F(Workspace, shrinkingUnderADoubleDoorAsksAndUndoChangeRestores) {
 TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserChose) {
     std::vector<std::string> events;
     ui.reset();
-    ui = std::make_unique<WorkspaceUi>(window(), *viewport, store,
-                                       ControllerHooks{.track = [&](std::string_view event, const Json& properties) {
-                                           events.push_back(std::string(event) + " " + properties.dump());
-                                       }});
+    ui = std::make_unique<WorkspaceUi>(
+        window(), *viewport, store,
+        ControllerHooks{.track =
+                            [&](std::string_view event, const Json& properties) {
+                                events.push_back(std::string(event) + " " + properties.dump());
+                            }},
+        nullptr, WorkspaceService{}, &prompts);
     ui->start();
     QTest::qWait(50);
     events.clear(); // app_opened
     QTemporaryDir folder;
-    std::vector<QString> suggested;
-    QString answer;
-    DocumentExportUi exports(app(), *viewport, &window(), ServiceAccess{}, {},
-                             DocumentDesktop{.chooseSavePath =
-                                                 [&](const QString& path, const QString&) {
-                                                     suggested.push_back(QFileInfo(path).fileName());
-                                                     return answer;
-                                                 },
-                                             .openFile = {}});
+    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{}, {}, DocumentDesktop{.openFile = {}});
     const ViewState before = app().viewState();
+    auto answer = [&](const char* name) {
+        prompts.expect(Prompt::saveFileName, folder.filePath(name).toStdString());
+        return folder.filePath(name);
+    };
 
-    exports.exportScreenshot(); // cancelled: nothing saved, nothing raised
-    answer = folder.filePath("view.png");
+    prompts.expect(Prompt::saveFileName); // cancelled: nothing saved, nothing raised
     exports.exportScreenshot();
-    const QImage saved(answer);
-    EXPECT_EQ(saved.size(), viewport->drawingSize());
+    answer("view.png");
+    exports.exportScreenshot();
+    EXPECT_EQ(QImage(folder.filePath("view.png")).size(), viewport->drawingSize());
 
-    answer = folder.filePath("plan.pdf");
+    QFile plan(answer("plan.pdf"));
     exports.exportBuildPlan();
-    QFile plan(answer);
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_TRUE(plan.read(5) == "%PDF-");
 
-    answer = folder.filePath("shed.glb");
+    QFile model(answer("shed.glb"));
     exports.exportModel();
-    QFile model(answer);
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
     EXPECT_TRUE(model.read(4) == "glTF");
 
-    answer = folder.filePath("walls.dxf");
+    QFile elevations(answer("walls.dxf"));
     exports.exportElevations();
-    QFile elevations(answer);
     ASSERT_TRUE(elevations.open(QIODevice::ReadOnly));
     EXPECT_TRUE(elevations.readAll().contains("Front wall framing"));
 
+    std::vector<QString> suggested;
+    for (const std::string& path : prompts.texts(Prompt::saveFileName))
+        suggested.push_back(QFileInfo(QString::fromStdString(path)).fileName());
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
                                                "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb",
                                                "tavish-corrow-elevations-10x16.dxf"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}", R"(export_pdf {"width":10.0,"depth":16.0})"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}",
+                                                R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
 }
 
+// The system's temporary folder moved to a fresh, empty one while it lives, as on a machine that
+// never ran the program.
+class FreshTemporaryFolder {
+  public:
+    FreshTemporaryFolder() : before_(qgetenv("TMPDIR")) { qputenv("TMPDIR", folder_.path().toLocal8Bit()); }
+    ~FreshTemporaryFolder() {
+        if (before_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", before_);
+    }
+    FreshTemporaryFolder(const FreshTemporaryFolder&) = delete;
+    FreshTemporaryFolder& operator=(const FreshTemporaryFolder&) = delete;
+    QString path() const { return folder_.path(); }
+
+  private:
+    QTemporaryDir folder_; // made in the real temporary folder, before the move
+    QByteArray before_;
+};
+
 // The design service's documents with the service answered by the test: the received build plan
-// opens from a file of its own, the floating button waits meanwhile, the materials document is
-// saved where the user chose.
+// opens from a file of its own, made under a temporary folder that never held one, the floating
+// button waits meanwhile, the materials document is saved where the user chose.
 TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
+    FreshTemporaryFolder temporary;
+    ASSERT_EQ(QDir::tempPath(), temporary.path());
     test::FakeHttpClient network;
     std::vector<bool> generating;
     QString opened;
     QTemporaryDir folder;
-    DocumentExportUi exports(app(), *viewport, &window(), ServiceAccess{&network, [] { return std::string(); }},
-                             [&](bool on) { generating.push_back(on); },
-                             DocumentDesktop{.chooseSavePath = [&](const QString&,
-                                                                   const QString&) { return folder.filePath("m.pdf"); },
-                                             .openFile = [&](const QString& path) {
-                                                 opened = path;
-                                                 return true;
-                                             }});
+    DocumentExportUi exports(
+        app(), *viewport, prompts, ServiceAccess{&network, [] { return std::string(); }},
+        [&](bool on) { generating.push_back(on); }, DocumentDesktop{.openFile = [&](const QString& path) {
+            opened = path;
+            return true;
+        }});
     exports.getBuildPlan();
     EXPECT_EQ(generating, std::vector<bool>{true});
     network.reply({200, "%PDF-plan", ""});
     EXPECT_EQ(generating, (std::vector<bool>{true, false}));
     EXPECT_EQ(QFileInfo(opened).fileName(), "10x16_shed_build_plan.pdf");
+    EXPECT_TRUE(opened.startsWith(temporary.path() + "/tavish-corrow-plans/")) << opened.toStdString();
     QFile plan(opened);
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_EQ(plan.readAll(), "%PDF-plan");
 
+    prompts.expect(Prompt::saveFileName, folder.filePath("m.pdf").toStdString());
     exports.downloadMaterialsPdf();
     const auto& request = std::get<JsonRequest>(network.sent().back());
     EXPECT_EQ(request.path, "/api/tc/generate-pdf");
@@ -374,6 +492,63 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     QFile materials(folder.filePath("m.pdf"));
     ASSERT_TRUE(materials.open(QIODevice::ReadOnly));
     EXPECT_EQ(materials.readAll(), "%PDF-materials");
+}
+
+// A received plan no PDF viewer opens was still made: the user is told where it lies and may save
+// a copy elsewhere or open its folder. Only a failed request is a failure.
+TEST_F(Workspace, aBuildPlanNoViewerOpensIsOfferedWhereItLies) {
+    struct Case {
+        const char* action; // the notice's button pressed; null for OK
+        bool copySaved;
+        bool folderOpened;
+    };
+    for (const Case& c : {Case{nullptr, false, false}, Case{"Save a Copy...", true, false},
+                          Case{"Open Folder", false, true}}) {
+        SCOPED_TRACE(c.action ? c.action : "OK");
+        FreshTemporaryFolder temporary;
+        QTemporaryDir elsewhere;
+        test::FakeHttpClient network;
+        std::vector<QString> openAttempts;
+        DocumentExportUi exports(app(), *viewport, prompts,
+                                 ServiceAccess{&network, [] { return std::string(); }}, {},
+                                 DocumentDesktop{.openFile = [&](const QString& path) {
+                                     openAttempts.push_back(path);
+                                     return false;
+                                 }});
+        if (c.action)
+            prompts.expect(Prompt::notice, c.action);
+        else
+            prompts.expect(Prompt::notice);
+        if (c.copySaved) prompts.expect(Prompt::saveFileName, elsewhere.filePath("copy.pdf").toStdString());
+        exports.getBuildPlan();
+        network.reply({200, "%PDF-plan", ""});
+
+        ASSERT_FALSE(openAttempts.empty());
+        const QString plan = openAttempts.front();
+        EXPECT_TRUE(QFile::exists(plan));
+        const std::vector<std::string> notices = prompts.texts(Prompt::notice);
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.back(), "The build plan was made, but no PDF viewer opened it. It is saved at\n" +
+                                      plan.toStdString());
+        EXPECT_TRUE(prompts.texts(Prompt::alert).empty()) << "not a failure";
+        EXPECT_EQ(QFile::exists(elsewhere.filePath("copy.pdf")), c.copySaved);
+        const std::vector<QString> folderOpened{plan, QFileInfo(plan).absolutePath()};
+        EXPECT_EQ(openAttempts, c.folderOpened ? folderOpened : std::vector<QString>{plan});
+        EXPECT_TRUE(prompts.finished());
+    }
+}
+
+// A request the service refuses is the one failure of a build plan, told in its alert.
+TEST_F(Workspace, aRefusedBuildPlanRequestIsAnAlert) {
+    test::FakeHttpClient network;
+    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{&network, [] { return std::string(); }},
+                             {}, DocumentDesktop{.openFile = [](const QString&) { return true; }});
+    prompts.expect(Prompt::alert);
+    exports.getBuildPlan();
+    network.reply({500, "", ""});
+    ASSERT_EQ(prompts.texts(Prompt::alert).size(), 1u);
+    EXPECT_TRUE(prompts.texts(Prompt::alert)[0].starts_with("Could not generate build plan: "))
+        << prompts.texts(Prompt::alert)[0];
 }
 
 TEST_F(Workspace, theAssistantChangesTheDesignInOneUndoStepAndClosesItsPanel) {

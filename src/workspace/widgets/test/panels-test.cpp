@@ -74,6 +74,25 @@ TEST(LayersPanel, anOnSwitchShowsATickNotOnlyAFill) {
     EXPECT_EQ(tickPixels(panel.checkBox(1)), 0);
 }
 
+// The build plan button is as wide waiting as not, so a layout of the window during the wait
+// leaves its text whole afterwards.
+TEST(ActionGroup, theBuildPlanButtonsTextIsWholeWhileAndAfterWaiting) {
+    ActionGroup group({});
+    group.show();
+    group.adjustSize();
+    const QSize size = group.size();
+    QPushButton* button = group.buildPlanButton();
+    group.showGenerating(true);
+    QApplication::processEvents();
+    group.adjustSize(); // the window's layout, run while the request is out
+    EXPECT_EQ(group.size(), size);
+    EXPECT_GE(button->width(), button->sizeHint().width()) << "waiting";
+    group.showGenerating(false); // no layout after it
+    QApplication::processEvents();
+    EXPECT_EQ(button->text(), "Get Build Plan");
+    EXPECT_GE(button->width(), button->sizeHint().width()) << "after the wait";
+}
+
 TEST(ActionGroup, unavailableUndoAndRedoAreDimmedButStillClickable) {
     int undos = 0, redos = 0;
     ActionGroup group({.undo = [&] { ++undos; }, .redo = [&] { ++redos; }});
