@@ -1,11 +1,11 @@
 #include "analytics.h"
 
+#include "contract-check.h"
 #include "device-id.h"
 #include "json-text.h"
 #include "log.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace tc {
 
@@ -14,9 +14,8 @@ constexpr std::string_view SOURCE = "analytics";
 }
 
 Analytics::Analytics(AnalyticsSetup setup) : setup_(std::move(setup)) {
-    assert(setup_.store && setup_.nowMs && setup_.random &&
-           "Analytics: store, clock and random are required");
-    assert((!setup_.sender || setup_.retryTimer) && "Analytics: a sender needs a retry timer");
+    TC_CHECK(setup_.store && setup_.nowMs && setup_.random, "store, clock and random are required");
+    TC_CHECK(!setup_.sender || setup_.retryTimer, "a sender needs a retry timer");
     // Without a sender nothing can ever be sent: events are logged from the first one.
     disabled_ = setup_.sender == nullptr;
 }

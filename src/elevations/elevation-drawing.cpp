@@ -1,8 +1,8 @@
 #include "elevation-drawing.h"
 
+#include "contract-check.h"
+
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tc {
 
@@ -36,11 +36,9 @@ void addOutline(StrokeSink& sink, const ElevationOutline& o, double textHeight) 
 }
 
 void addDimension(StrokeSink& sink, const ElevationDimension& d, double th) {
-    if (!d.stops.empty() && d.texts.size() + 1 != d.stops.size()) { // the drawing's maker broke it
-        std::fprintf(stderr, "strokesOf: a dimension with %zu stops has %zu texts, not one per span\n",
-                     d.stops.size(), d.texts.size());
-        std::abort();
-    }
+    TC_CHECK(d.stops.empty() || d.texts.size() + 1 == d.stops.size(), // the drawing's maker broke it
+             "a dimension with " + std::to_string(d.stops.size()) + " stops has " +
+                 std::to_string(d.texts.size()) + " texts, not one per span");
     if (d.stops.size() < 2) return;
     const auto k = ElevationKind::dimensions;
     const double away = d.at < d.from ? -1 : 1; // from the measured points toward the line

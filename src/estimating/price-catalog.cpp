@@ -1,7 +1,7 @@
 #include "price-catalog.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "contract-check.h"
+
 #include <string>
 
 namespace tc {
@@ -55,9 +55,7 @@ const PriceCatalog PRICE_CATALOG = {
 };
 
 void detail::catalogMiss(std::string_view function, const std::string& what) {
-    std::fprintf(stderr, "%.*s: not in the price catalog: %s\n", static_cast<int>(function.size()),
-                 function.data(), what.c_str());
-    std::abort();
+    contractBroken(std::string(function).c_str(), "not in the price catalog: " + what);
 }
 
 const StockPrice& stockFor(const StockEntry& entry, double minLength) {

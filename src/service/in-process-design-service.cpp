@@ -1,7 +1,7 @@
 #include "in-process-design-service.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "contract-check.h"
+
 #include <string_view>
 #include <utility>
 
@@ -20,10 +20,7 @@ HttpReply httpReplyOf(ServiceReply reply) {
 
 InProcessDesignService::InProcessDesignService(std::shared_ptr<DesignService> service)
     : service_(std::move(service)) {
-    if (!service_) {
-        std::fprintf(stderr, "InProcessDesignService: the service is null\n");
-        std::abort();
-    }
+    TC_CHECK(service_, "the service is null");
 }
 
 HttpReply InProcessDesignService::handleJson(const JsonRequest& request) {
