@@ -8,6 +8,7 @@
 
 #include "design-properties.h"
 #include "design-request-parser.h"
+#include "request-terms.h"
 
 #include <cstddef>
 #include <string>
@@ -40,9 +41,11 @@ enum class EditMode {
 
 class DesignChanges {
   public:
-    explicit DesignChanges(const ShedConfig& current);
+    // `bareLength`: the unit of a length written without one (none: feet).
+    DesignChanges(const ShedConfig& current, QuantityUnit bareLength);
 
     const ShedConfig& current() const { return current_; }
+    QuantityUnit bareLength() const { return bareLength_; }
 
     // The value the design has now for a property: as changed by this request so far, else as
     // in the current design, else its DEFAULTS value.
@@ -82,6 +85,7 @@ class DesignChanges {
     Json openingInstruction(const OpeningEdit& edit) const;
 
     const ShedConfig& current_;
+    QuantityUnit bareLength_;
     Json config_ = Json::object();
     std::vector<Setting> settings_;
     std::vector<std::string> done_; // "KEY\nphrase"
