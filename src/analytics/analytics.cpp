@@ -29,6 +29,10 @@ bool Analytics::optedOut() const {
     return setup_.store->get(OPT_OUT_KEY) == "true";
 }
 
+bool Analytics::mayShareUsage() const {
+    return !(setup_.privacySignal && setup_.privacySignal()) && !optedOut();
+}
+
 void Analytics::start() {
     if (started_) return;
     started_ = true;

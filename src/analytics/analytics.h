@@ -64,6 +64,11 @@ class Analytics {
     // Reachability as the platform reports it. Becoming reachable sends the queue at once.
     void setNetworkReachable(bool reachable);
 
+    // False when the user asks that nothing about their use leaves the machine: the privacy
+    // signal is set or the opt-out key holds "true" (both read now). Other uploads of usage
+    // details (the assistant's conversation log) follow this too.
+    bool mayShareUsage() const;
+
     bool disabled() const { return disabled_; }
     bool ready() const { return ready_; }
     const std::string& deviceId() const { return deviceId_; }

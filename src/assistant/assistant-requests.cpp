@@ -83,7 +83,9 @@ bool AssistantRequests::send(std::string_view text) {
     JsonRequest request;
     request.baseAddress = baseAddress_ ? baseAddress_() : std::string();
     request.path = PARSE_PATH;
-    request.body = toJsonText(Json{{"request", prompt}, {"current_config", before}}, 0);
+    Json body = {{"request", prompt}, {"current_config", before}};
+    if (hooks_.units) body["units"] = hooks_.units();
+    request.body = toJsonText(body, 0);
     request.headers = {{"Content-Type", "application/json"}};
     client_.postJson(std::move(request),
                      [this, alive = alive_, prompt, before = std::move(before)](HttpReply reply) {
@@ -151,6 +153,9 @@ void AssistantRequests::handleReply(const std::string& prompt, const ShedConfig&
                                          {"response", explanation},
                                          {"config_changes", record["changes"]},
                                          {"success", true}});
+    // The record holds the prompt and the whole design: it leaves the machine only for those who
+    // have not asked that nothing about their use does.
+    if (hooks_.mayUploadLog && !hooks_.mayUploadLog()) return finished();
     upload(record);
 }
 

@@ -105,7 +105,8 @@ void HostApplication::buildWorkspace() {
             // Once the press that asked for it has returned: its widget goes with the old workspace.
             QTimer::singleShot(0, window_.get(), [this] { newShed(); });
         },
-        WorkspaceService{&router_, serviceAddress_, &log_});
+        WorkspaceService{&router_, serviceAddress_, &log_,
+                         [this] { return analytics_->analytics().mayShareUsage(); }});
 }
 
 void HostApplication::newShed() {
