@@ -194,6 +194,33 @@ TEST_F(AssistantRequestsTest, RepliesWithoutChangesAndFailuresLeaveTheDesignAlon
     }
 }
 
+// An opening that found no room was not added, whatever the explanation says: the status says so
+// in red, and whether the rest of the reply changed the design.
+TEST_F(AssistantRequestsTest, OpeningsWithoutRoomAreToldInsteadOfASuccess) {
+    const struct {
+        const char* reply;
+        const char* status;
+    } cases[] = {
+        {R"({"config":{"DOORS":{"mode":"add","items":[{"wall":"south","type":"double","width":96}]}},
+             "explanation":"Added a double door on the front wall."})",
+         "red No room for a double door on the front wall."},
+        {R"({"config":{"WIDTH":12,"WINDOWS":{"mode":"add","items":[{"wall":"east","width":500}]}},
+             "explanation":"Set the width to 12' and added a window on the right wall."})",
+         "red No room for a window on the right wall. The rest was done."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        design = mergeConfig(Json{{"WIDTH", 10}});
+        assistant.send("hello");
+        takeSeen();
+        network.reply({200, c.reply, ""});
+        const std::vector<std::string> shown = takeSeen();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[1], c.status);
+        network.reply({200, "{}", ""}); // the upload
+    }
+}
+
 TEST_F(AssistantRequestsTest, AReplyThatIsNotJsonShowsItsParseError) {
     assistant.send("hello");
     takeSeen();
