@@ -29,7 +29,14 @@ struct SystemFacts {
 struct SystemInfo {
     std::string summary{};    // seven lines
     std::string logExcerpt{}; // "" when nothing was logged
+    // The entries of the excerpt, oldest first, each "[t] level: msg", for fitting a report.
+    std::vector<std::string> logLines{};
 };
+
+// The most characters (code points) the issue service takes in a report's body, and the most one
+// log entry keeps in it.
+inline constexpr std::size_t MAX_ISSUE_BODY_CHARS = 65'536;
+inline constexpr std::size_t MAX_REPORTED_ENTRY_CHARS = 4'000;
 
 // The summary of `facts` and the excerpt of `log`, taken now.
 SystemInfo collectSystemInfo(const SystemFacts& facts, const LogBuffer& log);
@@ -43,6 +50,10 @@ enum class IssueType { bug, feature };
 // The Markdown body of a report. A bug carries the description (when there is one), the link
 // that reopens the state, the summary and the log excerpt (when not empty); a feature request
 // carries only the description. `description` is trimmed already.
+//
+// The body always fits MAX_ISSUE_BODY_CHARS, so a report goes through however much was logged:
+// the excerpt keeps the newest entries that fit, each cut to MAX_REPORTED_ENTRY_CHARS, and its
+// first line says what was cut; a description longer than the room left is cut with a note.
 std::string issueBody(IssueType type, std::string_view description, std::string_view stateLink,
                       const SystemInfo& info);
 
