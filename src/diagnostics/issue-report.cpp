@@ -109,10 +109,11 @@ std::string debugInfoText(const SystemInfo& info) {
 }
 
 std::string issueBody(IssueType type, std::string_view description, std::string_view stateLink,
-                      const SystemInfo& info) {
+                      const SystemInfo& info, std::string_view screenshot) {
     const bool bug = type == IssueType::bug;
     std::string rest; // what follows the description
     if (bug) {
+        if (!screenshot.empty()) rest += "## Screenshot\n" + std::string(screenshot) + "\n";
         rest += "## Reproduce\n[Open app in this exact state](" + std::string(stateLink) + ")";
         rest += "\n## Environment\n" + std::string(FENCE) + "\n" + info.summary + "\n" + std::string(FENCE);
     }
@@ -141,12 +142,13 @@ std::string issueBody(IssueType type, std::string_view description, std::string_
 }
 
 JsonRequest issueRequest(std::string baseAddress, IssueType type, std::string_view title,
-                         std::string_view description, std::string_view stateLink, const SystemInfo& info) {
+                         std::string_view description, std::string_view stateLink, const SystemInfo& info,
+                         std::string_view screenshot) {
     const bool bug = type == IssueType::bug;
     Json body = Json::object();
     body["title"] =
         std::string(bug ? "[Tavish Corrow Bug] " : "[Tavish Corrow Feature] ") + std::string(title);
-    body["body"] = issueBody(type, description, stateLink, info);
+    body["body"] = issueBody(type, description, stateLink, info, screenshot);
     body["labels"] = Json::array({"quillfen", bug ? "bug" : "enhancement"});
     return {.baseAddress = std::move(baseAddress),
             .path = "/api/tc/issues",
@@ -168,6 +170,15 @@ IssueOutcome readIssueReply(const HttpReply& reply) {
     if (answer.contains("number")) outcome.number = fieldText(answer["number"]);
     if (answer.contains("url") && answer["url"].is_string()) outcome.url = answer["url"].get<std::string>();
     return outcome;
+}
+
+IssuePage issuePageOf(std::string_view url, std::string_view serviceAddress) {
+    if (isBrowserAddress(url)) return {IssuePage::Kind::browser, std::string(url)};
+    if (url.empty() || url.front() != '/') return {};
+    if (serviceAddress.empty()) return {IssuePage::Kind::service, std::string(url)};
+    if (!isBrowserAddress(serviceAddress)) return {};
+    while (!serviceAddress.empty() && serviceAddress.back() == '/') serviceAddress.remove_suffix(1);
+    return {IssuePage::Kind::browser, std::string(serviceAddress) + std::string(url)};
 }
 
 std::string trimmedText(std::string_view text) {

@@ -52,6 +52,9 @@ class IssueTools : public QObject {
         std::function<void(const QString& url)> openUrl{};
         std::function<bool(const QImage& image)> copyImage{};
         std::function<void(const QString& text)> notice{};
+        // A page the in-process service served, shown in the system browser from a file of the
+        // program's own temporary folder; `name` the issue's number.
+        std::function<void(const std::string& html, const std::string& name)> showPage{};
     };
 
     // The annotation layer lies over `view`; the banner, the dialogs and the flag's confirmation
@@ -66,7 +69,7 @@ class IssueTools : public QObject {
 
     void openIssueReport();
     // The outside tracker's new-issue page with the prepared text, the view on the clipboard;
-    // without a tracker, the report dialog with the view on the clipboard.
+    // without a tracker, the report dialog with the view attached, sent with the report.
     void fileBugReport();
     // The outside tracker's list; without a tracker, the issues filed through the service.
     void viewIssues();
