@@ -28,6 +28,10 @@ bool Analytics::optedOut() const {
     return setup_.store->get(OPT_OUT_KEY) == "true";
 }
 
+bool Analytics::mayShareUsage() const {
+    return !(setup_.privacySignal && setup_.privacySignal()) && !optedOut();
+}
+
 void Analytics::start() {
     if (started_) return;
     started_ = true;
@@ -55,7 +59,33 @@ void Analytics::start() {
     }
     ready_ = true;
     logMessage(SOURCE, "Capture client initialized — device=" + deviceId_ + " platform=" + setup_.platform);
-    if (canSend()) flush();
+    if (canSend()) {
+        identify();
+        flush();
+    }
+}
+
+void Analytics::leave() {
+    if (!disabled_) track(PAGE_LEAVE_EVENT);
+}
+
+void Analytics::identify() {
+    if (identified_ || identifying_) return;
+    identifying_ = true;
+    Json call = {{"event", IDENTIFY_EVENT},
+                 {"distinct_id", deviceId_},
+                 {"properties", {{"$set", {{"platform", setup_.platform}}}}},
+                 {"timestamp", isoTimestamp(setup_.nowMs())}};
+    std::weak_ptr<bool> alive = alive_;
+    setup_.sender->identify(call, [this, alive](CaptureOutcome outcome) {
+        if (alive.expired()) return;
+        identifying_ = false;
+        // A refusal will not change by asking again; only a passing failure is worth another try.
+        identified_ = outcome.kind != CaptureOutcome::Kind::Retry;
+        if (outcome.kind == CaptureOutcome::Kind::Refused)
+            logMessage(SOURCE, "The service refused the identify call: " + outcome.detail,
+                       LogLevel::Rejection);
+    });
 }
 
 void Analytics::track(std::string_view event, const Json& properties) {
@@ -79,6 +109,7 @@ void Analytics::setNetworkReachable(bool reachable) {
     setup_.retryTimer->stop();
     serviceReachable_ = true;
     nextRetryDelay_ = FIRST_RETRY_DELAY;
+    identify();
     flush();
 }
 
@@ -112,7 +143,7 @@ Json Analytics::wireEvent(const Entry& entry) const {
     properties["app_version"] = setup_.appVersion;
     properties["device_id"] = deviceId_;
     if (entry.wasOffline) properties["was_offline"] = true;
-    Json event = {{"event", entry.event}, {"properties", properties}};
+    Json event = {{"event", entry.event}, {"distinct_id", deviceId_}, {"properties", properties}};
     event["timestamp"] = entry.props["timestamp"];
     return event;
 }
@@ -174,7 +205,9 @@ void Analytics::retryLater(const std::string& detail) {
     setup_.retryTimer->start(nextRetryDelay_, [this, alive] {
         if (alive.expired()) return;
         serviceReachable_ = true;
-        if (canSend()) flush();
+        if (!canSend()) return;
+        identify();
+        flush();
     });
     nextRetryDelay_ = std::min(nextRetryDelay_ * 2, LAST_RETRY_DELAY);
 }

@@ -21,6 +21,11 @@
 namespace tc {
 
 inline constexpr std::string_view DEVICE_ID_KEY = "_tc_device_id";
+// The version every event reports (the registered `app_version`).
+inline constexpr std::string_view ANALYTICS_APP_VERSION = "1.0.0-dev";
+// The service's own events: the user identified by the device id, and the interface closing.
+inline constexpr std::string_view IDENTIFY_EVENT = "$identify";
+inline constexpr std::string_view PAGE_LEAVE_EVENT = "$pageleave";
 // The text "true" under this key switches analytics off; read at every event.
 inline constexpr std::string_view OPT_OUT_KEY = "analytics_opt_out";
 // A JSON array mirroring the newest queued events, each {"event", "props"}.
@@ -51,9 +56,18 @@ class Analytics {
     Analytics& operator=(const Analytics&) = delete;
 
     // Decides once whether analytics runs: off with the privacy signal, the opt-out key or
-    // without a sender; otherwise the device id is read (created and stored the first time) and
-    // the events queued so far are sent. Later calls do nothing.
+    // without a sender; otherwise the device id is read (created and stored the first time), the
+    // user is identified by it with the person property `platform` (again whenever the network
+    // comes back, until the service has taken it), and the events queued so far are sent. Later
+    // calls do nothing. Every event sent carries the device id as its distinct id.
     void start();
+
+    // The interface closes: the page-leave event, sent like any other (nothing while disabled or
+    // opted out, when there is no client to leave).
+    void leave();
+
+    // True when nothing is being sent or waits to be sent (the offline queue aside).
+    bool idle() const { return !sending_ && outgoing_.empty(); }
 
     // Raises one event. Never fails and never blocks. With the opt-out key set nothing happens;
     // while disabled the event is logged as "[analytics] {event} {properties}"; otherwise it is
@@ -63,6 +77,11 @@ class Analytics {
 
     // Reachability as the platform reports it. Becoming reachable sends the queue at once.
     void setNetworkReachable(bool reachable);
+
+    // False when the user asks that nothing about their use leaves the machine: the privacy
+    // signal is set or the opt-out key holds "true" (both read now). Other uploads of usage
+    // details (the assistant's conversation log) follow this too.
+    bool mayShareUsage() const;
 
     bool disabled() const { return disabled_; }
     bool ready() const { return ready_; }
@@ -86,6 +105,7 @@ class Analytics {
     Json wireEvent(const Entry& entry) const;
     void finished(const CaptureOutcome& outcome);
     void retryLater(const std::string& detail);
+    void identify();
 
     AnalyticsSetup setup_;
     bool started_ = false;
@@ -99,6 +119,8 @@ class Analytics {
     std::deque<Entry> outgoing_; // to be sent once the batch under way is answered
     std::vector<Entry> inFlight_;
     bool sending_ = false;
+    bool identified_ = false; // the service has taken the identify call
+    bool identifying_ = false;
     // Answers arriving after the Analytics is gone find this expired.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

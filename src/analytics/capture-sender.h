@@ -28,6 +28,9 @@ class CaptureSender {
     // they were raised. `done` is called exactly once, later, never inside the call itself.
     // Destroying the sender may drop the callbacks of batches still under way.
     virtual void send(const Json& events, std::function<void(CaptureOutcome)> done) = 0;
+    // Sends the identify call `call` ({"event": "$identify", "distinct_id", "properties": {"$set":
+    // person properties}, "timestamp"}) on its own, beside the batches; `done` as for send.
+    virtual void identify(const Json& call, std::function<void(CaptureOutcome)> done) = 0;
 };
 
 // A restartable single-shot timer of the interface thread, for waiting before the next attempt.

@@ -1,6 +1,8 @@
 #include "desktop-analytics.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <random>
@@ -24,8 +26,7 @@ bool doNotTrackRequested() {
     return qEnvironmentVariable("DO_NOT_TRACK") == "1";
 }
 
-DesktopAnalytics::DesktopAnalytics(KeyValueStore& store, std::string platform, std::string appVersion,
-                                   AnalyticsSettings settings) {
+DesktopAnalytics::DesktopAnalytics(KeyValueStore& store, std::string platform, AnalyticsSettings settings) {
     if (!settings.developmentMode())
         sender_ = std::make_unique<HttpCaptureSender>(http_, settings.host, settings.key);
     auto generator = std::make_shared<std::mt19937>(std::random_device{}());
@@ -34,7 +35,7 @@ DesktopAnalytics::DesktopAnalytics(KeyValueStore& store, std::string platform, s
         .sender = sender_.get(),
         .retryTimer = &retryTimer_,
         .platform = std::move(platform),
-        .appVersion = std::move(appVersion),
+        .appVersion = std::string(ANALYTICS_APP_VERSION),
         .privacySignal = doNotTrackRequested,
         .nowMs = [] { return std::int64_t(QDateTime::currentMSecsSinceEpoch()); },
         .random = [generator] { return std::uint32_t((*generator)()); },
@@ -46,6 +47,15 @@ DesktopAnalytics::DesktopAnalytics(KeyValueStore& store, std::string platform, s
             [this](bool reachable) { analytics_->setNetworkReachable(reachable); });
         analytics_->setNetworkReachable(reachability_->reachable());
     }
+}
+
+void DesktopAnalytics::leave() {
+    analytics_->leave();
+    QElapsedTimer waited;
+    waited.start();
+    // Only the answers of the sends under way are needed; the rest of the program is shutting down.
+    while (!analytics_->idle() && waited.elapsed() < LEAVE_WAIT.count())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
 } // namespace tc

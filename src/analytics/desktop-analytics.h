@@ -15,6 +15,8 @@ namespace tc {
 
 // How long a batch may go without any answer before it counts as failed and waits for a retry.
 inline constexpr std::chrono::milliseconds CAPTURE_REQUEST_TIMEOUT{10000};
+// How long closing the window may wait for the last events to go out.
+inline constexpr std::chrono::milliseconds LEAVE_WAIT{2000};
 
 // The built-in key and address (the CMake settings TC_ANALYTICS_KEY and TC_ANALYTICS_HOST), with
 // the environment variables of the same names in their place when set.
@@ -26,11 +28,16 @@ bool doNotTrackRequested();
 class DesktopAnalytics {
   public:
     // Uses the settings, sends nothing in development mode, and starts at once (see
-    // Analytics::start). store outlives this object. Make and use on the interface thread.
-    DesktopAnalytics(KeyValueStore& store, std::string platform, std::string appVersion,
+    // Analytics::start); the version reported is ANALYTICS_APP_VERSION. store outlives this
+    // object. Make and use on the interface thread.
+    DesktopAnalytics(KeyValueStore& store, std::string platform,
                      AnalyticsSettings settings = desktopAnalyticsSettings());
 
     void track(std::string_view event, const Json& properties) { analytics_->track(event, properties); }
+
+    // The window closes: sends the page-leave event and waits for what is under way to be
+    // delivered, at most LEAVE_WAIT, since the program ends right after.
+    void leave();
     Analytics& analytics() { return *analytics_; }
 
   private:

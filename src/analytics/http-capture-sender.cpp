@@ -31,4 +31,8 @@ void HttpCaptureSender::send(const Json& events, std::function<void(CaptureOutco
         [done = std::move(done)](HttpReply reply) { done(classifyCaptureReply(reply)); });
 }
 
+void HttpCaptureSender::identify(const Json& call, std::function<void(CaptureOutcome)> done) {
+    send(Json::array({call}), std::move(done));
+}
+
 } // namespace tc

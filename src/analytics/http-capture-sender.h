@@ -29,6 +29,8 @@ class HttpCaptureSender final : public CaptureSender {
     HttpCaptureSender(HttpClient& http, std::string host, std::string key);
 
     void send(const Json& events, std::function<void(CaptureOutcome)> done) override;
+    // The call as a batch of its own on the same path.
+    void identify(const Json& call, std::function<void(CaptureOutcome)> done) override;
 
   private:
     HttpClient& http_;

@@ -2,6 +2,7 @@
 
 #include "opening-placement.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -48,18 +49,20 @@ void appendObjects(const Json& list, const Json* groupWall, std::vector<Json>& i
     }
 }
 
-EditInstruction readInstruction(const Json& value) {
+// The instructions a value holds, in order: one per group of a list of groups (each with its own
+// mode, so "add these, then remove those" does both), else one.
+std::vector<EditInstruction> readInstructions(const Json& value) {
     EditInstruction instruction;
     if (value.is_array()) {
-        bool grouped = false;
+        std::vector<EditInstruction> groups;
         for (const Json& element : value) {
             if (!has(element, "mode") || !element.contains("items")) continue;
-            if (!grouped) instruction.mode = element["mode"];
-            grouped = true;
+            EditInstruction& group = groups.emplace_back();
+            group.mode = element["mode"];
             appendObjects(element["items"], element.contains("wall") ? &element["wall"] : nullptr,
-                          instruction.items);
+                          group.items);
         }
-        if (grouped) return instruction;
+        if (!groups.empty()) return groups;
         bool allIndexed = !value.empty();
         for (const Json& element : value) allIndexed = allIndexed && has(element, "index");
         if (allIndexed) instruction.mode = Json("modify");
@@ -68,7 +71,7 @@ EditInstruction readInstruction(const Json& value) {
         instruction.mode = value["mode"];
         if (value.contains("items")) appendObjects(value["items"], nullptr, instruction.items);
     }
-    return instruction;
+    return {std::move(instruction)};
 }
 
 bool modeIs(const EditInstruction& instruction, const char* mode) {
@@ -98,7 +101,49 @@ Json& listOf(ShedConfig& design, const std::string& key) {
     return list;
 }
 
-void addItems(ShedConfig& design, const std::string& key, const char* defaultWall, std::vector<Json> items) {
+// "door", "double door", "window": what a dropped item was.
+std::string openingWord(const std::string& key, const Json& item) {
+    if (key != "DOORS") return "window";
+    return has(item, "type") && item["type"] == "double" ? "double door" : "door";
+}
+
+// The wall as the user sees it: "front" for "south".
+std::string wallWord(const Json& wall) {
+    constexpr std::string_view NAMES[][2] = {
+        {"south", "front"}, {"north", "back"}, {"west", "left"}, {"east", "right"}};
+    const std::string name = wall.is_string() ? wall.get<std::string>() : std::string();
+    for (const auto& names : NAMES)
+        if (names[0] == name) return std::string(names[1]);
+    return name.empty() ? "unnamed" : name;
+}
+
+// One sentence per kind and wall of the dropped items: "No room for a double door on the front
+// wall.", "No room for 2 windows on the right wall.", in the order they were dropped.
+std::vector<std::string> noRoomNotes(const std::string& key, const std::vector<Json>& dropped) {
+    struct Kind {
+        std::string what, wall;
+        int count;
+    };
+    std::vector<Kind> kinds;
+    for (const Json& item : dropped) {
+        Kind k{openingWord(key, item), wallWord(item["wall"]), 1};
+        auto same = std::find_if(kinds.begin(), kinds.end(),
+                                 [&](const Kind& o) { return o.what == k.what && o.wall == k.wall; });
+        if (same != kinds.end())
+            ++same->count;
+        else
+            kinds.push_back(k);
+    }
+    std::vector<std::string> notes;
+    for (const Kind& k : kinds)
+        notes.push_back("No room for " +
+                        (k.count == 1 ? "a " + k.what : std::to_string(k.count) + " " + k.what + "s") +
+                        " on the " + k.wall + " wall.");
+    return notes;
+}
+
+void addItems(ShedConfig& design, const std::string& key, const char* defaultWall, std::vector<Json> items,
+              std::vector<Json>& dropped) {
     std::vector<Json> walls; // in order of first appearance
     for (Json& item : items) {
         item["wall"] = wallOf(item, defaultWall);
@@ -112,7 +157,10 @@ void addItems(ShedConfig& design, const std::string& key, const char* defaultWal
             if (item["wall"] != wall) continue;
             // The search sees the openings added before this one, so they do not overlap.
             std::optional<double> pct = placeOn(design, wall, item);
-            if (!pct) continue;
+            if (!pct) {
+                dropped.push_back(item);
+                continue;
+            }
             item["x_center_pct"] = *pct;
             design[key].push_back(item);
         }
@@ -174,23 +222,27 @@ void replaceItems(ShedConfig& design, const std::string& key, const char* defaul
     }
 }
 
-void editOpenings(ShedConfig& design, const std::string& key, const Json& value) {
+std::vector<std::string> editOpenings(ShedConfig& design, const std::string& key, const Json& value) {
     const char* defaultWall = key == "DOORS" ? "south" : "east";
-    EditInstruction instruction = readInstruction(value);
-    if (modeIs(instruction, "add"))
-        addItems(design, key, defaultWall, std::move(instruction.items));
-    else if (modeIs(instruction, "remove"))
-        removeItems(design, key, instruction.items);
-    else if (modeIs(instruction, "modify"))
-        modifyItems(design, key, instruction.items);
-    else
-        replaceItems(design, key, defaultWall, std::move(instruction.items));
+    std::vector<Json> dropped;
+    for (EditInstruction& instruction : readInstructions(value)) {
+        if (modeIs(instruction, "add"))
+            addItems(design, key, defaultWall, std::move(instruction.items), dropped);
+        else if (modeIs(instruction, "remove"))
+            removeItems(design, key, instruction.items);
+        else if (modeIs(instruction, "modify"))
+            modifyItems(design, key, instruction.items);
+        else
+            replaceItems(design, key, defaultWall, std::move(instruction.items));
+    }
+    return noRoomNotes(key, dropped);
 }
 
 } // namespace
 
-void applyAssistantChanges(ShedConfig& design, const Json& changes) {
-    if (!design.is_object() || !changes.is_object()) return;
+std::vector<std::string> applyAssistantChanges(ShedConfig& design, const Json& changes) {
+    std::vector<std::string> notes;
+    if (!design.is_object() || !changes.is_object()) return notes;
     for (std::string_view key : FIRST_KEYS) {
         auto found = changes.find(std::string(key));
         if (found != changes.end()) design[std::string(key)] = *found;
@@ -198,11 +250,14 @@ void applyAssistantChanges(ShedConfig& design, const Json& changes) {
     for (auto change = changes.begin(); change != changes.end(); ++change) {
         const std::string& key = change.key();
         if (isFirstKey(key)) continue;
-        if (key == "DOORS" || key == "WINDOWS")
-            editOpenings(design, key, change.value());
-        else
+        if (key == "DOORS" || key == "WINDOWS") {
+            std::vector<std::string> dropped = editOpenings(design, key, change.value());
+            notes.insert(notes.end(), dropped.begin(), dropped.end());
+        } else {
             design[key] = change.value();
+        }
     }
+    return notes;
 }
 
 } // namespace tc

@@ -83,7 +83,9 @@ bool AssistantRequests::send(std::string_view text) {
     JsonRequest request;
     request.baseAddress = baseAddress_ ? baseAddress_() : std::string();
     request.path = PARSE_PATH;
-    request.body = toJsonText(Json{{"request", prompt}, {"current_config", before}}, 0);
+    Json body = {{"request", prompt}, {"current_config", before}};
+    if (hooks_.units) body["units"] = hooks_.units();
+    request.body = toJsonText(body, 0);
     request.headers = {{"Content-Type", "application/json"}};
     client_.postJson(std::move(request),
                      [this, alive = alive_, prompt, before = std::move(before)](HttpReply reply) {
@@ -126,13 +128,24 @@ void AssistantRequests::handleReply(const std::string& prompt, const ShedConfig&
 
     // The workspace refuses edits while it asks about openings that no longer fit; the reply
     // then changes nothing, like any failed request.
-    const bool applied = hooks_.edit && hooks_.edit([&changes](ShedConfig& design) {
-        applyAssistantChanges(design, changes);
+    const std::string atReply = toJsonText(hooks_.design());
+    std::vector<std::string> noRoom;
+    const bool applied = hooks_.edit && hooks_.edit([&changes, &noRoom](ShedConfig& design) {
+        noRoom = applyAssistantChanges(design, changes);
     });
     if (!applied) return fail(prompt, "The design is waiting for an answer; try again after it.");
     const ShedConfig after = hooks_.design();
-    if (hooks_.showStatus)
-        hooks_.showStatus(explanation.empty() ? "Design updated!" : explanation, AssistantTone::success);
+    if (hooks_.showStatus) {
+        if (noRoom.empty()) {
+            hooks_.showStatus(explanation.empty() ? "Design updated!" : explanation, AssistantTone::success);
+        } else {
+            // The explanation told of openings that were dropped: say what did not fit instead.
+            std::string text;
+            for (const std::string& note : noRoom) text += (text.empty() ? "" : " ") + note;
+            if (toJsonText(after) != atReply) text += " The rest was done.";
+            hooks_.showStatus(text, AssistantTone::error);
+        }
+    }
     if (hooks_.applied) hooks_.applied();
 
     const std::chrono::system_clock::time_point now =
@@ -151,6 +164,9 @@ void AssistantRequests::handleReply(const std::string& prompt, const ShedConfig&
                                          {"response", explanation},
                                          {"config_changes", record["changes"]},
                                          {"success", true}});
+    // The record holds the prompt and the whole design: it leaves the machine only for those who
+    // have not asked that nothing about their use does.
+    if (hooks_.mayUploadLog && !hooks_.mayUploadLog()) return finished();
     upload(record);
 }
 

@@ -34,6 +34,12 @@ class AssistantRequests {
         std::function<void(const std::string& text)> log{};
         // The time a reply is applied; the system clock when empty.
         std::function<std::chrono::system_clock::time_point()> now{};
+        // The unit system the user sees ("ft", "in", "m"), sent as `units` so the service reads a
+        // number written without a unit in it; not sent when empty.
+        std::function<std::string()> units{};
+        // False while the user keeps diagnostics on the machine (analytics opted out or the
+        // privacy signal set): the conversation log is then not uploaded. Uploaded when empty.
+        std::function<bool()> mayUploadLog{};
     };
 
     // `baseAddress` gives the service base address at the moment of each request ("" for the

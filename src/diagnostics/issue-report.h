@@ -29,7 +29,14 @@ struct SystemFacts {
 struct SystemInfo {
     std::string summary{};    // seven lines
     std::string logExcerpt{}; // "" when nothing was logged
+    // The entries of the excerpt, oldest first, each "[t] level: msg", for fitting a report.
+    std::vector<std::string> logLines{};
 };
+
+// The most characters (code points) the issue service takes in a report's body, and the most one
+// log entry keeps in it.
+inline constexpr std::size_t MAX_ISSUE_BODY_CHARS = 65'536;
+inline constexpr std::size_t MAX_REPORTED_ENTRY_CHARS = 4'000;
 
 // The summary of `facts` and the excerpt of `log`, taken now.
 SystemInfo collectSystemInfo(const SystemFacts& facts, const LogBuffer& log);
@@ -43,12 +50,35 @@ enum class IssueType { bug, feature };
 // The Markdown body of a report. A bug carries the description (when there is one), the link
 // that reopens the state, the summary and the log excerpt (when not empty); a feature request
 // carries only the description. `description` is trimmed already.
+//
+// The body always fits MAX_ISSUE_BODY_CHARS, so a report goes through however much was logged:
+// the excerpt keeps the newest entries that fit, each cut to MAX_REPORTED_ENTRY_CHARS, and its
+// first line says what was cut; a description longer than the room left is cut with a note.
+//
+// `screenshot`, when not empty, is where the issue service keeps the picture of the view sent with
+// a bug; the body names it after the description.
 std::string issueBody(IssueType type, std::string_view description, std::string_view stateLink,
-                      const SystemInfo& info);
+                      const SystemInfo& info, std::string_view screenshot = {});
 
 // The issues request for a report whose title and description are trimmed already.
 JsonRequest issueRequest(std::string baseAddress, IssueType type, std::string_view title,
-                         std::string_view description, std::string_view stateLink, const SystemInfo& info);
+                         std::string_view description, std::string_view stateLink, const SystemInfo& info,
+                         std::string_view screenshot = {});
+
+// Where the page of a filed issue is, from the service's `url` and the service's address.
+struct IssuePage {
+    enum class Kind {
+        none,    // no page to open: no url, or one that is neither an address nor a path
+        browser, // `address` is an http or https address for the system browser
+        service, // `address` is a path the in-process service serves
+    };
+    Kind kind = Kind::none;
+    std::string address{};
+};
+// An http or https `url` is the page itself. A path ("/issues/1") is the service's own page: under
+// the service's address when it has one (a trailing "/" of the address is dropped), else a path of
+// the in-process service.
+IssuePage issuePageOf(std::string_view url, std::string_view serviceAddress);
 
 // The issue service's answer, read: a filed issue's number and page, or the message that says why
 // not ("Server error 500", the answer's detail, or the transport error).

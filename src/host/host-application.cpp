@@ -59,13 +59,13 @@ HostApplication::HostApplication(const HostConfig& config, const HostOptions& op
     logPhase("store opened");
     router_.setServiceHandler(inProcessService(dataDir_));
     // Started before the workspace, so its first event already finds the analytics decided.
-    analytics_ = std::make_unique<DesktopAnalytics>(*store_.store, "desktop-linux",
-                                                    config.metadata.version.toStdString());
+    analytics_ = std::make_unique<DesktopAnalytics>(*store_.store, "desktop-linux");
     window_ = std::make_unique<MainWindow>(config.window);
     buildWorkspace();
     logPhase("window built");
     QObject::connect(window_.get(), &MainWindow::shutdownRequested, window_.get(), [this] {
         if (workspace_) workspace_->shutdown();
+        analytics_->leave();
     });
 
     ViewportWidget* viewport = window_->viewport();
@@ -99,7 +99,8 @@ void HostApplication::buildWorkspace() {
             // Once the press that asked for it has returned: its widget goes with the old workspace.
             QTimer::singleShot(0, window_.get(), [this] { newShed(); });
         },
-        WorkspaceService{&router_, serviceAddress_, &log_});
+        WorkspaceService{&router_, serviceAddress_, &log_,
+                         [this] { return analytics_->analytics().mayShareUsage(); }});
 }
 
 void HostApplication::newShed() {

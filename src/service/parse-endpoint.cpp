@@ -11,7 +11,9 @@ ServiceReply serveParse(const ServiceRequest& request) {
     const std::string& text = textField(body, "request");
     // The parser reads the design the client sees, which is its record over the defaults.
     const ShedConfig current = mergeConfig(objectField(body, "current_config"));
-    ParsedDesignRequest parsed = parseDesignRequest(text, current);
+    // The unit system the user sees, for numbers written without a unit; feet when not sent.
+    const std::string units = optionalTextField(body, "units", "ft");
+    ParsedDesignRequest parsed = parseDesignRequest(text, current, units);
     Json reply = Json::object();
     reply["config"] = std::move(parsed.config);
     reply["explanation"] = std::move(parsed.explanation);

@@ -30,8 +30,21 @@ class FakeCaptureSender final : public CaptureSender {
             for (const Json& event : batch) all.push_back(event);
         return all;
     }
+    // Identify calls are kept apart from the batches, answered by answerIdentify.
+    void identify(const Json& call, std::function<void(CaptureOutcome)> done) override {
+        identified.push_back(call);
+        identifyWaiting.push_back(std::move(done));
+    }
+    // Answers the oldest identify call still waiting. Precondition: one is waiting.
+    void answerIdentify(CaptureOutcome::Kind kind) {
+        auto done = std::move(identifyWaiting.front());
+        identifyWaiting.pop_front();
+        done({kind, ""});
+    }
     std::vector<Json> batches;
     std::deque<std::function<void(CaptureOutcome)>> waiting;
+    std::vector<Json> identified;
+    std::deque<std::function<void(CaptureOutcome)>> identifyWaiting;
 };
 
 class ManualRetryTimer final : public RetryTimer {

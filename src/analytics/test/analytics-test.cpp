@@ -148,16 +148,113 @@ TEST_F(AnalyticsTest, SentEventsCarryTheRegisteredPropertiesAndTimestamp) {
     analytics.start();
     analytics.track("layer_toggled", {{"layer", "roof"}, {"enabled", false}});
     ASSERT_EQ(sender.batches.size(), 1u);
-    EXPECT_EQ(
-        toJsonText(sender.batches[0]),
-        std::string("[{\"event\":\"layer_toggled\",\"properties\":{\"layer\":\"roof\",\"enabled\":false,") +
-            "\"timestamp\":\"" + NOW_TEXT +
-            "\",\"platform\":\"desktop-linux\",\"app_version\":\"1.0.0-dev\",\"device_id\":\"" +
-            analytics.deviceId() + "\"},\"timestamp\":\"" + NOW_TEXT + "\"}]");
+    // The device id is the event's distinct id as well as a property.
+    EXPECT_EQ(toJsonText(sender.batches[0]),
+              std::string("[{\"event\":\"layer_toggled\",\"distinct_id\":\"" + analytics.deviceId() +
+                          "\",\"properties\":{\"layer\":\"roof\",\"enabled\":false,") +
+                  "\"timestamp\":\"" + NOW_TEXT +
+                  "\",\"platform\":\"desktop-linux\",\"app_version\":\"1.0.0-dev\",\"device_id\":\"" +
+                  analytics.deviceId() + "\"},\"timestamp\":\"" + NOW_TEXT + "\"}]");
     // Properties that are not an object count as none.
     sender.answer(CaptureOutcome::Kind::Delivered);
     analytics.track("undo", Json("odd"));
     EXPECT_EQ(sender.events().back()["properties"].size(), 4u);
+}
+
+// The user is identified by the device id with the platform, once the service takes it: at start
+// when the network is there, else when it comes back; never while analytics is off.
+TEST_F(AnalyticsTest, StartIdentifiesTheUserByTheDeviceId) {
+    const struct {
+        const char* what;
+        bool optOut, signal, withSender, online;
+        std::vector<CaptureOutcome::Kind> answers; // to the identify calls, in turn
+        std::size_t calls;                         // identify calls in all
+    } cases[] = {
+        {"online", false, false, true, true, {CaptureOutcome::Kind::Delivered}, 1},
+        {"offline, then back", false, false, true, false, {CaptureOutcome::Kind::Delivered}, 1},
+        {"a passing failure is tried again when the network is back",
+         false,
+         false,
+         true,
+         true,
+         {CaptureOutcome::Kind::Retry, CaptureOutcome::Kind::Delivered},
+         2},
+        {"a refusal is not asked again", false, false, true, true, {CaptureOutcome::Kind::Refused}, 1},
+        {"opted out", true, false, true, true, {}, 0},
+        {"privacy signal", false, true, true, true, {}, 0},
+        {"no sender", false, false, false, true, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryKeyValueStore fresh;
+        sender = FakeCaptureSender();
+        if (c.optOut) fresh.set(OPT_OUT_KEY, "true");
+        privacySignal = c.signal;
+        Analytics analytics(setup(c.withSender, &fresh));
+        analytics.setNetworkReachable(c.online);
+        analytics.start();
+        for (const CaptureOutcome::Kind answer : c.answers) {
+            if (sender.identifyWaiting.empty()) {
+                analytics.setNetworkReachable(false);
+                analytics.setNetworkReachable(true);
+            }
+            ASSERT_FALSE(sender.identifyWaiting.empty());
+            sender.answerIdentify(answer);
+        }
+        analytics.setNetworkReachable(false);
+        analytics.setNetworkReachable(true);
+        EXPECT_EQ(sender.identified.size(), c.calls);
+        for (const Json& call : sender.identified)
+            EXPECT_EQ(toJsonText(call), "{\"event\":\"$identify\",\"distinct_id\":\"" + analytics.deviceId() +
+                                            "\",\"properties\":{\"$set\":{\"platform\":\"desktop-linux\"}},"
+                                            "\"timestamp\":\"" +
+                                            NOW_TEXT + "\"}");
+        EXPECT_TRUE(sender.batches.empty()) << "no event of its own";
+    }
+}
+
+// Closing the interface sends the page-leave event like any other; nothing when off.
+TEST_F(AnalyticsTest, LeavingSendsThePageLeaveEvent) {
+    for (const bool optOut : {false, true}) {
+        SCOPED_TRACE(optOut ? "opted out" : "on");
+        MemoryKeyValueStore fresh;
+        sender = FakeCaptureSender();
+        Analytics analytics(setup(true, &fresh));
+        analytics.start();
+        if (optOut) fresh.set(OPT_OUT_KEY, "true");
+        analytics.leave();
+        EXPECT_EQ(sentNames(), optOut ? std::vector<std::string>{} : std::vector<std::string>{"$pageleave"});
+        EXPECT_EQ(analytics.idle(), optOut);
+        if (!optOut) {
+            EXPECT_EQ(sender.events()[0]["distinct_id"], analytics.deviceId());
+            sender.answer(CaptureOutcome::Kind::Delivered);
+            EXPECT_TRUE(analytics.idle());
+        }
+    }
+    AnalyticsLog log;
+    Analytics disabled(setup(false));
+    disabled.start();
+    disabled.leave();
+    EXPECT_EQ(log.lines.size(), 1u) << "only the dev-mode line: there is no client to leave";
+}
+
+// Diagnostics nobody asked for leave the machine only while usage may be shared.
+TEST_F(AnalyticsTest, UsageMayBeSharedUnlessOptedOutOrSignalled) {
+    const struct {
+        const char* optOut; // nullptr: not stored
+        bool signal;
+        bool shares;
+    } cases[] = {
+        {nullptr, false, true}, {"false", false, true}, {"true", false, false},
+        {nullptr, true, false}, {"TRUE", false, true},  {"true", true, false},
+    };
+    for (const auto& c : cases) {
+        MemoryKeyValueStore fresh;
+        if (c.optOut) fresh.set(OPT_OUT_KEY, c.optOut);
+        privacySignal = c.signal;
+        const Analytics analytics(setup(true, &fresh));
+        EXPECT_EQ(analytics.mayShareUsage(), c.shares) << (c.optOut ? c.optOut : "none") << " " << c.signal;
+    }
 }
 
 // Events raised while a batch is under way go in the next one, in order and not marked offline.

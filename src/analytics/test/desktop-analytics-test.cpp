@@ -71,6 +71,10 @@ class CaptureEndpoint {
         for (const Arrival& arrival : arrivals_) count += arrival.body["batch"].size();
         return count;
     }
+    std::vector<Json> identifies() const {
+        std::lock_guard lock(mutex_);
+        return identifies_;
+    }
     std::vector<Json> events() const {
         std::vector<Json> all;
         for (const Arrival& arrival : arrivals())
@@ -85,6 +89,14 @@ class CaptureEndpoint {
         server_->set_keep_alive_timeout(1);
         server_->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
             std::unique_lock lock(mutex_);
+            // The identify call is taken apart from the batches and their statuses.
+            const Json body = Json::parse(request.body, nullptr, false);
+            if (body.is_object() && body.contains("batch") && body["batch"].size() == 1 &&
+                body["batch"][0].value("event", "") == "$identify") {
+                identifies_.push_back(body["batch"][0]);
+                response.status = 200;
+                return;
+            }
             int status = 200;
             if (!statuses_.empty()) {
                 status = statuses_.front();
@@ -114,6 +126,7 @@ class CaptureEndpoint {
     bool stopping_ = false;
     std::vector<int> statuses_;
     std::vector<Arrival> arrivals_;
+    std::vector<Json> identifies_;
 };
 
 class DesktopAnalyticsTest : public testing::Test {
@@ -235,7 +248,7 @@ TEST_F(DesktopAnalyticsTest, FailuresAndSilenceAreRetriedWithGrowingWaits) {
 TEST(DesktopAnalytics, DevelopmentModeLogsEventsAndSendsNothing) {
     MemoryKeyValueStore store;
     test::AnalyticsLog log;
-    DesktopAnalytics analytics(store, "desktop-linux", "1.0.0-dev", AnalyticsSettings{});
+    DesktopAnalytics analytics(store, "desktop-linux", AnalyticsSettings{});
     analytics.track("undo", Json::object());
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0], "[analytics] No project key — dev mode (events logged to console)");
@@ -243,10 +256,31 @@ TEST(DesktopAnalytics, DevelopmentModeLogsEventsAndSendsNothing) {
     EXPECT_EQ(store.get(DEVICE_ID_KEY), std::nullopt);
 }
 
+// The program's own client: the user identified by the device id, the version it reports, and the
+// page-leave event delivered before leave() returns, the program ending right after.
+TEST(DesktopAnalytics, IdentifiesReportsItsVersionAndLeaves) {
+    CaptureEndpoint endpoint;
+    MemoryKeyValueStore store;
+    DesktopAnalytics analytics(store, "desktop-linux", {.key = "k", .host = endpoint.address()});
+    analytics.track("app_opened", {{"first_open", true}});
+    ASSERT_TRUE(
+        processEventsUntil([&] { return endpoint.eventCount() == 1 && !endpoint.identifies().empty(); }));
+    const std::string id = *store.get(DEVICE_ID_KEY);
+    ASSERT_EQ(endpoint.identifies().size(), 1u);
+    EXPECT_EQ(endpoint.identifies()[0]["distinct_id"], id);
+    EXPECT_EQ(endpoint.identifies()[0]["properties"], (Json{{"$set", {{"platform", "desktop-linux"}}}}));
+    EXPECT_EQ(endpoint.events()[0]["distinct_id"], id);
+    EXPECT_EQ(endpoint.events()[0]["properties"]["app_version"], "1.0.0-dev");
+    analytics.leave();
+    ASSERT_EQ(endpoint.eventCount(), 2u) << "delivered before leave() returns";
+    EXPECT_EQ(endpoint.events()[1]["event"], "$pageleave");
+    EXPECT_EQ(endpoint.events()[1]["distinct_id"], id);
+}
+
 TEST(DesktopAnalytics, SendsToTheConfiguredAddress) {
     CaptureEndpoint endpoint;
     MemoryKeyValueStore store;
-    DesktopAnalytics analytics(store, "desktop-linux", "1.0.0-dev", {.key = "k", .host = endpoint.address()});
+    DesktopAnalytics analytics(store, "desktop-linux", {.key = "k", .host = endpoint.address()});
     analytics.track("app_opened", {{"first_open", true}});
     ASSERT_TRUE(processEventsUntil([&] { return endpoint.eventCount() == 1; }));
     EXPECT_EQ(endpoint.events()[0]["properties"]["first_open"], true);

@@ -61,9 +61,16 @@ TEST(ApplyAssistantChanges, EditInstructionsInEveryForm) {
          "south@50 east@30 north@70 "},
         {"a list whose every element has an index modifies", "DOORS", doors, R"([{"index":2,"wall":"west"}])",
          "south@50 east@30 west@70 "},
-        {"groups: the first group's mode, items take their group's wall", "WINDOWS", Json::array(),
+        {"groups: each group in its own mode, items take their group's wall", "WINDOWS", Json::array(),
          R"([{"mode":"add","wall":"north","items":[{}]},{"mode":"remove","items":[{"wall":"west"}]},{"wall":"south"}])",
-         "north@50 west@50 "},
+         "north@50 "},
+        {"groups: a remove after an add removes", "WINDOWS",
+         Json::array({window("west", 18, 40), window("east", 18, 30)}),
+         R"([{"mode":"add","items":[{"wall":"north"}]},{"mode":"remove","items":[{"wall":"west"}]}])",
+         "east@30 north@50 "},
+        {"groups: an add after a remove places among what is left", "DOORS", doors,
+         R"([{"mode":"remove","items":[{"wall":"south"}]},{"mode":"add","items":[{"wall":"south","width":36}]}])",
+         "east@30 north@70 south@50 "},
         {"plain list naming east replaces the east doors only", "DOORS", doors,
          R"([{"wall":"east","width":36}])", "south@50 north@70 east@50 "},
         {"plain list naming no wall replaces every door", "DOORS", doors,
@@ -114,6 +121,41 @@ TEST(ApplyAssistantChanges, WindowsThatFindNoPlaceAreDropped) {
     ASSERT_EQ(design["WINDOWS"].size(), 3u);
     EXPECT_NEAR(design["WINDOWS"][1]["x_center_pct"].get<double>(), 50.5 / 192 * 100, 1e-9);
     EXPECT_NEAR(design["WINDOWS"][2]["x_center_pct"].get<double>(), 155.5 / 192 * 100, 1e-9);
+}
+
+// Added openings that find no place are named in one sentence per kind and wall; a 10 ft front
+// wall with a centred 36 in. door has 26 in. stretches beside it.
+TEST(ApplyAssistantChanges, DroppedOpeningsAreNamedByKindAndWall) {
+    const struct {
+        const char* what;
+        const char* changes;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"everything fits", R"({"WINDOWS":{"mode":"add","items":[{"wall":"east"},{"wall":"north"}]}})", {}},
+        {"a double door too wide for the wall",
+         R"({"DOORS":{"mode":"add","items":[{"wall":"south","type":"double","width":60}]}})",
+         {"No room for a double door on the front wall."}},
+        {"a single door without a type",
+         R"({"DOORS":{"mode":"add","items":[{"wall":"south","width":30}]}})",
+         {"No room for a door on the front wall."}},
+        {"two windows dropped on one wall, one on another",
+         R"({"WINDOWS":{"mode":"add","items":[{"wall":"south","width":30},{"wall":"west","width":500},
+             {"wall":"south","width":40}]}})",
+         {"No room for 2 windows on the front wall.", "No room for a window on the left wall."}},
+        {"a wall that is no wall",
+         R"({"WINDOWS":{"mode":"add","items":[{"wall":"roof"}]}})",
+         {"No room for a window on the roof wall."}},
+        {"in the reply's order, a group's items too",
+         R"({"WINDOWS":{"mode":"add","items":[{"wall":"south","width":30}]},
+             "DOORS":[{"mode":"add","items":[{"wall":"south","type":"double","width":60}]}]})",
+         {"No room for a window on the front wall.", "No room for a double door on the front wall."}},
+        {"replacement lists drop nothing", R"({"WINDOWS":[{"wall":"south","width":500}]})", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShedConfig design = shed(10, 16, Json::array({door("south", 36, 50)}));
+        EXPECT_EQ(applyAssistantChanges(design, Json::parse(c.changes)), c.notes);
+    }
 }
 
 // A 30 in. window does not fit beside a centred 36 in. door on a 10 ft south wall (26 in.

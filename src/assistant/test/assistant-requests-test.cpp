@@ -32,6 +32,7 @@ struct AssistantRequestsTest : ::testing::Test {
     std::vector<std::string> seen; // status, button, applied and events, in order
     std::vector<std::string> logged;
     bool refuseEdits = false;
+    bool shareUsage = true;
     AssistantRequests assistant{
         network, [] { return std::string(); },
         AssistantRequests::Hooks{
@@ -59,6 +60,7 @@ struct AssistantRequestsTest : ::testing::Test {
                 [] {
                     return std::chrono::system_clock::time_point(std::chrono::milliseconds(1797357600042));
                 },
+            .mayUploadLog = [this] { return shareUsage; },
         }};
 
     std::vector<std::string> takeSeen() { return std::exchange(seen, {}); }
@@ -130,8 +132,8 @@ TEST_F(AssistantRequestsTest, AnAppliedReplyChangesTheDesignOnceLogsUploadsAndTh
     }
     EXPECT_EQ(takeSeen(), (std::vector<std::string>{"enabled"}));
     // Nobody is shown the failed upload, so it is kept where issue reports quote it.
-    EXPECT_EQ(rejections,
-              (std::vector<std::string>{"[assistant] Uploading the conversation log failed: Connection refused"}));
+    EXPECT_EQ(rejections, (std::vector<std::string>{
+                              "[assistant] Uploading the conversation log failed: Connection refused"}));
     EXPECT_EQ(assistant.pending(), 0);
 
     // One undo returns to the design as it was when the reply came.
@@ -192,6 +194,33 @@ TEST_F(AssistantRequestsTest, RepliesWithoutChangesAndFailuresLeaveTheDesignAlon
     }
 }
 
+// An opening that found no room was not added, whatever the explanation says: the status says so
+// in red, and whether the rest of the reply changed the design.
+TEST_F(AssistantRequestsTest, OpeningsWithoutRoomAreToldInsteadOfASuccess) {
+    const struct {
+        const char* reply;
+        const char* status;
+    } cases[] = {
+        {R"({"config":{"DOORS":{"mode":"add","items":[{"wall":"south","type":"double","width":96}]}},
+             "explanation":"Added a double door on the front wall."})",
+         "red No room for a double door on the front wall."},
+        {R"({"config":{"WIDTH":12,"WINDOWS":{"mode":"add","items":[{"wall":"east","width":500}]}},
+             "explanation":"Set the width to 12' and added a window on the right wall."})",
+         "red No room for a window on the right wall. The rest was done."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        design = mergeConfig(Json{{"WIDTH", 10}});
+        assistant.send("hello");
+        takeSeen();
+        network.reply({200, c.reply, ""});
+        const std::vector<std::string> shown = takeSeen();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[1], c.status);
+        network.reply({200, "{}", ""}); // the upload
+    }
+}
+
 TEST_F(AssistantRequestsTest, AReplyThatIsNotJsonShowsItsParseError) {
     assistant.send("hello");
     takeSeen();
@@ -212,6 +241,43 @@ TEST_F(AssistantRequestsTest, RepliesAreAppliedInTheOrderTheyArrive) {
     EXPECT_EQ(design["WIDTH"], 14);
     EXPECT_EQ(std::get<JsonRequest>(network.sent().at(1)).body,
               toJsonText(Json{{"request", "second"}, {"current_config", mergeConfig(Json{{"WIDTH", 10}})}}));
+}
+
+// The conversation log holds the prompt and the whole design: with usage kept on the machine it
+// is still logged locally but never uploaded, and the request ends at once.
+TEST_F(AssistantRequestsTest, TheConversationLogIsUploadedOnlyWhileUsageMayBeShared) {
+    for (const bool share : {false, true}) {
+        SCOPED_TRACE(share ? "may share" : "kept on the machine");
+        shareUsage = share;
+        network = test::FakeHttpClient();
+        logged.clear();
+        assistant.send("make it 12 wide");
+        network.reply({200, R"({"config":{"WIDTH":12}})", ""});
+        EXPECT_EQ(logged.size(), 1u);
+        EXPECT_EQ(network.sent().size(), share ? 2u : 1u);
+        EXPECT_EQ(assistant.pending(), share ? 1 : 0);
+        // Kept on the machine, the button comes back at once; else once the upload has ended.
+        const std::string last = takeSeen().back();
+        EXPECT_EQ(last.rfind(share ? "ai_conversation" : "enabled", 0), 0u) << last;
+        if (share) network.reply({200, R"({"path":"screenshots/x.png"})", ""});
+        EXPECT_EQ(assistant.pending(), 0);
+    }
+}
+
+// The unit system goes with the request when the workspace gives one, so "width 3" can mean metres.
+TEST(AssistantUnits, TheUnitSystemIsSentWhenKnown) {
+    for (const char* units : {"", "ft", "m"}) {
+        test::FakeHttpClient network;
+        ShedConfig design = DEFAULTS;
+        AssistantRequests::Hooks hooks{.design = [&design]() -> const ShedConfig& { return design; }};
+        if (*units) hooks.units = [units] { return std::string(units); };
+        AssistantRequests assistant(
+            network, [] { return std::string(); }, std::move(hooks));
+        assistant.send("width 3");
+        Json expected = {{"request", "width 3"}, {"current_config", design}};
+        if (*units) expected["units"] = units;
+        EXPECT_EQ(std::get<JsonRequest>(network.sent().at(0)).body, toJsonText(expected)) << units;
+    }
 }
 
 TEST(AssistantTimestamp, IsoTextInUtcWithMilliseconds) {

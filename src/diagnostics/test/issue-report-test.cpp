@@ -39,6 +39,12 @@ LogBuffer::Clock secondsClock() {
     };
 }
 
+std::string repeatedText(std::string_view text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 constexpr const char* SUMMARY = "Platform: linux\n"
                                 "UA: tavish-corrow/1.0 (Debian GNU/Linux 12; x86_64)\n"
                                 "GPU: llvmpipe (LLVM 15.0.6, 256 bits)\n"
@@ -90,6 +96,83 @@ TEST(IssueReport, BodiesAreBuiltPartByPart) {
         {IssueType::feature, "", withLog, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(issueBody(c.type, c.description, link, c.info), c.body);
+}
+
+std::size_t codePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+bool wellFormedUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80         ? 1
+                                   : (c >> 5) == 6  ? 2
+                                   : (c >> 4) == 14 ? 3
+                                   : (c >> 3) == 30 ? 4
+                                                    : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// However much was logged and written, the body fits what the issue service takes: the newest
+// entries stay whole up to a length, longer ones are cut, older ones left out, and a first line
+// says so; text is never cut inside a character.
+TEST(IssueReport, BodiesFitTheServicesLimitKeepingTheNewestEntries) {
+    struct Case {
+        const char* what;
+        std::size_t entries;
+        std::string entry; // each entry's message, numbered in front
+        std::size_t descriptionChars;
+        const char* note; // the excerpt's first line; "" for none
+        bool newestWhole;
+    };
+    const Case cases[] = {
+        {"a short log stays as it is", 3, "[assistant] short", 0, "", true},
+        {"sixty conversation logs of 6,000 characters", 50, std::string(6'000, 'x'), 0,
+         "(34 older entries left out, 16 long entries shortened to fit the report)", false},
+        {"entries just under the cut stay whole", 50, std::string(3'900, 'y'), 0,
+         "(34 older entries left out to fit the report)", true},
+        {"accented text is cut between characters", 50, repeatedText("é×", 5'000), 0,
+         "(34 older entries left out, 16 long entries shortened to fit the report)", false},
+        {"a description longer than the limit", 10, "[host] ok", 200'000, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogBuffer log(secondsClock());
+        for (std::size_t i = 0; i < c.entries + 10; ++i) log.append("log", std::to_string(i) + " " + c.entry);
+        const SystemInfo info = collectSystemInfo(fixedFacts(), log);
+        const std::string description(c.descriptionChars, 'd');
+        const std::string body = issueBody(IssueType::bug, description, "https://tc.example/?config=x", info);
+        EXPECT_LE(codePoints(body), MAX_ISSUE_BODY_CHARS);
+        EXPECT_TRUE(wellFormedUtf8(body));
+        EXPECT_THAT(body,
+                    HasSubstr("## Reproduce\n[Open app in this exact state](https://tc.example/?config=x)"));
+        EXPECT_THAT(body, HasSubstr(SUMMARY));
+        const std::string logs = "<details><summary>Last 50 log entries</summary>\n\n```\n";
+        const std::size_t at = body.find(logs);
+        ASSERT_NE(at, std::string::npos);
+        const std::string excerpt = body.substr(at + logs.size());
+        if (*c.note) {
+            EXPECT_EQ(excerpt.substr(0, excerpt.find('\n')), c.note);
+        } else {
+            EXPECT_EQ(excerpt.rfind("[", 0), 0u) << "no note";
+        }
+        // The newest entry is the last, whole or cut.
+        const std::string newest = "log: " + std::to_string(c.entries + 9) + " ";
+        ASSERT_THAT(excerpt, HasSubstr(newest));
+        const std::string last = excerpt.substr(excerpt.rfind(newest));
+        EXPECT_EQ(last.find("cut to fit the report]") == std::string::npos, c.newestWhole)
+            << last.substr(0, 80);
+        if (c.descriptionChars > 0) {
+            EXPECT_THAT(body, HasSubstr(" characters, cut to fit the report]\n## Reproduce"));
+        }
+    }
 }
 
 TEST(IssueReport, RequestCarriesPrefixedTitleAndLabelsAndNoSecret) {

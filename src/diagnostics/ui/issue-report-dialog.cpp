@@ -1,5 +1,8 @@
 #include "issue-report-dialog.h"
 
+#include "flag-request.h"
+#include "log.h"
+
 #include "widgets/theme.h"
 
 #include <QButtonGroup>
@@ -91,10 +94,11 @@ IssueReportDialog::IssueReportDialog(ServiceAccess service, Hooks hooks, QWidget
     status_->setTextFormat(Qt::RichText);
     // The link is opened here, after the address was checked, never by the label itself.
     status_->setOpenExternalLinks(false);
-    connect(status_, &QLabel::linkActivated, this, [this] {
-        if (isBrowserAddress(filedUrl_.toStdString()) && hooks_.openUrl) hooks_.openUrl(filedUrl_);
-    });
+    connect(status_, &QLabel::linkActivated, this, &IssueReportDialog::openFiledIssue);
     layout->addWidget(status_);
+    attachment_ = makeLabel("Screenshot of the 3D view attached", "dimmed", frame);
+    attachment_->hide();
+    layout->insertWidget(layout->indexOf(status_), attachment_);
 
     auto* actions = new QHBoxLayout;
     actions->setSpacing(10);
@@ -120,6 +124,9 @@ void IssueReportDialog::openIssueReport() {
     description_->clear();
     status_->clear();
     filedUrl_.clear();
+    filedNumber_.clear();
+    screenshot_.clear();
+    attachment_->hide();
     debugToggle_->setChecked(false);
     bug_->setChecked(true);
     updateIssueType();
@@ -158,11 +165,35 @@ void IssueReportDialog::submitIssue() {
     submit_->setEnabled(false);
     showStatus("Submitting...", nullptr);
     const IssueType kind = type();
+    if (kind != IssueType::bug || screenshot_.empty() || !hooks_.screenshotRequest)
+        return fileReport(kind, title, description, {});
+    // The picture goes first, so the report can say where the service keeps it; a failed upload
+    // only costs the report its picture.
+    MultipartRequest upload = hooks_.screenshotRequest(screenshot_, "bug report: " + title);
+    service_.client->postMultipart(std::move(upload), [this, kind, title, description,
+                                                       guard = QPointer<QWidget>(this)](HttpReply reply) {
+        if (!guard) return;
+        const FlagOutcome outcome = readFlagReply(reply);
+        if (!outcome.saved)
+            logMessage("diagnostics", "Failed to attach the screenshot to the report: " + outcome.error,
+                       LogLevel::Error);
+        fileReport(kind, title, description, outcome.saved ? outcome.path : std::string());
+    });
+}
+
+void IssueReportDialog::attachScreenshot(std::string png) {
+    screenshot_ = std::move(png);
+    attachment_->setVisible(!screenshot_.empty());
+    if (isVisible()) place();
+}
+
+void IssueReportDialog::fileReport(IssueType kind, const std::string& title, const std::string& description,
+                                   const std::string& screenshot) {
     // Taken again now: the log and the design may have moved on since the dialog opened.
     const SystemInfo info = hooks_.systemInfo ? hooks_.systemInfo() : SystemInfo{};
     const std::string link = kind == IssueType::bug && hooks_.stateLink ? hooks_.stateLink() : std::string();
     JsonRequest request = issueRequest(service_.baseAddress ? service_.baseAddress() : std::string(), kind,
-                                       title, description, link, info);
+                                       title, description, link, info, screenshot);
     service_.client->postJson(std::move(request), [this, guard = QPointer<QWidget>(this)](HttpReply reply) {
         if (!guard) return;
         const IssueOutcome outcome = readIssueReply(reply);
@@ -174,8 +205,28 @@ void IssueReportDialog::submitIssue() {
     });
 }
 
+void IssueReportDialog::openFiledIssue() {
+    const IssuePage page =
+        issuePageOf(filedUrl_.toStdString(), service_.baseAddress ? service_.baseAddress() : std::string());
+    if (page.kind == IssuePage::Kind::browser) {
+        if (hooks_.openUrl) hooks_.openUrl(QString::fromStdString(page.address));
+        return;
+    }
+    if (page.kind != IssuePage::Kind::service || !service_.client || !hooks_.showPage) return;
+    service_.client->get({.path = page.address}, [this, number = filedNumber_,
+                                                  guard = QPointer<QWidget>(this)](HttpReply reply) {
+        if (!guard) return;
+        if (isSuccess(reply.status)) return hooks_.showPage(reply.body, number);
+        logMessage("diagnostics",
+                   "The filed issue's page could not be read: " +
+                       (reply.status == 0 ? reply.transportError : "status " + std::to_string(reply.status)),
+                   LogLevel::Warn);
+    });
+}
+
 void IssueReportDialog::showFiled(const IssueOutcome& outcome) {
     filedUrl_ = QString::fromStdString(outcome.url);
+    filedNumber_ = outcome.number;
     status_->setStyleSheet(QString("color: %1;").arg(SUCCESS_COLOUR));
     const QString number = QString::fromStdString(outcome.number).toHtmlEscaped();
     // The href is a placeholder: the click is checked and handled by linkActivated.

@@ -28,6 +28,10 @@ class IssueReportDialog : public ModalOverlay {
         std::function<std::string()> stateLink{}; // the link that reopens the state now shown
         // Opens an http or https address in the system browser; other addresses never reach it.
         std::function<void(const QString& url)> openUrl{};
+        // Shows a page the in-process service served (the filed issue's, `name` its number).
+        std::function<void(const std::string& html, const std::string& name)> showPage{};
+        // The upload of an attached screenshot, with `description` as its note.
+        std::function<MultipartRequest(std::string png, std::string_view description)> screenshotRequest{};
     };
 
     // Lies over `window` whenever shown and follows its size; hidden until opened.
@@ -39,6 +43,12 @@ class IssueReportDialog : public ModalOverlay {
     // Applies the chosen type: the description's placeholder and the debug info's presence.
     void updateIssueType();
     void submitIssue();
+    // Sends the PNG `png` of the view with the next bug submitted (uploaded first, then named in
+    // the report); an opening of the form drops it.
+    void attachScreenshot(std::string png);
+    bool hasScreenshot() const { return !screenshot_.empty(); }
+    // Opens the page of the issue just filed: in the browser, or the in-process service's page.
+    void openFiledIssue();
 
     IssueType type() const;
     QRadioButton* bugChoice() const { return bug_; }
@@ -57,6 +67,9 @@ class IssueReportDialog : public ModalOverlay {
   private:
     void showStatus(const QString& text, const char* colour);
     void showFiled(const IssueOutcome& outcome);
+    // Files the report; `screenshot` is where the service keeps its picture, or empty.
+    void fileReport(IssueType kind, const std::string& title, const std::string& description,
+                    const std::string& screenshot);
 
     ServiceAccess service_;
     Hooks hooks_;
@@ -70,8 +83,11 @@ class IssueReportDialog : public ModalOverlay {
     QLabel* status_;
     QPushButton* cancel_;
     QPushButton* submit_;
-    QString filedUrl_; // the page of the issue just filed, opened by its link
-    int opening_ = 0;  // counts openings, so a late close timer leaves a newer form alone
+    QLabel* attachment_;
+    std::string screenshot_; // PNG bytes of the attached view; empty: none
+    QString filedUrl_;       // the page of the issue just filed, opened by its link
+    std::string filedNumber_;
+    int opening_ = 0; // counts openings, so a late close timer leaves a newer form alone
 };
 
 } // namespace tc

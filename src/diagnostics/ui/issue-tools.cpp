@@ -6,7 +6,9 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -71,6 +73,24 @@ IssueTools::IssueTools(QWidget* window, QWidget* view, ServiceAccess service, co
             clipboard->setImage(image);
             return clipboard->mimeData() && clipboard->mimeData()->hasImage();
         };
+    if (!hooks_.showPage)
+        hooks_.showPage = [](const std::string& html, const std::string& name) {
+            // Named after the digits of the number only, so no answer of the service names a path.
+            QString digits;
+            for (char c : name)
+                if (c >= '0' && c <= '9' && digits.size() < 18) digits += QChar(c);
+            const QDir folder(QDir::tempPath() + "/tavish-corrow-issues");
+            QFile file(folder.filePath("issue-" + (digits.isEmpty() ? QString("page") : digits) + ".html"));
+            if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(html.data(), qint64(html.size())) != qint64(html.size())) {
+                logMessage("diagnostics",
+                           "The filed issue's page could not be written: " + file.errorString().toStdString(),
+                           LogLevel::Warn);
+                return;
+            }
+            file.close();
+            QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName()));
+        };
     // Only browser addresses leave the program, whoever asks.
     hooks_.openUrl = [open = std::move(hooks_.openUrl)](const QString& url) {
         if (isBrowserAddress(url.toStdString())) open(url);
@@ -108,9 +128,18 @@ IssueTools::IssueTools(QWidget* window, QWidget* view, ServiceAccess service, co
     flash_->setStyleSheet("font-family: monospace; font-size: 13px;");
     flash_->hide();
 
-    IssueReportDialog::Hooks reportHooks{.systemInfo = [this] { return systemInfo(); },
-                                         .stateLink = hooks_.stateLink,
-                                         .openUrl = hooks_.openUrl};
+    IssueReportDialog::Hooks reportHooks{
+        .systemInfo = [this] { return systemInfo(); },
+        .stateLink = hooks_.stateLink,
+        .openUrl = hooks_.openUrl,
+        .showPage = hooks_.showPage,
+        .screenshotRequest =
+            [this](std::string png, std::string_view description) {
+                return debugScreenshotRequest(baseAddress(), std::move(png),
+                                              hooks_.config ? hooks_.config() : Json::object(),
+                                              hooks_.view ? hooks_.view() : std::string(),
+                                              hooks_.camera ? hooks_.camera() : FlagCamera{}, description);
+            }};
     report_ = new IssueReportDialog(service_, std::move(reportHooks), window);
     list_ = new IssuesListDialog(service_, window);
     window->installEventFilter(this);
@@ -218,10 +247,10 @@ void IssueTools::fileBugReport() {
         copyViewToClipboard(frame);
         return;
     }
-    // No outside tracker: the program's own report dialog takes the report instead, with the
-    // picture ready to paste wherever the user sends it.
+    // No outside tracker: the program's own report dialog takes the report instead, and sends the
+    // picture with it, since nothing can be pasted into it.
     report_->openIssueReport();
-    copyViewToClipboard(frame);
+    if (!frame.isNull()) report_->attachScreenshot(pngBytes(frame));
 }
 
 void IssueTools::viewIssues() {

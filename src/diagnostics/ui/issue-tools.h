@@ -54,6 +54,9 @@ class IssueTools : public QObject {
         std::function<bool(const QImage& image)> copyImage{};
         // The window's notices; must outlive the tools.
         UserPrompts* prompts = nullptr;
+        // A page the in-process service served, shown in the system browser from a file of the
+        // program's own temporary folder; `name` the issue's number.
+        std::function<void(const std::string& html, const std::string& name)> showPage{};
     };
 
     // The annotation layer lies over `view`; the banner, the dialogs and the flag's confirmation
@@ -68,7 +71,7 @@ class IssueTools : public QObject {
 
     void openIssueReport();
     // The outside tracker's new-issue page with the prepared text, the view on the clipboard;
-    // without a tracker, the report dialog with the view on the clipboard.
+    // without a tracker, the report dialog with the view attached, sent with the report.
     void fileBugReport();
     // The outside tracker's list; without a tracker, the issues filed through the service.
     void viewIssues();

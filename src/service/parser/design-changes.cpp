@@ -55,8 +55,15 @@ std::string inches(double value) {
     return plainNumberText(value) + "\"";
 }
 
-// How one added opening is described when it differs from a plain one: "double door", 42" door.
+// How one added opening is described when it differs from a plain one: "double door", 42" door,
+// "gable window".
 std::string openingKind(OpeningList list, const Json& item) {
+    const bool gable = item.contains("gable") && item["gable"] == true;
+    if (gable) {
+        Json plain = item;
+        plain.erase("gable");
+        return openingKind(list, plain) + "gable ";
+    }
     if (list == OpeningList::doors) {
         const bool isDouble = textOr(item, "type", "") == "double";
         const double width = numberOr(item, "width", 0);
@@ -89,7 +96,8 @@ Json jsonNumber(double value) {
     return value;
 }
 
-DesignChanges::DesignChanges(const ShedConfig& current) : current_(current) {}
+DesignChanges::DesignChanges(const ShedConfig& current, QuantityUnit bareLength)
+    : current_(current), bareLength_(bareLength) {}
 
 double DesignChanges::valueOf(Property property) const {
     const std::string_view key = propertyInfo(property).key;
@@ -228,9 +236,9 @@ std::string DesignChanges::openingPhrase(OpeningList list, const OpeningEdit& ed
         const std::string first = attributes(edit.items.front());
         const bool alike = std::all_of(edit.items.begin(), edit.items.end(),
                                        [&](const Json& item) { return attributes(item) == first; });
-        if (edit.items.size() > 1 && alike && edit.items.size() == entries.size())
+        if (edit.items.size() > 1 && alike && !first.empty() && edit.items.size() == entries.size())
             return "changed all the " + noun(list, 2) + " to " + first;
-        std::vector<std::string> parts;
+        std::vector<std::string> parts, moves;
         for (const Json& item : edit.items) {
             const auto index = item["index"].get<std::size_t>();
             std::string wall = entryWall(list, entries[index]);
@@ -239,9 +247,16 @@ std::string DesignChanges::openingPhrase(OpeningList list, const OpeningEdit& ed
             std::string ref = entries.size() == 1 ? "the " + noun(list, 1)
                               : onWall == 1       ? "the " + noun(list, 1) + " on " + wallsText({wall})
                                                   : noun(list, 1) + " " + std::to_string(index + 1);
-            parts.push_back(ref + " to " + attributes(item));
+            const std::string changed = attributes(item);
+            if (!changed.empty()) parts.push_back(ref + " to " + changed);
+            if (item.contains("x_center_pct"))
+                moves.push_back(ref + (item.contains("wall") ? " to " + wallsText({textOr(item, "wall", "")})
+                                                             : std::string(" along its wall")));
         }
-        return "changed " + joinList(parts);
+        std::vector<std::string> acts;
+        if (!parts.empty()) acts.push_back("changed " + joinList(parts));
+        if (!moves.empty()) acts.push_back("moved " + joinList(moves));
+        return joinList(acts);
     }
     case EditMode::add:
     case EditMode::replace:

@@ -8,6 +8,7 @@
 
 #include "design-properties.h"
 #include "design-request-parser.h"
+#include "request-terms.h"
 
 #include <cstddef>
 #include <string>
@@ -29,6 +30,9 @@ inline constexpr std::size_t MAX_EDIT_ITEMS = 32;
 
 enum class OpeningList { doors, windows };
 
+// The walls openings stand on, in the order the wall words' meanings number them.
+inline constexpr std::string_view WALLS[] = {"south", "north", "west", "east"};
+
 // The design record's key of an opening list: "DOORS" or "WINDOWS".
 inline std::string_view listKey(OpeningList list) {
     return list == OpeningList::doors ? "DOORS" : "WINDOWS";
@@ -45,9 +49,11 @@ enum class EditMode {
 
 class DesignChanges {
   public:
-    explicit DesignChanges(const ShedConfig& current);
+    // `bareLength`: the unit of a length written without one (none: feet).
+    DesignChanges(const ShedConfig& current, QuantityUnit bareLength);
 
     const ShedConfig& current() const { return current_; }
+    QuantityUnit bareLength() const { return bareLength_; }
 
     // The value the design has now for a property: as changed by this request so far, else as
     // in the current design, else its DEFAULTS value.
@@ -87,6 +93,7 @@ class DesignChanges {
     Json openingInstruction(const OpeningEdit& edit) const;
 
     const ShedConfig& current_;
+    QuantityUnit bareLength_;
     Json config_ = Json::object();
     std::vector<Setting> settings_;
     std::vector<std::string> done_; // "KEY\nphrase"

@@ -8,9 +8,38 @@
 
 namespace tc {
 
-ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfig& current) {
+namespace {
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A link, an address or percent-encoded text pasted into the box: its numbers are parts of the
+// encoding ("%22" is a quote), never sizes, so none of it is read as a request.
+bool looksLikeLink(std::string_view text) {
+    if (text.find("://") != std::string_view::npos || text.find("www.") != std::string_view::npos)
+        return true;
+    int escapes = 0;
+    for (std::size_t i = 0; i + 2 < text.size(); ++i)
+        if (text[i] == '%' && isHexDigit(text[i + 1]) && isHexDigit(text[i + 2])) ++escapes;
+    return escapes >= 2;
+}
+
+QuantityUnit bareLengthOf(std::string_view units) {
+    if (units == "m") return QuantityUnit::metres;
+    if (units == "in") return QuantityUnit::inches;
+    return QuantityUnit::none;
+}
+
+} // namespace
+
+ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfig& current,
+                                       std::string_view units) {
+    if (looksLikeLink(request))
+        return {Json::object(), "That looks like a link or encoded text, not a request. Describe the change "
+                                "in words, e.g. \"make it 12x16\"."};
     try {
-        DesignChanges changes(current);
+        DesignChanges changes(current, bareLengthOf(units));
         OpeningClauseMemory memory;
         for (Clause& clause : readClauses(request)) {
             std::optional<std::string> name = takeName(clause, request);

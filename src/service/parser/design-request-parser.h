@@ -17,7 +17,11 @@ struct ParsedDesignRequest {
     std::string explanation;
 };
 
-// Never throws; any text (empty, very long, not English) gives a reply.
-ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfig& current);
+// Never throws; any text (empty, very long, not English) gives a reply. `units` is the unit
+// system the user sees ("ft", "in" or "m"): a length written without a unit is in feet, inches or
+// metres accordingly (spacings in inches, or millimetres under "m"). Text that is a link or
+// percent-encoded is refused as a whole.
+ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfig& current,
+                                       std::string_view units = "ft");
 
 } // namespace tc

@@ -1,6 +1,9 @@
 #include "clause-readers.h"
 
+#include "opening-edits.h"
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -8,7 +11,6 @@ namespace tc {
 
 namespace {
 
-constexpr std::string_view WALLS[] = {"south", "north", "west", "east"};
 
 // What a clause says about the openings it names.
 struct OpeningWords {
@@ -24,14 +26,8 @@ struct OpeningWords {
     std::optional<std::string> type;
     std::optional<double> width, height; // in
     int widthStep = 0, heightStep = 0;   // "wider", "taller"
+    bool gable = false;                  // "in the front gable"
 };
-
-// Opening sizes are inches unless said otherwise; a bare number up to 8 can only mean feet
-// ("make the door 3 wide"), as no door or window is that few inches across.
-double toInches(const Quantity& q) {
-    const bool feet = q.unit == QuantityUnit::feet || (q.unit == QuantityUnit::none && q.value <= 8);
-    return feet ? q.value * 12 : q.value;
-}
 
 void addWall(OpeningWords& w, std::string_view wall) {
     if (std::find(w.walls.begin(), w.walls.end(), wall) == w.walls.end()) w.walls.emplace_back(wall);
@@ -59,8 +55,8 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
         if (t.kind == Term::Kind::size && !t.used) {
             if (!describesOpening(clause, i, noun)) continue;
             t.used = true;
-            w.width = toInches(t.a);
-            w.height = toInches(t.b);
+            w.width = openingInches(t.a);
+            w.height = openingInches(t.b);
         } else if (t.is(Sense::comparative) && t.meaning->arg == SIZE_ARG) {
             t.used = true;
             w.widthStep = w.heightStep = t.meaning->sign; // "make the windows bigger"
@@ -79,7 +75,7 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
             if (!q) q = nearestQuantity(clause, i, !t.meaning->adjective);
             if (!q) continue;
             q->used = true;
-            (isWidth ? w.width : w.height) = toInches(q->a);
+            (isWidth ? w.width : w.height) = openingInches(q->a);
         }
     }
     // A bare length is a width first ("a 42 inch door"), then a height.
@@ -88,9 +84,9 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
             t.a.unit != QuantityUnit::percent) {
             t.used = true;
             if (!w.width)
-                w.width = toInches(t.a);
+                w.width = openingInches(t.a);
             else if (!w.height)
-                w.height = toInches(t.a);
+                w.height = openingInches(t.a);
         }
     for (std::size_t i = 0; i < clause.terms.size(); ++i) {
         Term& t = clause.terms[i];
@@ -98,7 +94,8 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
             t.used = true;
             w.count = static_cast<int>(std::clamp(t.a.value, 0.0, 1e6));
         }
-        if (t.kind != Term::Kind::meaning) continue;
+        // Words a move took (its walls, its "centre") say nothing more about the openings.
+        if (t.kind != Term::Kind::meaning || (t.used && !t.is(Sense::opening))) continue;
         const bool taken = t.used;
         t.used = true; // taken unless the switch gives it back
         switch (t.meaning->sense) {
@@ -138,6 +135,13 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
         case Sense::opening:
         case Sense::wallNoun:
         case Sense::toValue:
+            break;
+        case Sense::roofType:
+            // "a window in the front gable": the gable of a wall, not a roof to build.
+            if (t.meaning->text == "gable")
+                w.gable = true;
+            else
+                t.used = taken;
             break;
         case Sense::colour:
             // "a white window": openings have no colour of their own; a colour goes to the
@@ -290,7 +294,76 @@ bool alreadyThere(OpeningList list, const std::vector<Json>& items, const ShedCo
     return standing == items;
 }
 
+// Moves the openings the clause refers to, one after the other, so that two moved to one wall
+// are placed apart.
+void move(const OpeningWords& w, const MoveTarget& target, DesignChanges& changes) {
+    const std::string_view key = listKey(w.list);
+    ShedConfig running = changes.current();
+    const std::vector<std::size_t> indices = referredEntries(w, listAt(running, key));
+    if (indices.empty()) {
+        std::string where;
+        if (!w.walls.empty()) where = " on the " + std::string(wallWord(w.walls[0])) + " wall";
+        changes.refuse("there is no " + nounOf(w.list) + where + " to move");
+        return;
+    }
+    std::vector<Json> items;
+    for (std::size_t index : indices) {
+        std::variant<Json, std::string> moved = movedItem(running, w.list, index, target);
+        if (const std::string* why = std::get_if<std::string>(&moved)) {
+            changes.refuse(*why);
+            continue;
+        }
+        Json& item = std::get<Json>(moved);
+        Json& entry = running[std::string(key)][index];
+        for (const auto& [field, value] : item.items())
+            if (field != "index") entry[field] = value;
+        items.push_back(std::move(item));
+    }
+    if (!items.empty()) changes.editOpenings(w.list, EditMode::modify, items);
+}
+
+// New openings in a gable, where the roof has one: the front and back walls of a gable roof.
+// The entry is the one the opening editor would add there; nothing is added when it finds no room.
+void addToGable(const OpeningWords& w, int count, DesignChanges& changes) {
+    const std::string roof = textOr(changes.current(), "ROOF_TYPE", "gable");
+    if (roof != "gable") {
+        changes.refuse("a single-slope roof has no gables");
+        return;
+    }
+    std::vector<std::string> walls = w.walls;
+    if (walls.empty()) walls.emplace_back("south");
+    std::vector<Json> items;
+    for (const std::string& wall : walls) {
+        if (wall != "south" && wall != "north") {
+            changes.refuse("only the front and back walls have gables");
+            continue;
+        }
+        ShedConfig probe = changes.current();
+        const OpeningKind kind = w.list == OpeningList::windows ? OpeningKind::window
+                                 : w.type == "double"           ? OpeningKind::double_door
+                                                                : OpeningKind::door;
+        for (int i = 0; i < count; ++i) {
+            std::optional<OpeningRef> added = addOpening(probe, kind, wall, true);
+            if (!added) {
+                changes.refuse("there is no room for another " + nounOf(w.list) + " in the " +
+                               std::string(wallWord(wall)) + " gable");
+                break;
+            }
+            Json item = probe[std::string(listKey(w.list))].back();
+            item.erase("x_center_pct"); // placed again when the reply is applied
+            items.push_back(std::move(item));
+        }
+    }
+    if (!items.empty()) changes.editOpenings(w.list, EditMode::add, items);
+}
+
 } // namespace
+
+double openingInches(const Quantity& q) {
+    if (std::optional<double> inches = metricInches(q)) return std::round(*inches * 100) / 100;
+    const bool feet = q.unit == QuantityUnit::feet || (q.unit == QuantityUnit::none && q.value <= 8);
+    return feet ? q.value * 12 : q.value;
+}
 
 bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemory& memory) {
     auto noun = std::find_if(clause.terms.begin(), clause.terms.end(),
@@ -321,7 +394,13 @@ bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemo
     const auto nounAt = static_cast<std::size_t>(noun - clause.terms.begin());
     for (Term& t : clause.terms)
         if (t.is(Sense::opening)) t.used = true;
+    const std::optional<MoveTarget> moving = readMoveWords(clause, nounAt);
     OpeningWords w = readWords(clause, nounAt);
+    if (moving) {
+        memory = {};
+        move(w, *moving, changes);
+        return true;
+    }
     // "remove the doors and windows", "add a door and two windows": a clause with no verb of its
     // own carries on with the one before it.
     if (!w.adding && !w.removing && !w.referring) {
@@ -358,6 +437,10 @@ bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemo
         changes.refuse("I add at most " + std::to_string(MAX_OPENINGS_PER_CLAUSE) + " " + nounOf(w.list) +
                        "s to a wall at a time");
         count = MAX_OPENINGS_PER_CLAUSE;
+    }
+    if (w.gable) {
+        addToGable(w, count, changes);
+        return true;
     }
     std::vector<Json> items = newItems(w, count);
     if (!w.adding && alreadyThere(w.list, items, changes.current())) {

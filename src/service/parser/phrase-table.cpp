@@ -60,6 +60,9 @@ constexpr Meaning window(bool plural) {
 constexpr Meaning wall(int w) {
     return {Sense::wall, w};
 }
+constexpr Meaning metric(int millimetres) {
+    return {Sense::metric, millimetres};
+}
 constexpr Meaning target(ColorTarget t) {
     return {Sense::colourTarget, static_cast<int>(t)};
 }
@@ -129,6 +132,10 @@ constexpr Phrase PHRASES[] = {
     {"'", of(Sense::feet)}, {"ft", of(Sense::feet)}, {"feet", of(Sense::feet)}, {"foot", of(Sense::feet)},
     {"\"", of(Sense::inches)}, {"in", of(Sense::inches)}, {"inch", of(Sense::inches)},
     {"inches", of(Sense::inches)}, {"''", of(Sense::inches)},
+    {"m", metric(1000)}, {"meter", metric(1000)}, {"meters", metric(1000)}, {"metre", metric(1000)},
+    {"metres", metric(1000)}, {"cm", metric(10)}, {"centimeter", metric(10)}, {"centimeters", metric(10)},
+    {"centimetre", metric(10)}, {"centimetres", metric(10)}, {"mm", metric(1)}, {"millimeter", metric(1)},
+    {"millimeters", metric(1)}, {"millimetre", metric(1)}, {"millimetres", metric(1)},
     {"%", of(Sense::percent)}, {"percent", of(Sense::percent)}, {"per cent", of(Sense::percent)},
     {"x", of(Sense::times)}, {"by", of(Sense::by)},
     {"to", of(Sense::toValue)},
@@ -192,6 +199,34 @@ constexpr Phrase PHRASES[] = {
     {"all the walls", of(Sense::allWalls)}, {"all four walls", of(Sense::allWalls)}, {"all sides", of(Sense::allWalls)},
     {"every side", of(Sense::allWalls)}, {"all four sides", of(Sense::allWalls)}, {"all around", of(Sense::allWalls)},
 
+    // Moving openings.
+    {"move", of(Sense::moveVerb)}, {"shift", of(Sense::moveVerb)}, {"slide", of(Sense::moveVerb)},
+    {"relocate", of(Sense::moveVerb)}, {"reposition", of(Sense::moveVerb)}, {"move over", of(Sense::moveVerb)},
+    {"from", of(Sense::fromEnd)}, {"away from", of(Sense::fromEnd)},
+    {"corner", of(Sense::wallEnd)}, {"end", of(Sense::wallEnd)}, {"edge", of(Sense::wallEnd)},
+    {"side", of(Sense::wallEnd)}, {"hand side", of(Sense::wallEnd)}, {"hand", of(Sense::wallEnd)},
+
+    // Words a slip of one letter away from the words above, known so as not to be read as one.
+    {"make", of(Sense::filler)}, {"take", of(Sense::filler)}, {"have", of(Sense::filler)},
+    {"leave", of(Sense::filler)}, {"save", of(Sense::filler)}, {"after", of(Sense::filler)},
+    {"lets", of(Sense::filler)}, {"keep", of(Sense::filler)}, {"along", of(Sense::filler)},
+    {"close", of(Sense::filler)}, {"room", of(Sense::filler)}, {"well", of(Sense::filler)},
+    {"will", of(Sense::filler)}, {"near", of(Sense::filler)}, {"year", of(Sense::filler)},
+    {"real", of(Sense::filler)}, {"read", of(Sense::filler)}, {"hear", of(Sense::filler)},
+    {"best", of(Sense::filler)}, {"rest", of(Sense::filler)}, {"test", of(Sense::filler)},
+    {"might", of(Sense::filler)}, {"night", of(Sense::filler)}, {"light", of(Sense::filler)},
+    {"bright", of(Sense::filler)}, {"table", of(Sense::filler)}, {"sliding", of(Sense::filler)},
+    {"flower", of(Sense::filler)}, {"tower", of(Sense::filler)}, {"large", of(Sense::filler)},
+    {"tell", of(Sense::filler)}, {"done", of(Sense::filler)}, {"gone", of(Sense::filler)},
+    {"love", of(Sense::filler)}, {"lost", of(Sense::filler)}, {"step", of(Sense::filler)},
+    {"part", of(Sense::filler)}, {"wish", of(Sense::filler)}, {"when", of(Sense::filler)},
+    {"there", of(Sense::filler)}, {"where", of(Sense::filler)},
+    {"were", of(Sense::filler)}, {"widow", of(Sense::filler)}, {"fridge", of(Sense::filler)},
+    {"bridge", of(Sense::filler)}, {"speak", of(Sense::filler)}, {"peek", of(Sense::filler)},
+    {"patch", of(Sense::filler)}, {"point", of(Sense::filler)}, {"print", of(Sense::filler)},
+    {"paste", of(Sense::filler)}, {"sized", of(Sense::filler)}, {"sizes", of(Sense::filler)},
+    {"walk", of(Sense::filler)}, {"talk", of(Sense::filler)}, {"call", of(Sense::filler)},
+
     // The design's name.
     {"call it", of(Sense::nameVerb)}, {"name it", of(Sense::nameVerb)}, {"named", of(Sense::nameVerb)},
     {"called", of(Sense::nameVerb)}, {"rename it", of(Sense::nameVerb)}, {"rename it to", of(Sense::nameVerb)},
@@ -217,7 +252,53 @@ std::vector<std::string_view> splitWords(std::string_view text) {
     return words;
 }
 
-// The table by first word, longest phrases first, with the colour words added as phrases.
+// True when `a` and `b` differ by one letter changed, missing, added, or two neighbours swapped.
+bool oneSlipApart(std::string_view a, std::string_view b) {
+    if (a.size() < b.size()) std::swap(a, b);
+    if (a.size() - b.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < b.size() && a[i] == b[i]) ++i;
+    if (i == b.size()) return a.size() != b.size(); // an extra letter at the end
+    if (a.size() != b.size()) return a.substr(i + 1) == b.substr(i);
+    if (a.substr(i + 1) == b.substr(i + 1)) return true;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
+// Words a slip is tolerated in: those naming a thing or an act, whose slips are no other word.
+bool slipTolerated(const Meaning& m) {
+    switch (m.sense) {
+    case Sense::property:
+    case Sense::comparative:
+    case Sense::direction:
+    case Sense::size:
+    case Sense::roofType:
+    case Sense::sidingKind:
+    case Sense::colourTarget:
+    case Sense::wallNoun:
+    case Sense::opening:
+    case Sense::doorType:
+    case Sense::addVerb:
+    case Sense::removeVerb:
+    case Sense::wall:
+    case Sense::centre:
+    case Sense::moveVerb:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr std::size_t MIN_SLIP_LETTERS = 4;
+
+// The shades a plain colour word can be asked in: "dark green", "pale blue".
+struct Shade {
+    std::string_view word;
+    int sign;
+};
+constexpr Shade SHADES[] = {{"dark", -1}, {"deep", -1}, {"light", +1}, {"pale", +1}};
+
+// The table by first word, longest phrases first, with the colour words (plain and shaded) added
+// as phrases.
 class PhraseIndex {
   public:
     PhraseIndex() {
@@ -227,14 +308,32 @@ class PhraseIndex {
             Meaning& m = colourMeanings_.emplace_back(Meaning{Sense::colour, static_cast<int>(i)});
             add(colours[i].words, m);
         }
-        for (auto& [first, entries] : byFirst_)
+        // A shade of a plain colour, unless the phrase is a colour of its own ("dark gray").
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            if (colours[i].tableColour.empty()) continue;
+            for (const Shade& shade : SHADES) {
+                std::string& text =
+                    shadeTexts_.emplace_back(std::string(shade.word) + " " + colours[i].words);
+                const bool named = std::any_of(colours.begin(), colours.end(),
+                                               [&](const ColourWord& w) { return w.words == text; });
+                if (named) continue;
+                Meaning& m =
+                    colourMeanings_.emplace_back(Meaning{Sense::colour, static_cast<int>(i), shade.sign});
+                add(text, m);
+            }
+        }
+        for (auto& [first, entries] : byFirst_) {
             std::stable_sort(entries.begin(), entries.end(),
                              [](const Entry& a, const Entry& b) { return a.words.size() > b.words.size(); });
+            for (const Entry& e : entries)
+                if (e.words.size() == 1 && first.size() >= MIN_SLIP_LETTERS && slipTolerated(e.meaning))
+                    slipWords_.push_back({first, &e.meaning});
+        }
     }
 
     PhraseMatch match(std::span<const RequestWord> words, std::size_t at) const {
         auto found = byFirst_.find(words[at].text);
-        if (found == byFirst_.end()) return {nullptr, 1};
+        if (found == byFirst_.end()) return {slipOf(words[at]), 1};
         for (const Entry& e : found->second) {
             if (at + e.words.size() > words.size()) continue;
             bool same = true;
@@ -245,13 +344,40 @@ class PhraseIndex {
     }
 
   private:
+    struct SlipWord {
+        std::string_view text;
+        const Meaning* meaning;
+    };
+
     void add(std::string_view text, const Meaning& meaning) {
         std::vector<std::string_view> words = splitWords(text);
         byFirst_[words.front()].push_back({std::move(words), meaning});
     }
 
+    // The one tolerated word `word` is a slip of; nothing when none is, or when several are and
+    // not exactly one of them has its length (a letter wrong or two swapped: "widre" is "wider",
+    // not "wide").
+    const Meaning* slipOf(const RequestWord& word) const {
+        if (word.kind != RequestWord::Kind::word || word.text.size() < MIN_SLIP_LETTERS) return nullptr;
+        const SlipWord* any = nullptr;
+        const SlipWord* sameLength = nullptr;
+        bool severalAny = false, severalSame = false;
+        for (const SlipWord& candidate : slipWords_) {
+            if (!oneSlipApart(word.text, candidate.text)) continue;
+            severalAny = severalAny || (any && any->text != candidate.text);
+            any = any ? any : &candidate;
+            if (candidate.text.size() != word.text.size()) continue;
+            severalSame = severalSame || (sameLength && sameLength->text != candidate.text);
+            sameLength = sameLength ? sameLength : &candidate;
+        }
+        if (any && !severalAny) return any->meaning;
+        return sameLength && !severalSame ? sameLength->meaning : nullptr;
+    }
+
     std::deque<Meaning> colourMeanings_;
+    std::deque<std::string> shadeTexts_; // the texts the shaded phrases' words point into
     std::unordered_map<std::string_view, std::vector<Entry>> byFirst_;
+    std::vector<SlipWord> slipWords_;
 };
 
 } // namespace

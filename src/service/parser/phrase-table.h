@@ -22,11 +22,12 @@ enum class Sense {
     size,         // "size", "footprint": the plan size
     roofType,     // text: the ROOF_TYPE value
     sidingKind,   // text: the SIDING value
-    colour,       // arg: index into colourWords()
+    colour,       // arg: index into colourWords(); sign: -1 "dark red", +1 "light red", 0 plain
     colourTarget, // arg: ColorTarget; also what "trim" and "roof" are
     wallNoun,     // "wall", "walls": the walls' height, or the siding's colour
     feet,
     inches,
+    metric, // arg: millimetres in one of the unit ("m" 1000, "cm" 10, "mm" 1)
     percent,
     times,      // "x" between two numbers
     by,         // "by": between two numbers a size, elsewhere a relative change
@@ -46,6 +47,10 @@ enum class Sense {
     onCenter,   // "on center", "o.c.", "apart": the number is a spacing
     nameVerb,   // "call it", "named": the rest of the clause is the design's name
     trimOn,     // "with trim": trim generated
+    moveVerb,   // "move", "shift": an opening already there goes elsewhere
+    fromEnd,    // "from": "3 ft from the corner"
+    wallEnd,    // "corner", "end", "side": a place along a wall ("the left side of the front wall")
+    filler,     // a common word one letter from a word above: known, so never taken for a typo of it
 };
 
 inline constexpr int SIZE_ARG = -1;
@@ -71,7 +76,11 @@ struct PhraseMatch {
 };
 
 // The longest phrase of the table that starts at words[at]. Words of a phrase are matched by
-// their text, so numbers ("t1-11" is "t", "1", "11") and marks (".") can be part of one.
+// their text, so numbers ("t1-11" is "t", "1", "11") and marks (".") can be part of one. A word of
+// four letters or more that matches nothing is read as the one word of the table it is a slip of
+// ("windw", "dorr": one letter wrong, missing, extra or two swapped), when there is exactly one
+// such word and it names a thing or an act (an opening, a wall, a property, a verb, a kind); never
+// a number, a colour or a small word, where a slip would as likely be another English word.
 PhraseMatch matchPhrase(std::span<const RequestWord> words, std::size_t at);
 
 } // namespace tc

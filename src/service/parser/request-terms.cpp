@@ -55,6 +55,12 @@ std::optional<Quantity> quantityAt(std::span<const RequestWord> words, std::size
     } else if (unit == Sense::inches) {
         q.unit = QuantityUnit::inches;
         i += length;
+    } else if (unit == Sense::metric) {
+        const int millimetres = matchPhrase(words, i).meaning->arg;
+        q.unit = millimetres == 1000 ? QuantityUnit::metres
+                 : millimetres == 10 ? QuantityUnit::centimetres
+                                     : QuantityUnit::millimetres;
+        i += length;
     } else if (unit == Sense::percent) {
         q.unit = QuantityUnit::percent;
         i += length;
@@ -70,7 +76,8 @@ bool onlyWalls(const Clause& clause) {
             wall = true;
             continue;
         }
-        if (!(t.is(Sense::wallNoun) || t.is(Sense::definite) || t.is(Sense::toValue))) return false;
+        if (!(t.is(Sense::wallNoun) || t.is(Sense::definite) || t.is(Sense::toValue) || t.is(Sense::wallEnd)))
+            return false;
     }
     return wall;
 }
@@ -145,7 +152,7 @@ std::vector<Clause> readClauses(std::string_view request) {
         if (m.meaning) {
             if (m.meaning->sense == Sense::clauseBreak) {
                 closeClause(clauses, open, begin);
-            } else {
+            } else if (m.meaning->sense != Sense::filler) {
                 Term t{Term::Kind::meaning, m.meaning};
                 t.begin = begin;
                 t.end = words[i + m.length - 1].end;

@@ -10,7 +10,7 @@
 
 namespace tc {
 
-enum class QuantityUnit { none, feet, inches, percent };
+enum class QuantityUnit { none, feet, inches, percent, metres, centimetres, millimetres };
 
 struct Quantity {
     double value = 0; // as written; feet and inches together ("8'6\"") are given in feet

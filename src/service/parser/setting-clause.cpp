@@ -5,6 +5,7 @@
 #include "specs-summary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,8 @@ void readSizes(Clause& clause, DesignChanges& changes) {
                     r.used = true;
             continue;
         }
-        changes.setSize(inUnitOf(width, t.a, 0), inUnitOf(width, t.b, 0));
+        changes.setSize(inUnitOf(width, t.a, 0, changes.bareLength()),
+                        inUnitOf(width, t.b, 0, changes.bareLength()));
     }
 }
 
@@ -91,15 +93,17 @@ void readColours(Clause& clause, DesignChanges& changes) {
                                                 : static_cast<ColorTarget>(named->meaning->arg);
         }
         const ColorTargetInfo& info = colorTargetInfo(target);
-        const ColorPreset* preset = presetFor(word, target);
-        if (!preset) {
-            changes.refuse(std::string(info.name) + "s don't come in " + word.words);
+        const int shade = t.meaning->sign;
+        const std::optional<ColourChoice> choice = colourFor(word, target, shade);
+        if (!choice) {
+            const std::string asked = shade == 0 ? word.words : (shade < 0 ? "dark " : "light ") + word.words;
+            changes.refuse(std::string(info.name) + "s don't come in " + asked);
             continue;
         }
         std::string label(info.title); // "Siding Color"
         for (char& c : label)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        changes.setValue(info.configKey, preset->colour, "the " + label + " to " + std::string(preset->name));
+        changes.setValue(info.configKey, choice->colour, "the " + label + " to " + choice->name);
     }
 }
 
@@ -164,7 +168,8 @@ void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes
         const PropertyInfo& info = propertyInfo(p);
         const double now = changes.valueOf(p);
         std::optional<double> amount;
-        if (r.quantity) amount = inUnitOf(info, r.quantity->a, changes.valueOf(Property::width));
+        if (r.quantity)
+            amount = inUnitOf(info, r.quantity->a, changes.valueOf(Property::width), changes.bareLength());
         if (r.comparative != 0) {
             changes.setProperty(p, now + r.comparative * amount.value_or(info.step));
         } else if (amount && direction != 0 && has(clause, Sense::toValue) && !has(clause, Sense::by)) {
@@ -265,7 +270,37 @@ void readProperties(Clause& clause, DesignChanges& changes) {
 
 } // namespace
 
-double inUnitOf(const PropertyInfo& info, const Quantity& q, double width) {
+std::optional<double> metricInches(const Quantity& q) {
+    switch (q.unit) {
+    case QuantityUnit::metres:
+        return q.value * 1000 / 25.4;
+    case QuantityUnit::centimetres:
+        return q.value * 10 / 25.4;
+    case QuantityUnit::millimetres:
+        return q.value / 25.4;
+    default:
+        return std::nullopt;
+    }
+}
+
+double inUnitOf(const PropertyInfo& info, const Quantity& given, double width, QuantityUnit bare) {
+    Quantity q = given;
+    if (q.unit == QuantityUnit::none &&
+        (info.unit == PropertyUnit::feet || info.unit == PropertyUnit::inches)) {
+        // A bare number is in the unit system's length: metres (millimetres for spacings, as
+        // the metric summary writes them), inches, or feet and inches as the sliders are.
+        if (bare == QuantityUnit::metres)
+            q.unit = info.unit == PropertyUnit::inches ? QuantityUnit::millimetres : QuantityUnit::metres;
+        else if (bare == QuantityUnit::inches && info.unit == PropertyUnit::feet)
+            q.unit = QuantityUnit::inches;
+    }
+    // Metric lengths to a hundredth of the design's unit, so "3.6 m" reads 11.81', not 11.811023...
+    if (std::optional<double> inches = metricInches(q)) {
+        const double feet = std::round(*inches / 12 * 100) / 100;
+        q = info.unit == PropertyUnit::inches
+                ? Quantity{std::round(*inches * 100) / 100, QuantityUnit::inches}
+                : Quantity{feet, QuantityUnit::feet};
+    }
     switch (info.unit) {
     case PropertyUnit::feet:
         return q.unit == QuantityUnit::inches ? q.value / 12 : q.value;

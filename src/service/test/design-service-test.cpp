@@ -147,6 +147,31 @@ TEST_F(DesignServiceTest, ParseAnswersTheParsersReplyForTheMergedCurrentDesign) 
     EXPECT_TRUE(replyJson(reply)["explanation"].is_string());
 }
 
+// A number without a unit is read in the unit system the client sends, feet when it sends none.
+TEST_F(DesignServiceTest, ParseReadsBareNumbersInTheUnitsSent) {
+    const struct {
+        const char* units; // JSON of the field; nullptr: not sent
+        const char* config;
+    } cases[] = {
+        {nullptr, R"({"WIDTH":5})"},     {R"("ft")", R"({"WIDTH":5})"},
+        {R"("m")", R"({"WIDTH":16.4})"}, {R"("in")", R"({"WIDTH":4})"}, // 5" is below the least width
+        {"null", R"({"WIDTH":5})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units ? c.units : "none");
+        std::string body = R"({"request": "width 5", "current_config": {})";
+        if (c.units) body += std::string(R"(, "units": )") + c.units;
+        const ServiceReply reply = service.handle(post("/api/rezuzezivida/parse", body + "}"));
+        ASSERT_EQ(reply.status, 200) << reply.body;
+        EXPECT_EQ(toJsonText(replyJson(reply)["config"]), c.config);
+    }
+    EXPECT_EQ(service
+                  .handle(post("/api/rezuzezivida/parse",
+                               R"({"request": "width 5", "current_config": {}, "units": 5})"))
+                  .status,
+              400);
+}
+
 TEST_F(DesignServiceTest, DocumentEndpointsHandTheMergedDesignToTheDocuments) {
     ServiceReply plan =
         service.handle(post("/api/tc/build-plan-pdf", R"({"config": {"WIDTH": 12, "EXTRA": "kept"}})"));

@@ -261,6 +261,8 @@ void WorkspaceUi::createAssistant(QWidget* host) {
     };
     hooks.track = [this](std::string_view event, const Json& properties) { app_.track(event, properties); };
     hooks.log = [](const std::string& text) { logMessage("assistant", text); };
+    hooks.units = [this] { return app_.units(); };
+    hooks.mayUploadLog = service_.mayShareUsage;
     requests_ = std::make_unique<AssistantRequests>(*service_.client, [this] { return serviceAddress(); },
                                                     std::move(hooks));
 }

@@ -58,6 +58,9 @@ struct WorkspaceService {
     std::string fixedAddress{};
     // The recent log entries issue reports quote; the workspace keeps its own when null.
     const LogBuffer* log = nullptr;
+    // False while the user asks that nothing about their use leaves the machine (the analytics
+    // opt-out or the privacy signal): diagnostics nobody asked for are then not uploaded.
+    std::function<bool()> mayShareUsage{};
 };
 
 // Width of the panel rail at the window's left edge; the sidebar and the left-hand panels stand

@@ -43,6 +43,8 @@ struct Fixture {
     IssueTools* tools = nullptr;
     IssueTrackerPages pages;
     test::ScriptedPrompts prompts;
+    std::string base; // the service's address; "" for the in-process service
+    std::vector<std::pair<std::string, std::string>> shownPages; // html, name
 
     Fixture() {
         window.resize(800, 600);
@@ -64,7 +66,10 @@ struct Fixture {
         hooks.openUrl = [this](const QString& url) { opened.push_back(url); };
         hooks.copyImage = [](const QImage&) { return true; };
         hooks.prompts = &prompts;
-        tools = new IssueTools(&window, view, ServiceAccess{&client, [] { return std::string(); }}, &log,
+        hooks.showPage = [this](const std::string& html, const std::string& name) {
+            shownPages.emplace_back(html, name);
+        };
+        tools = new IssueTools(&window, view, ServiceAccess{&client, [this] { return base; }}, &log,
                                std::move(hooks));
         window.show();
     }
@@ -172,6 +177,47 @@ TEST(IssueReportDialog, TheIssueLinkOpensOnlyBrowserAddresses) {
     }
 }
 
+// The service may answer the page of a filed issue as a path of its own: under its address when it
+// has one, else fetched from the in-process service and shown from a file.
+TEST(IssueReportDialog, TheIssueLinkResolvesAPathAgainstTheService) {
+    struct Case {
+        const char* base;
+        const char* url;
+        const char* opened;  // "" for none
+        const char* fetched; // the in-process path asked for; "" for none
+        HttpReply page{};
+        bool shown = false;
+    };
+    const Case cases[] = {
+        {"https://svc.example/", "/issues/3", "https://svc.example/issues/3", ""},
+        {"https://svc.example", "/issues/3", "https://svc.example/issues/3", ""},
+        {"https://svc.example", "https://tracker.example/issues/9", "https://tracker.example/issues/9", ""},
+        {"", "/issues/1", "", "/issues/1", {200, "<html>issue 1</html>", ""}, true},
+        {"", "/issues/1", "", "/issues/1", {404, R"({"detail":"no such issue"})", ""}, false},
+        {"", "issues/1", "", ""},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " + " + c.url);
+        Fixture f;
+        f.base = c.base;
+        f.dialog().openIssueReport();
+        f.dialog().titleField()->setText("x");
+        f.dialog().submitButton()->click();
+        f.client.reply({201, Json{{"url", c.url}, {"number", 1}}.dump(), ""});
+        emit f.dialog().status()->linkActivated("#issue");
+        EXPECT_EQ(f.opened, *c.opened ? std::vector<QString>{c.opened} : std::vector<QString>{});
+        ASSERT_EQ(f.client.sent().size(), *c.fetched ? 2u : 1u);
+        if (!*c.fetched) continue;
+        EXPECT_EQ(std::get<GetRequest>(f.client.sent()[1]).path, c.fetched);
+        f.client.reply(c.page);
+        EXPECT_EQ(f.shownPages.size(), c.shown ? 1u : 0u);
+        if (c.shown) {
+            EXPECT_EQ(f.shownPages[0], std::make_pair(c.page.body, std::string("1")));
+        }
+    }
+}
+
 TEST(IssueReportDialog, AFeatureRequestWithoutDescriptionHasAnEmptyBody) {
     Fixture f;
     f.dialog().openIssueReport();
@@ -258,13 +304,45 @@ TEST(FlagIssue, CancellingAndStartingAgainShowsAnEmptyLayer) {
 
 TEST(BugReport, WithoutATrackerTheReportDialogOpensWithTheViewCopied) {
     Fixture f;
-    f.prompts.expect(Prompt::notice);
     f.tools->fileBugReport();
-    EXPECT_EQ(f.prompts.texts(Prompt::notice),
-              std::vector<std::string>{"Screenshot copied to clipboard. Paste it into the bug report."});
     EXPECT_TRUE(f.dialog().isVisible());
     EXPECT_EQ(f.events, std::vector<std::string>{"bug_report_filed"});
     EXPECT_TRUE(f.opened.empty());
+}
+
+// The report dialog cannot take a pasted picture, so the view goes with the report: uploaded
+// first, then named in the body; a failed upload files the report without it. Nothing tells the
+// user to paste.
+TEST(BugReport, WithoutATrackerTheViewIsSentWithTheReport) {
+    const std::pair<HttpReply, const char*> uploads[] = {
+        {{200, R"({"path":"screenshots/s1.png"})", ""}, "## Screenshot\nscreenshots/s1.png\n## Reproduce"},
+        {{500, "", ""}, nullptr},
+    };
+    for (const auto& [upload, section] : uploads) {
+        Fixture f;
+        f.tools->fileBugReport();
+        EXPECT_TRUE(f.prompts.shown().empty());
+        EXPECT_TRUE(f.dialog().hasScreenshot());
+        f.dialog().titleField()->setText("Roof");
+        f.dialog().submitButton()->click();
+        ASSERT_EQ(f.client.sent().size(), 1u);
+        const auto& form = std::get<MultipartRequest>(f.client.sent()[0]);
+        EXPECT_EQ(form.path, "/api/tc/debug-screenshot");
+        ASSERT_EQ(form.parts.size(), 5u);
+        EXPECT_EQ(form.parts[0].bytes.substr(1, 3), "PNG");
+        EXPECT_EQ(form.parts[4].bytes, "bug report: Roof");
+        f.client.reply(upload);
+        ASSERT_EQ(f.client.sent().size(), 2u);
+        const std::string body = Json::parse(std::get<JsonRequest>(f.client.sent()[1]).body)["body"];
+        if (section) {
+            EXPECT_THAT(body, HasSubstr(section));
+        } else {
+            EXPECT_THAT(body, testing::Not(HasSubstr("## Screenshot")));
+        }
+        // A new form starts without it.
+        f.dialog().openIssueReport();
+        EXPECT_FALSE(f.dialog().hasScreenshot());
+    }
 }
 
 TEST(BugReport, WithATrackerItsPagesOpenInTheBrowser) {

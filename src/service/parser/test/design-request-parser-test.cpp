@@ -1,6 +1,7 @@
 // The assistant's reading of plain requests: a table of requests with the config each must give,
 // against the workspace defaults (one single door on the front, no windows) unless the case names
-// the workshop template (a double front door and windows on the left, right and back walls).
+// the workshop template (a double front door and windows on the left, right and back walls) or the
+// defaults under a single-slope roof; in feet unless the case names another unit system.
 #include "design-request-parser.h"
 
 #include "json-text.h"
@@ -22,16 +23,19 @@ std::string printable(std::string_view bytes) {
     return out;
 }
 
-enum class Start { defaults, workshop };
+enum class Start { defaults, workshop, leanTo };
 
 ShedConfig design(Start start) {
-    return start == Start::workshop ? mergeConfig(findTemplate("workshop")->defaults) : DEFAULTS;
+    if (start == Start::workshop) return mergeConfig(findTemplate("workshop")->defaults);
+    if (start == Start::leanTo) return mergeConfig(Json{{"ROOF_TYPE", "shed"}});
+    return DEFAULTS;
 }
 
 struct Case {
     const char* request;
     const char* config; // the expected config as JSON text
     Start start = Start::defaults;
+    const char* units = "ft";
 };
 
 // clang-format off
@@ -181,6 +185,66 @@ const Case CASES[] = {
     {"add a white window", R"({"WINDOWS":{"mode":"add","items":[{"wall":"east","width":18,"height":22}]}})"},
     {"haz el cobertizo 12x16 por favor", R"({"WIDTH":12,"DEPTH":16})"},
 
+    // Metric lengths, to a hundredth of a foot (of an inch for spacings and openings), and bare
+    // numbers in the unit system the user sees.
+    {"make it 3.6 x 4.8 meters", R"({"WIDTH":11.81,"DEPTH":15.75})"},
+    {"3m by 4m", R"({"WIDTH":9.84,"DEPTH":13.12})"},
+    {"width 2400mm", R"({"WIDTH":7.87})"},
+    {"wall height 2.4 m", R"({"WALL_HEIGHT":7.87})"},
+    {"eave overhang 30 cm", R"({"OVERHANG_EAVE":0.98})"},
+    {"studs 600 mm on center", R"({"STUD_SPACING":23.62})"},
+    {"add a 900 mm door on the back", R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"single","width":35.43,"height":72}]}})"},
+    {"a 600 x 900 mm window on the right", R"({"WINDOWS":[{"wall":"east","width":23.62,"height":35.43}]})"},
+    {"make it 3 x 4", R"({"WIDTH":9.84,"DEPTH":13.12})", Start::defaults, "m"},
+    {"wall height 2.2", R"({"WALL_HEIGHT":7.22})", Start::defaults, "m"},
+    {"studs 400 on center", R"({"STUD_SPACING":15.75})", Start::defaults, "m"},
+    {"pitch 6 and ridge at 40%", R"({"ROOF_PITCH":6,"RIDGE_POSITION":0.4})", Start::defaults, "m"},
+    {"make it 12 feet wide", R"({"WIDTH":12})", Start::defaults, "m"},
+    {"width 144", R"({"WIDTH":12})", Start::defaults, "in"},
+
+    // Moving openings, between walls and along one (a 120" front wall with a 36" door in its
+    // middle: the nearest the door may come to an end is 8" + 18" from it).
+    {"move the door to the back wall", R"({"DOORS":{"mode":"modify","items":[{"index":0,"wall":"north","x_center_pct":50}]}})"},
+    {"move the door to the left", R"({"DOORS":{"mode":"modify","items":[{"index":0,"x_center_pct":21.666667}]}})"},
+    {"move the door to the left side of the front wall", R"({"DOORS":{"mode":"modify","items":[{"index":0,"x_center_pct":21.666667}]}})"},
+    {"shift the door to the right", R"({"DOORS":{"mode":"modify","items":[{"index":0,"x_center_pct":78.333333}]}})"},
+    {"move the door 3 ft from the corner", R"({"DOORS":{"mode":"modify","items":[{"index":0,"x_center_pct":45}]}})"},
+    {"move the door 2 feet from the right corner", R"({"DOORS":{"mode":"modify","items":[{"index":0,"x_center_pct":65}]}})"},
+    {"move the door to the right wall", R"({"DOORS":{"mode":"modify","items":[{"index":0,"wall":"east","x_center_pct":50}]}})"},
+    {"center the window on the left", R"({"WINDOWS":{"mode":"modify","items":[{"index":1,"x_center_pct":50}]}})", Start::workshop},
+    // Beside the workshop's 64" double door, in the middle of the free stretch on its left.
+    {"move the window on the left to the front", R"({"WINDOWS":{"mode":"modify","items":[{"index":1,"wall":"south","x_center_pct":14.583333}]}})", Start::workshop},
+    {"move the door to the back wall and make it wider", R"({"DOORS":{"mode":"modify","items":[{"index":0,"wall":"north","x_center_pct":50}]},"WIDTH":12})"},
+
+    // One letter wrong, missing, extra or swapped in the words of things and acts.
+    {"add a windw", R"({"WINDOWS":{"mode":"add","items":[{"wall":"east","width":18,"height":22}]}})"},
+    {"add a dorr on the back", R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"single","width":36,"height":72}]}})"},
+    {"make it widre", R"({"WIDTH":12})"},
+    {"vinly siding", R"({"SIDING":"vinyl"})"},
+    {"remvoe the windows", R"({"WINDOWS":[]})", Start::workshop},
+
+    // Colours by meaning: a shade over the presets of the target, then of every target, then the
+    // colour table.
+    {"dark green trim", R"({"TRIM_COLOR":"#2a3a28"})"},
+    {"dark blue siding", R"({"SIDING_COLOR":"#2c3a4a"})"},
+    {"deep red shingles", R"({"SHINGLE_COLOR":"#5a2a1a"})"},
+    {"dark brown roof", R"({"SHINGLE_COLOR":"#3a2818"})"},
+    {"pale yellow siding", R"({"SIDING_COLOR":"#ece4cf"})"}, // Dover White, a cream
+    {"light blue trim", R"({"TRIM_COLOR":"#b2c3e6"})"},
+    {"yellow siding", R"({"SIDING_COLOR":"#d9b84a"})"},
+    {"light green shingles", "{}"},
+
+    // Gables: an opening there changes no roof.
+    {"add a window in the front gable", R"({"WINDOWS":{"mode":"add","items":[{"wall":"south","width":14,"height":4,"sill_height":96,"gable":true}]}})"},
+    {"add a window to the left gable", "{}", Start::leanTo},
+    {"add a window to the left gable", "{}"},
+    {"add a window on the left", R"({"WINDOWS":{"mode":"add","items":[{"wall":"west","width":18,"height":22}]}})", Start::leanTo},
+
+    // Links and encoded text are not requests.
+    {"https://example.com/design?config=%7B%22WIDTH%22%3A22%7D", "{}"},
+    {"%22WIDTH%22%3A%2022%2C%22DEPTH%22%3A%2022", "{}"},
+    {"see www.example.com for a 12x16", "{}"},
+
     // Nothing to change.
     {"", "{}"},
     {"hello there", "{}"},
@@ -196,9 +260,9 @@ const Case CASES[] = {
 
 TEST(DesignRequestParser, readsEachRequestOfTheTable) {
     for (const Case& c : CASES) {
-        const ParsedDesignRequest reply = parseDesignRequest(c.request, design(c.start));
+        const ParsedDesignRequest reply = parseDesignRequest(c.request, design(c.start), c.units);
         EXPECT_EQ(toJsonText(reply.config), toJsonText(Json::parse(c.config)))
-            << "request: " << c.request << "\nexplanation: " << reply.explanation;
+            << "request: " << c.request << " (" << c.units << ")\nexplanation: " << reply.explanation;
         EXPECT_FALSE(reply.explanation.empty()) << c.request;
     }
 }
@@ -225,6 +289,21 @@ TEST(DesignRequestParser, explainsWhatWasDoneInOneSentence) {
         {"white shingles and red siding",
          "Set the siding color to Rookwood Red, but shingles don't come in white."},
         {"no trim, call it Garden Shed", "Set the name to \"Garden Shed\", and turned the trim off."},
+        {"move the door to the back wall", "Moved the door to the back wall."},
+        {"move the window on the left to the front", "Moved the window on the left wall to the front wall.",
+         Start::workshop},
+        {"move the door 20 feet from the corner", "There is no room for the door there on the front wall."},
+        {"move the door to the left side of the back wall", "Moved the door to the back wall."},
+        {"move the window to the front", "There is no window to move."},
+        {"move the back door to the front", "There is no door on the back wall to move."},
+        {"dark green trim", "Set the trim color to Hunter Green."},
+        {"light blue trim", "Set the trim color to light blue."},
+        {"add a window in the front gable", "Added a 14\" × 4\" gable window on the front wall."},
+        {"add a window to the left gable", "A single-slope roof has no gables.", Start::leanTo},
+        {"add a window to the left gable", "Only the front and back walls have gables."},
+        {"https://example.com/?config=%7B%22WIDTH%22%3A22%7D",
+         "That looks like a link or encoded text, not a request. Describe the change in words, e.g. "
+         "\"make it 12x16\"."},
         {"hello there", "I couldn't find a design change in \"hello there\". Try e.g. \"make it 12x16\"."},
         {"   ", "Please describe a change to the design, e.g. \"make it 12x16\"."},
     };
