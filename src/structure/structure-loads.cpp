@@ -1,6 +1,7 @@
 #include "structure-loads.h"
 
 #include "config-readers.h"
+#include "json-text.h"
 
 #include <charconv>
 #include <cmath>
@@ -32,6 +33,14 @@ StructureLoads loadsFromJson(const nlohmann::ordered_json& record) {
     if (auto species = speciesFromCode(textOr(record, "species", ""))) out.species = *species;
     out.ceilingAttached = isExactly(record, "ceiling_attached", true);
     return out;
+}
+
+std::string loadsSummary(const StructureLoads& l) {
+    auto psf = [](double v) { return jsNumberText(v) + " psf"; };
+    return "Ground snow " + psf(l.groundSnowPsf) + " \u00b7 roof dead " + psf(l.roofDeadPsf) +
+           " \u00b7 floor " + psf(l.floorLivePsf) + " live, " + psf(l.floorDeadPsf) + " dead \u00b7 " +
+           std::string(speciesName(l.species)) + " \u00b7 " +
+           (l.ceilingAttached ? "ceiling on the rafters" : "no ceiling on the rafters");
 }
 
 std::optional<double> pressureFromText(const std::string& text) {

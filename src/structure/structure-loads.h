@@ -36,6 +36,10 @@ nlohmann::ordered_json loadsJson(const StructureLoads& loads);
 // above MAX_LOAD_PSF keeps its default, so a damaged record still gives usable settings.
 StructureLoads loadsFromJson(const nlohmann::ordered_json& record);
 
+// "Ground snow 30 psf · roof dead 10 psf · floor 40 psf live, 10 psf dead · Spruce-Pine-Fir
+// No. 2 · no ceiling on the rafters": the loads assumed, as one line under a list of checks.
+std::string loadsSummary(const StructureLoads& loads);
+
 // One pressure typed by a person: a finite number from 0 to MAX_LOAD_PSF, or nothing.
 std::optional<double> pressureFromText(const std::string& text);
 

@@ -9,6 +9,7 @@
 #include "json-text.h"
 #include "service-access.h"
 #include "shed-materials.h"
+#include "structure-ui.h"
 #include "workspace-keys.h"
 #include "units.h"
 #include "viewport-widget.h"
@@ -99,6 +100,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     sidebarActions.chooseSiding = [this](std::string_view id) { app_.chooseSiding(std::string(id)); };
     sidebarActions.chooseRoofType = [this](std::string_view id) { app_.chooseRoofType(std::string(id)); };
     sidebarActions.buildPlan = [this] { exports_->getBuildPlan(); };
+    sidebarActions.showStructure = [this] { structure_->openPanel(); };
     sidebar_ = new CustomizeSidebar(sidebarActions, host);
 
     customize_ = new CustomizeButton([this] { apply(panels_.setCustomizeExpanded(true)); }, host);
@@ -169,6 +171,12 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
     cutList_ = new CutListDialog(host);
+    structure_ = std::make_unique<StructureUi>(app_, store, host, *sidebar_, *settings_, [this] {
+        refreshSliderList();
+        refreshSidingPicker();
+        refreshRoofPicker();
+    });
+    inspector_.setExtraRows([this](const SelectionRecord& record) { return structure_->inspectorRows(record); });
     library_ = std::make_unique<DesignLibraryUi>(app_, store, host,
                                                  DesignLibraryUi::Hooks{.closeUnpinnedPanels =
                                                                             [this] {
@@ -278,6 +286,7 @@ void WorkspaceUi::shutdown() {
 void WorkspaceUi::showModel(const FramingResult& result) {
     // The view re-applies the sidebar offset it was last given.
     viewport_.rebuild(result, app_.currentConfig());
+    if (structure_) structure_->rebuilt();
 }
 
 void WorkspaceUi::setCameraPose(const CameraPose& pose) {
@@ -328,6 +337,7 @@ void WorkspaceUi::markTemplate(std::string_view id) {
 void WorkspaceUi::showUnits(std::string_view units) {
     settings_->showUnits(units);
     viewport_.setMeasurementUnits(units);
+    if (structure_) structure_->showUnits(units);
     refreshDisplays();
 }
 
@@ -400,6 +410,7 @@ void WorkspaceUi::refreshDisplays() {
     library_->refreshName();
     bool changed = dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
     changed |= sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
+    structure_->refresh(); // the badge catches up once the sidebar is shown again
     if (changed) layout();
 }
 

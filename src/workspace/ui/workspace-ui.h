@@ -39,6 +39,7 @@ class LayersPanel;
 class PanelRail;
 class RefMenu;
 class SelectionPanel;
+class StructureUi;
 class SettingsPanel;
 class SliderPopover;
 class ViewModeToggle;
@@ -81,6 +82,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
 
     AppController& controller() { return app_; }
     Inspector& inspector() { return inspector_; }
+    StructureUi& structure() { return *structure_; }
     SelectionPanel* selectionPanel() const { return selection_; }
     RefMenu* refMenu() const { return refMenu_; }
     DesignLibraryUi& library() { return *library_; }
@@ -160,6 +162,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     RefMenu* refMenu_;
     std::unique_ptr<DesignLibraryUi> library_;
     std::unique_ptr<DocumentExportUi> exports_;
+    std::unique_ptr<StructureUi> structure_;
     IssueTools* issues_ = nullptr;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
