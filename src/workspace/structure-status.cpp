@@ -16,9 +16,6 @@ bool metric(std::string_view units) {
     return units == "m";
 }
 
-std::string feet(double ft) {
-    return jsNumberText(std::round(ft * 10) / 10) + " ft";
-}
 
 std::string headerRowText(const MemberCheck& c) {
     return c.size + " \u00b7 " + checkFigures(c) + " \u00b7 " + verdictLabel(c.verdict);
@@ -45,23 +42,6 @@ const std::vector<MemberCheck>& StructureStatus::checks(const ShedConfig& design
         ++runs_;
     }
     return checks_;
-}
-
-std::string checkFigures(const MemberCheck& c) {
-    return feet(c.spanFt) + " of " + feet(c.allowedSpanFt) + " allowed \u00b7 " +
-           jsNumberText(std::round(c.ratio * 100)) + " % \u00b7 " + std::string(limitName(c.limit));
-}
-
-std::string verdictLabel(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::pass:
-        return "Pass";
-    case Verdict::warning:
-        return "Warning";
-    case Verdict::fail:
-        return "Fail";
-    }
-    return "Fail";
 }
 
 std::vector<PanelRow> structureInspectorRows(const SelectionRecord& record,

@@ -6,6 +6,7 @@
 #include "inspector-panel.h"
 #include "key-value-store.h"
 #include "selection-record.h"
+#include "check-texts.h"
 #include "structure-checks.h"
 
 #include <optional>
@@ -41,13 +42,6 @@ class StructureStatus {
     int runs_ = 0;
     std::vector<MemberCheck> checks_;
 };
-
-// "3 ft of 15.5 ft allowed · 19 % · bending": a check's figures in feet (spans are read against the
-// span tables, which print feet, whatever the unit setting).
-std::string checkFigures(const MemberCheck& check);
-
-// "Pass", "Warning", "Fail".
-std::string verdictLabel(Verdict verdict);
 
 // The inspector's rows for the selection (`checks` of `design`): a door's or window's header,
 // the headers of the openings on the selected wall or gable, the roof's rafters, the floor's

@@ -47,7 +47,8 @@ void StructureUi::rebuilt() {
 }
 
 void StructureUi::refresh() {
-    const bool badge = sidebar_.isVisible(), panel = panel_->isVisible();
+    // Hidden, not merely unseen: the first rebuild comes before the window is on screen.
+    const bool badge = !sidebar_.isHidden(), panel = panel_->isVisible();
     if (!badge && !panel) return;
     const ShedConfig& design = app_.currentConfig();
     const std::vector<MemberCheck>& checks = status_.checks(design);

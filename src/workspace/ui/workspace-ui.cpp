@@ -410,7 +410,6 @@ void WorkspaceUi::refreshDisplays() {
     library_->refreshName();
     bool changed = dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
     changed |= sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
-    structure_->refresh(); // the badge catches up once the sidebar is shown again
     if (changed) layout();
 }
 
@@ -494,6 +493,7 @@ void WorkspaceUi::showPanelState() {
     bool expanded = panels_.customizeExpanded();
     sidebar_->setVisible(expanded);
     customize_->setVisible(!expanded);
+    if (structure_) structure_->refresh(); // the badge shown again shows the design in force
     layers_->setVisible(panels_.isShown("view"));
     settings_->setVisible(panels_.isShown("devtools"));
     settings_->setPinned(panels_.isPinned("devtools"));

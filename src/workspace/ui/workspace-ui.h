@@ -83,6 +83,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     AppController& controller() { return app_; }
     Inspector& inspector() { return inspector_; }
     StructureUi& structure() { return *structure_; }
+    CustomizeSidebar* sidebar() const { return sidebar_; }
     SelectionPanel* selectionPanel() const { return selection_; }
     RefMenu* refMenu() const { return refMenu_; }
     DesignLibraryUi& library() { return *library_; }

@@ -15,7 +15,7 @@ namespace tc {
 
 namespace {
 
-constexpr int BOX_WIDTH = 860;
+constexpr int BOX_WIDTH = 1120;
 constexpr int BOX_HEIGHT = 0; // fitted to the rows
 
 QString text(const std::string& utf8) {
@@ -77,28 +77,29 @@ void StructurePanel::showChecks(const std::vector<MemberCheck>& checks, const Sh
     fixButtons_.clear();
     verdicts_.clear();
     int row = 0;
-    const char* headings[] = {"Member", "Size", "Span", "Verdict"};
-    for (int column = 0; column < 4; ++column)
+    const char* headings[] = {"Member", "Size", "Span", "Share of its limit", "Verdict"};
+    for (int column = 0; column < 5; ++column)
         rows_->addWidget(makeLabel(headings[column], "dimmed", rowsHost_), 0, column);
     for (const MemberCheck& c : checks) {
         ++row;
         rows_->addWidget(makeLabel(text(checkTitle(c, design)), "value", rowsHost_), row, 0);
         rows_->addWidget(makeLabel(sizeAndSpacing(c), "value", rowsHost_), row, 1);
-        rows_->addWidget(makeLabel(text(checkFigures(c)), "value", rowsHost_), row, 2);
+        rows_->addWidget(makeLabel(text(checkSpanText(c)), "value", rowsHost_), row, 2);
+        rows_->addWidget(makeLabel(text(checkShareText(c)), "value", rowsHost_), row, 3);
         QLabel* verdict = makeLabel(text(verdictLabel(c.verdict)), "value", rowsHost_);
         verdict->setStyleSheet(QString("color: %1; font-weight: bold;").arg(verdictColour(c.verdict).name()));
         verdicts_.push_back(verdict);
-        rows_->addWidget(verdict, row, 3);
+        rows_->addWidget(verdict, row, 4);
         if (c.fix) {
             QPushButton* fix = makeButton(text(c.fix->text), ButtonStyle::Outline, rowsHost_);
             connect(fix, &QPushButton::clicked, this, [this, change = *c.fix] {
                 if (applyFix_) applyFix_(change);
             });
             fixButtons_.push_back(fix);
-            rows_->addWidget(fix, row, 4);
+            rows_->addWidget(fix, row, 5);
         }
     }
-    rows_->setColumnStretch(2, 1);
+    rows_->setColumnStretch(5, 1);
     if (isVisible()) place();
 }
 
