@@ -16,9 +16,10 @@ bool metric(std::string_view units) {
     return units == "m";
 }
 
-
-std::string headerRowText(const MemberCheck& c) {
-    return c.size + " \u00b7 " + checkFigures(c) + " \u00b7 " + verdictLabel(c.verdict);
+// Short enough for the inspector's value column: the size, the share of its allowed span, the verdict.
+std::string inspectorText(const MemberCheck& c) {
+    return c.size + " \u00b7 " + jsNumberText(std::round(c.ratio * 100)) + " % \u00b7 " +
+           verdictLabel(c.verdict);
 }
 
 } // namespace
@@ -49,7 +50,7 @@ std::vector<PanelRow> structureInspectorRows(const SelectionRecord& record,
                                              const ShedConfig& design) {
     std::vector<PanelRow> rows;
     auto row = [&](std::string label, const MemberCheck& c) {
-        rows.push_back({std::move(label), {{PieceStyle::hint, headerRowText(c), false, std::monostate{}}}});
+        rows.push_back({std::move(label), {{PieceStyle::hint, inspectorText(c), false, std::monostate{}}}});
     };
     switch (record.type) {
     case SelectionType::roof:

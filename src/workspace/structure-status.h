@@ -3,10 +3,10 @@
 // and something showing them asks), and their lines in the inspector and the Structure panel.
 #pragma once
 
+#include "check-texts.h"
 #include "inspector-panel.h"
 #include "key-value-store.h"
 #include "selection-record.h"
-#include "check-texts.h"
 #include "structure-checks.h"
 
 #include <optional>

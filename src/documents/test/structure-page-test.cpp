@@ -24,12 +24,18 @@ TEST(StructurePage, LoadsGroupsFixesAndTheReminder) {
         double snowPsf;
         std::vector<std::string> texts, absent;
     } const CASES[] = {
-        {mergeConfig(nullptr), 30, {"Floor joists", "Header over door 1 (south wall)", "Rafter tails", "Pass"},
+        {mergeConfig(nullptr),
+         30,
+         {"Floor joists", "Header over door 1 (south wall)", "Rafter tails", "Pass"},
          {"Fail", "To pass"}},
-        {mergeConfig(nullptr), 70, {"Ground snow 70 psf", "Fail", "To pass", "Skids: Set the skid supports 5 ft apart."},
+        {mergeConfig(nullptr),
+         70,
+         {"Ground snow 70 psf", "Fail", "To pass", "Skids: Set the skid supports 5 ft apart."},
          {}},
-        {mergeConfig({{"template", "x"}, {"WINDOWS", {{{"wall", "east"}}, {{"wall", "west"}}}}}), 30,
-         {"Headers (most loaded of 3)"}, {"Header over door 1"}},
+        {mergeConfig({{"template", "x"}, {"WINDOWS", {{{"wall", "east"}}, {{"wall", "west"}}}}}),
+         30,
+         {"Headers (most loaded of 3)"},
+         {"Header over door 1"}},
     };
     for (const Case& c : CASES) {
         StructureLoads loads;
@@ -38,7 +44,8 @@ TEST(StructurePage, LoadsGroupsFixesAndTheReminder) {
         EXPECT_EQ(page.title, "Structure");
         for (const std::string& text : c.texts) EXPECT_TRUE(hasText(page.body, text)) << text;
         for (const std::string& text : c.absent) EXPECT_FALSE(hasText(page.body, text)) << text;
-        EXPECT_TRUE(hasText(page.body, "Guidance only: local codes govern.")) << "the last line, whatever the design";
+        EXPECT_TRUE(hasText(page.body, "Guidance only: local codes govern."))
+            << "the last line, whatever the design";
     }
 }
 

@@ -100,8 +100,7 @@ TEST(StructureStatus, InspectorRowsFollowTheSelection) {
     EXPECT_EQ(labels(openingRecord(design, {OpeningType::door, 1}, "east", {})), Labels{"Header"});
     std::vector<PanelRow> rows = structureInspectorRows(roofRecord(), checks, design);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].pieces.at(0).text,
-              "2x6 \u00b7 5 ft of 11.9 ft allowed \u00b7 42 % \u00b7 bending \u00b7 Pass");
+    EXPECT_EQ(rows[0].pieces.at(0).text, "2x6 \u00b7 42 % \u00b7 Pass");
 }
 
 } // namespace

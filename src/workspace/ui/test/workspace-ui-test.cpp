@@ -275,9 +275,15 @@ TEST_F(Workspace, theStructureBadgePanelFixAndInspectorLineFollowTheLoads) {
     ASSERT_TRUE(ui->selectionPanel()->isVisible());
     bool rafters = false;
     for (const QLabel* label : ui->selectionPanel()->findChildren<QLabel*>())
-        rafters |= label->text().startsWith("2x6 · 5 ft of");
+        rafters |= label->text().startsWith("2x6 · 59 % · Pass");
     EXPECT_TRUE(rafters) << "the roof's panel shows its rafters' check";
     shot("05-inspector-roof.png");
+    ui->inspector().select(wallRecord(app().currentConfig(), "south"));
+    bool header = false;
+    for (const QLabel* label : ui->selectionPanel()->findChildren<QLabel*>())
+        header |= label->text().startsWith("(2) 2x6 \u00b7");
+    EXPECT_TRUE(header) << "the front wall's panel shows its door's header check";
+    shot("06-inspector-front-wall.png");
 }
 
 // The addresses typed in the settings panel: each is stored under its own key once it is an http or
