@@ -3,6 +3,7 @@
 #include "clause-readers.h"
 #include "design-changes.h"
 #include "request-terms.h"
+#include "structure-question.h"
 
 #include <exception>
 
@@ -10,6 +11,7 @@ namespace tc {
 
 ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfig& current) {
     try {
+        if (std::optional<ParsedDesignRequest> answer = answerStructureQuestion(request, current)) return *answer;
         DesignChanges changes(current);
         OpeningClauseMemory memory;
         for (Clause& clause : readClauses(request)) {
