@@ -8,6 +8,9 @@ namespace tc::cli {
 
 std::string generateCommand(Arguments& args);
 std::string estimateCommand(Arguments& args);
+// `check [--snow PSF] [--roof-dead PSF] [--floor-live PSF] [--species spf|df|hf|sp] [--ceiling
+// attached|none]`: the structure checks of the design as {loads, checks} JSON, whatever the verdict.
+std::string checkCommand(Arguments& args);
 // The cut list and cutting plan (--kerf IN, --format json|csv; CSV is the cut list, a row a mark).
 std::string cutlistCommand(Arguments& args);
 // `compare A B [--format json|text]`: what differs between two design files, B against A; JSON

@@ -16,11 +16,11 @@ using namespace tc::cli;
 
 #ifdef TC_WITH_RENDER
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, cutlist, compare, elevation, link, pick, place, add-opening, limits, designs, ask, apply, "
+    "config, templates, generate, estimate, check, cutlist, compare, elevation, link, pick, place, add-opening, limits, designs, ask, apply, "
     "render, plan";
 #else
 constexpr const char* COMMANDS =
-    "config, templates, generate, estimate, cutlist, compare, elevation, link, pick, place, add-opening, limits, designs, ask, apply";
+    "config, templates, generate, estimate, check, cutlist, compare, elevation, link, pick, place, add-opening, limits, designs, ask, apply";
 #endif
 
 std::string configCommand(Arguments& args) {
@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         {"config", configCommand},     {"templates", templatesCommand},
         {"generate", generateCommand}, {"estimate", estimateCommand},
         {"cutlist", cutlistCommand},   {"compare", compareCommand},
+        {"check", checkCommand},
         {"elevation", elevationCommand},
         {"link", linkCommand},         {"pick", pickCommand},
         {"place", placeCommand},       {"add-opening", addOpeningCommand},

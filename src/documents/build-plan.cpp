@@ -3,6 +3,7 @@
 #include "build-steps.h"
 #include "plan-page-frame.h"
 #include "plan-pages.h"
+#include "structure-page.h"
 
 #include <iterator>
 #include <utility>
@@ -59,6 +60,7 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
     for (PlanPage& page : pricedMaterialsPages(estimate)) bodies.push_back(std::move(page));
     const CutList list = cutListOf(generateShedPieces(design));
     for (PlanPage& page : cutListPages(list, planCuts(list), estimate, measure)) bodies.push_back(std::move(page));
+    bodies.push_back(structurePage(design, StructureLoads{}, measure));
     for (PlanPage& page : drawings) bodies.push_back(std::move(page));
     return framedDocument(std::move(bodies), values, date, "Build Plan", measure);
 }

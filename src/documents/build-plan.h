@@ -20,7 +20,8 @@ PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<Mate
                               std::string_view date, const TextMeasure& measure);
 
 // The build plan followed by the priced takeoff (pricedMaterialsPages), the cut list, cutting plan
-// and priced cut list (cutListPages), then `drawings` (the framing elevations, drawn by a library
+// and priced cut list (cutListPages), the structure checks under the default loads (structurePage),
+// then `drawings` (the framing elevations, drawn by a library
 // of their own): the plan the design service hands out. Its footers count all its pages.
 PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEstimate& estimate,
                                     std::vector<PlanPage> drawings, std::string_view date, const TextMeasure& measure);

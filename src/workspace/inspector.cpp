@@ -51,7 +51,10 @@ void Inspector::showSelection() {
     }
     const ShedConfig& design = app_.currentConfig();
     view_.showOutline(selectionOutline(*state_.record, design, state_.facts->meta));
-    view_.showInspector(inspectorPanel(*state_.record, design, *state_.facts, state_.references));
+    InspectorPanel panel = inspectorPanel(*state_.record, design, *state_.facts, state_.references);
+    if (extraRows_)
+        for (PanelRow& row : extraRows_(*state_.record)) panel.rows.push_back(std::move(row));
+    view_.showInspector(panel);
 }
 
 void Inspector::reselect(OpeningRef opening, int delayMs) {

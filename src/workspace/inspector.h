@@ -9,6 +9,7 @@
 #include "selection-state.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace tc {
@@ -30,6 +31,10 @@ inline constexpr int RESELECT_AFTER_PICKER_MS = 40;
 class Inspector {
   public:
     Inspector(AppController& app, InspectorView& view, Timers& timers);
+    // Rows shown under the selection's own, such as the structure checks of what is selected.
+    void setExtraRows(std::function<std::vector<PanelRow>(const SelectionRecord&)> rows) {
+        extraRows_ = std::move(rows);
+    }
 
     // After every rebuild: what it framed, for the clicks and re-selections that follow.
     void rebuilt(const SelectionMeta& meta, double zEave, double zRidge);
@@ -75,6 +80,7 @@ class Inspector {
     InspectorView& view_;
     Timers& timers_;
     SelectionState state_;
+    std::function<std::vector<PanelRow>(const SelectionRecord&)> extraRows_;
     int generation_ = 0; // a re-selection scheduled before the last clear() is dropped
 };
 

@@ -38,6 +38,13 @@ expect_bad "cutlist with unknown template" cutlist --template nope
 expect_bad "cutlist with an unknown format" cutlist --format xml
 expect_bad "cutlist with a kerf that is no number" cutlist --kerf wide
 expect_bad "cutlist with a negative kerf" cutlist --kerf -0.125
+expect_bad "check with invalid JSON" check "$tmp/broken.json"
+expect_bad "check with unknown template" check --template nope
+expect_bad "check with a snow load that is no number" check --snow deep
+expect_bad "check with a negative snow load" check --snow -5
+expect_bad "check with a roof dead load beyond reason" check --roof-dead 1e6
+expect_bad "check with an unknown species" check --species oak
+expect_bad "check with an unknown ceiling" check --ceiling hung
 echo '{}' >"$tmp/empty.json"
 expect_bad "compare with one file" compare "$tmp/empty.json"
 expect_bad "compare with three files" compare "$tmp/empty.json" "$tmp/empty.json" "$tmp/empty.json"
@@ -106,6 +113,22 @@ grep -q '^g skids$' "$tmp/shed.obj" || fail "OBJ has no skids group"
 sections=$(grep -oE '^  "[a-zA-Z]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
 [[ "$sections" == "lumber sheets roofing trim hardware totalCost " ]] || fail "estimate sections: $sections"
 grep -q '^  "totalCost": 1738.86$' "$tmp/out" || fail "estimate total is not 1738.86"
+
+# Structure checks: the loads assumed and a check per member group; the defaults pass at the
+# default 30 psf and a heavy snow fails one member with a fix; a 16 ft shed's 2x4 rafters don't pass.
+"$cli" check >"$tmp/out" || fail "check failed"
+sections=$(grep -oE '^  "[a-z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
+[[ "$sections" == "loads checks " ]] || fail "check sections: $sections"
+members=$(grep -oE '"member": "[a-z_]+"' "$tmp/out" | cut -d'"' -f4 | tr '\n' ' ')
+[[ "$members" == "floor_joists rafters rafter_ties headers skids studs rafter_tails " ]] || fail "check members: $members"
+[[ $(grep -c '"verdict": "pass"' "$tmp/out") -eq 7 ]] || fail "the defaults do not pass every check"
+"$cli" check --snow 70 --species df --ceiling attached >"$tmp/out" || fail "check --snow 70 failed"
+grep -q '"ground_snow_psf": 70,' "$tmp/out" && grep -q '"species": "df",' "$tmp/out" &&
+  grep -q '"ceiling_attached": true' "$tmp/out" || fail "check loads: $(head -9 "$tmp/out")"
+tr -d ' \n' <"$tmp/out" | grep -q '"verdict":"fail","fix":{"key":"SKID_SUPPORT_SPACING"' || fail "no failing skids with a fix at 70 psf"
+echo '{"WIDTH": 16, "RAFTER_SIZE": "2x4"}' | "$cli" check - >"$tmp/out" || fail "check - failed"
+tr -d ' \n' <"$tmp/out" | grep -qE '"member":"rafters","size":"2x4",[^}]*"verdict":"(warning|fail)"' ||
+  fail "16 ft wide 2x4 rafters pass"
 
 # The defaults' cut list: the JSON sections, every piece's mark cut once per piece, and the CSV a
 # row per mark.

@@ -76,8 +76,8 @@ TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll)
     EXPECT_TRUE(hasText(pages[2].body, "item 119"));
     EXPECT_TRUE(hasText(pages[2].body, "$120.00"));
 
-    // After the priced takeoff come the cut list's pages, then the drawings handed in, every page
-    // counted in every footer.
+    // After the priced takeoff come the cut list's pages and the structure checks, then the
+    // drawings handed in, every page counted in every footer.
     const ShedConfig design = mergeConfig(nullptr);
     const PlanDocument plan =
         composePricedBuildPlan(design, e, {{"Front wall framing", "1/2\" = 1'-0\"", {}}}, "3/4/25", FAKE_MEASURE);
@@ -87,10 +87,10 @@ TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll)
     std::vector<std::string> titles;
     for (std::size_t i = 17; i < plan.pages.size(); ++i)
         for (const char* title :
-             {"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List", "Front wall framing"})
+             {"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List", "Structure", "Front wall framing"})
             if (hasText(plan.pages[i], title) && (titles.empty() || titles.back() != title)) titles.push_back(title);
     EXPECT_EQ(titles, (std::vector<std::string>{"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List",
-                                                "Front wall framing"}));
+                                                "Structure", "Front wall framing"}));
 
     const PlanDocument materials = composeMaterialsDocument(design, e, "3/4/25", FAKE_MEASURE);
     ASSERT_EQ(materials.pages.size(), 3u);

@@ -1,4 +1,5 @@
 #include "colour-words.h"
+#include "request-words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,13 +100,6 @@ const ColorPreset* presetNamed(std::span<const ColorPreset> presets, std::string
     for (const ColorPreset& p : presets)
         if (p.name == name) return &p;
     return nullptr;
-}
-
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 std::vector<ColourWord> makeColourWords() {

@@ -3,6 +3,7 @@
 #include "clause-readers.h"
 #include "design-changes.h"
 #include "request-terms.h"
+#include "structure-question.h"
 
 #include <exception>
 
@@ -39,6 +40,7 @@ ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfi
         return {Json::object(), "That looks like a link or encoded text, not a request. Describe the change "
                                 "in words, e.g. \"make it 12x16\"."};
     try {
+        if (std::optional<ParsedDesignRequest> answer = answerStructureQuestion(request, current)) return *answer;
         DesignChanges changes(current, bareLengthOf(units));
         OpeningClauseMemory memory;
         for (Clause& clause : readClauses(request)) {

@@ -157,4 +157,11 @@ std::string printableText(std::string_view text, std::size_t maxCodePoints) {
     return out;
 }
 
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 } // namespace tc

@@ -27,6 +27,9 @@ struct RequestWord {
 // outlive the result. Linear in the request's length.
 std::vector<RequestWord> splitRequest(std::string_view request, std::string& lowered);
 
+// `text` with A to Z in lower case; every other byte as it is.
+std::string lowered(std::string_view text);
+
 // `text` with invalid UTF-8 and control characters dropped, runs of spaces folded, and cut to at
 // most `maxCodePoints` code points (with "…" when cut): safe to put in a JSON string and a sentence.
 std::string printableText(std::string_view text, std::size_t maxCodePoints);

@@ -9,6 +9,8 @@
 #include "json-text.h"
 #include "service-access.h"
 #include "shed-materials.h"
+#include "structure-ui.h"
+#include "workspace-keys.h"
 #include "units.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
@@ -103,6 +105,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     sidebarActions.chooseSiding = [this](std::string_view id) { app_.chooseSiding(std::string(id)); };
     sidebarActions.chooseRoofType = [this](std::string_view id) { app_.chooseRoofType(std::string(id)); };
     sidebarActions.buildPlan = [this] { exports_->getBuildPlan(); };
+    sidebarActions.showStructure = [this] { structure_->openPanel(); };
     sidebar_ = new CustomizeSidebar(sidebarActions, host);
 
     customize_ = new CustomizeButton([this] { apply(panels_.setCustomizeExpanded(true)); }, host);
@@ -181,6 +184,12 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     }
     prompts_ = prompts;
     cutList_ = new CutListDialog(host);
+    structure_ = std::make_unique<StructureUi>(app_, store, host, *sidebar_, *settings_, [this] {
+        refreshSliderList();
+        refreshSidingPicker();
+        refreshRoofPicker();
+    });
+    inspector_.setExtraRows([this](const SelectionRecord& record) { return structure_->inspectorRows(record); });
     library_ = std::make_unique<DesignLibraryUi>(
         app_, store, host, *prompts_,
         DesignLibraryUi::Hooks{.closeUnpinnedPanels =
@@ -301,6 +310,7 @@ void WorkspaceUi::shutdown() {
 void WorkspaceUi::showModel(const FramingResult& result) {
     // The view re-applies the sidebar offset it was last given.
     viewport_.rebuild(result, app_.currentConfig());
+    if (structure_) structure_->rebuilt();
 }
 
 void WorkspaceUi::setCameraPose(const CameraPose& pose) {
@@ -351,6 +361,7 @@ void WorkspaceUi::markTemplate(std::string_view id) {
 void WorkspaceUi::showUnits(std::string_view units) {
     settings_->showUnits(units);
     viewport_.setMeasurementUnits(units);
+    if (structure_) structure_->showUnits(units);
     refreshDisplays();
 }
 
@@ -504,6 +515,7 @@ void WorkspaceUi::showPanelState() {
     bool expanded = panels_.customizeExpanded();
     sidebar_->setVisible(expanded);
     customize_->setVisible(!expanded);
+    if (structure_) structure_->refresh(); // the badge shown again shows the design in force
     layers_->setVisible(panels_.isShown("view"));
     settings_->setVisible(panels_.isShown("devtools"));
     settings_->setPinned(panels_.isPinned("devtools"));

@@ -40,6 +40,7 @@ class LayersPanel;
 class PanelRail;
 class RefMenu;
 class SelectionPanel;
+class StructureUi;
 class SettingsPanel;
 class SliderPopover;
 class ViewModeToggle;
@@ -88,6 +89,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
 
     AppController& controller() { return app_; }
     Inspector& inspector() { return inspector_; }
+    StructureUi& structure() { return *structure_; }
+    CustomizeSidebar* sidebar() const { return sidebar_; }
     SelectionPanel* selectionPanel() const { return selection_; }
     RefMenu* refMenu() const { return refMenu_; }
     DesignLibraryUi& library() { return *library_; }
@@ -169,6 +172,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     RefMenu* refMenu_;
     std::unique_ptr<DesignLibraryUi> library_;
     std::unique_ptr<DocumentExportUi> exports_;
+    std::unique_ptr<StructureUi> structure_;
     IssueTools* issues_ = nullptr;
     ColorPopover* colors_;
     ConfirmDialog* dialog_;

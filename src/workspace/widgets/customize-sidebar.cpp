@@ -76,6 +76,12 @@ CustomizeSidebar::CustomizeSidebar(Actions actions, QWidget* parent) : QWidget(p
         if (buildPlan) buildPlan();
     });
     column->addWidget(buildPlan_);
+    structure_ = makeButton("Structure", ButtonStyle::Outline, body);
+    structure_->setToolTip("Will it stand? Each framing member against the snow and floor loads");
+    connect(structure_, &QPushButton::clicked, this, [show = std::move(actions.showStructure)] {
+        if (show) show();
+    });
+    column->addWidget(structure_);
     column->addStretch();
 
     frame->addWidget(makeScrollArea(body, this));
@@ -83,6 +89,11 @@ CustomizeSidebar::CustomizeSidebar(Actions actions, QWidget* parent) : QWidget(p
 
 void CustomizeSidebar::place(QSize window) {
     setGeometry(0, 0, sidebarWidth(window.width()), window.height());
+}
+
+void CustomizeSidebar::showStructureBadge(const QString& text, const QColor& colour) {
+    structure_->setText(text);
+    structure_->setStyleSheet(QString("color: %1; border: 1px solid %1;").arg(colour.name()));
 }
 
 void CustomizeSidebar::setNameBar(QWidget* nameBar) {

@@ -1,6 +1,6 @@
 // The Customize sidebar at the left edge: the name bar slot and the collapse chevron, the hint
 // line, the specs summary, the template grid and the siding and roof pickers, and the build
-// plan request at the foot. It scrolls when the window is too short for it.
+// plan request and the structure badge at the foot. It scrolls when the window is too short for it.
 #pragma once
 
 #include "specs-summary.h"
@@ -28,6 +28,7 @@ class CustomizeSidebar : public QWidget {
         std::function<void(std::string_view id)> selectTemplate{};
         std::function<void(std::string_view id)> chooseSiding{};
         std::function<void(std::string_view id)> chooseRoofType{};
+        std::function<void()> showStructure{}; // the structure badge opens the Structure panel
     };
 
     explicit CustomizeSidebar(Actions actions, QWidget* parent = nullptr);
@@ -43,6 +44,9 @@ class CustomizeSidebar : public QWidget {
     RoofPicker* roofPicker() const { return roof_; }
     QPushButton* collapseButton() const { return collapse_; }
     QPushButton* buildPlanButton() const { return buildPlan_; }
+    // The structure badge: "Structure ✓" in the accent, or the warnings or failures in their colour.
+    void showStructureBadge(const QString& text, const QColor& colour);
+    QPushButton* structureBadge() const { return structure_; }
 
   private:
     QHBoxLayout* topRow_;
@@ -53,6 +57,7 @@ class CustomizeSidebar : public QWidget {
     SidingPicker* siding_;
     RoofPicker* roof_;
     QPushButton* buildPlan_;
+    QPushButton* structure_;
 };
 
 } // namespace tc

@@ -39,6 +39,9 @@ grep -q '^usage: tavish-corrow-service ' "$tmp/out" || fail "--help: no usage li
 
 # Starts the server on a free port; sets $server and $port.
 start() {
+    # The last server's line must not be read as this one's: the new process truncates the file
+    # only once it runs, so the wait below could see the old line and then read an empty file.
+    rm -f "$tmp/server.out" "$tmp/server.err"
     "$bin" --port 0 --data-dir "$tmp/data" >"$tmp/server.out" 2>"$tmp/server.err" &
     server=$!
     for _ in $(seq 200); do [[ -s "$tmp/server.out" ]] && break; sleep 0.05; done

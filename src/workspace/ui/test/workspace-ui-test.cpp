@@ -21,12 +21,19 @@
 #include "widgets/settings-panel.h"
 #include "widgets/shed-dropdown.h"
 #include "window-prompts.h"
+#include "widgets/customize-sidebar.h"
+#include "widgets/structure-panel.h"
+#include "widgets/structure-settings.h"
+#include "structure-ui.h"
+#include "issue-tools.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -311,6 +318,64 @@ TEST_F(Workspace, theBottomOfTheSettingsPanelCanBeReachedAtAnyHeight) {
         EXPECT_TRUE(window().rect().contains(inWindow)) << "the field at y " << inWindow.y();
         EXPECT_TRUE(field->visibleRegion().boundingRect().height() == field->height()) << "not clipped";
     }
+}
+
+// Will it stand: the badge follows the loads typed in the settings panel, the Structure panel's
+// fix is one undo step that brings the badge back, and the inspector shows the roof's rafters.
+// With TC_STRUCTURE_SHOTS set to a folder, the window is saved there at each stage for a look.
+TEST_F(Workspace, theStructureBadgePanelFixAndInspectorLineFollowTheLoads) {
+    auto shot = [&](const char* name) {
+        if (const char* folder = std::getenv("TC_STRUCTURE_SHOTS"))
+            window().grab().save(QDir(folder).filePath(name));
+    };
+    StructureUi& structure = ui->structure();
+    QPushButton* badge = ui->sidebar()->structureBadge();
+    ASSERT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->text().toStdString(), "Structure ✓");
+    shot("01-badge-pass.png");
+
+    QTest::mouseClick(ui->rail()->button("devtools"), Qt::LeftButton);
+    StructureSettings* settings = structure.settings();
+    settings->field(0)->setText("70");
+    emit settings->field(0)->editingFinished();
+    EXPECT_TRUE(settings->problem()->isHidden());
+    EXPECT_EQ(structure.status().loads().groundSnowPsf, 70);
+    EXPECT_TRUE(store.get(STRUCTURE_LOADS_STORE_KEY).has_value());
+    EXPECT_EQ(badge->text().toStdString(), "1 failing");
+    for (QScrollArea* scroll : ui->settingsPanel()->findChildren<QScrollArea*>())
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    shot("02-settings-70psf.png");
+    QTest::mouseClick(ui->rail()->button("devtools"), Qt::LeftButton);
+
+    QTest::mouseClick(badge, Qt::LeftButton);
+    StructurePanel* panel = structure.panel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->disclaimer()->text().toStdString(), structureDisclaimer());
+    shot("03-panel-70psf.png");
+    ASSERT_EQ(panel->fixButtons().size(), 1u);
+    QTest::mouseClick(panel->fixButtons()[0], Qt::LeftButton);
+    EXPECT_EQ(app().currentConfig()["SKID_SUPPORT_SPACING"], 5);
+    EXPECT_EQ(badge->text().toStdString(), "Structure ✓");
+    EXPECT_TRUE(panel->fixButtons().empty()) << "the panel shows the checks of the fixed design";
+    shot("04-panel-fixed.png");
+    app().doUndo();
+    EXPECT_FALSE(app().currentConfig().contains("SKID_SUPPORT_SPACING")) << "the fix is one undo step";
+    EXPECT_EQ(badge->text().toStdString(), "1 failing");
+    QTest::keyClick(panel, Qt::Key_Escape);
+
+    ui->inspector().select(roofRecord());
+    ASSERT_TRUE(ui->selectionPanel()->isVisible());
+    bool rafters = false;
+    for (const QLabel* label : ui->selectionPanel()->findChildren<QLabel*>())
+        rafters |= label->text().startsWith("2x6 · 59 % · Pass");
+    EXPECT_TRUE(rafters) << "the roof's panel shows its rafters' check";
+    shot("05-inspector-roof.png");
+    ui->inspector().select(wallRecord(app().currentConfig(), "south"));
+    bool header = false;
+    for (const QLabel* label : ui->selectionPanel()->findChildren<QLabel*>())
+        header |= label->text().startsWith("(2) 2x6 \u00b7");
+    EXPECT_TRUE(header) << "the front wall's panel shows its door's header check";
+    shot("06-inspector-front-wall.png");
 }
 
 // The addresses typed in the settings panel: each is stored under its own key once it is an http or
