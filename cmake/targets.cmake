@@ -31,9 +31,9 @@ function(tc_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   tc_warnings(${name})
-  # Test code is half of what the build compiles and runs for moments: optimising it less saves
-  # more compile time than it costs at run time. The code under test keeps the build's level.
-  target_compile_options(${name} PRIVATE -O1)
+  # Test code is half of what the build compiles and runs for moments: unoptimised it compiles in
+  # two thirds of the time (half under the sanitizers). The code under test keeps the build's level.
+  target_compile_options(${name} PRIVATE -O0)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # LABELS goes last: an empty list there would swallow the next property's name.
   gtest_discover_tests(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
