@@ -189,6 +189,24 @@ bool SqliteKeyValueStore::remove(std::string_view key) {
     return bindText(remove_, 1, key) && sqlite3_step(remove_) == SQLITE_DONE;
 }
 
+bool SqliteKeyValueStore::atomically(const std::function<bool()>& change) {
+    if (inTransaction_) return change();
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    inTransaction_ = true;
+    bool kept = false;
+    try {
+        kept = change() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    } catch (...) {
+        inTransaction_ = false;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    inTransaction_ = false;
+    // A COMMIT that failed leaves the transaction open; nothing of it is kept.
+    if (!kept && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return kept;
+}
+
 SqliteSettings SqliteKeyValueStore::settings() const {
     SqliteSettings settings;
     std::string text;

@@ -8,10 +8,11 @@
 #include "widgets/name-bar.h"
 #include "widgets/shed-dropdown.h"
 #include "widgets/theme.h"
+#include "work-load.h"
 
 #include <QInputDialog>
-#include <QPushButton>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <chrono>
 #include <random>
@@ -29,30 +30,39 @@ constexpr int DROPDOWN_REFRESH_MS = 100;
 
 DesignLibraryUi::DesignLibraryUi(AppController& app, KeyValueStore& store, QWidget* window, Hooks hooks)
     : app_(app), library_(store, *this), window_(window), hooks_(std::move(hooks)) {
-    nameBar_ = new NameBar({.liveName = [this] { return library_.liveName(); },
-                            .commit = [this](const std::string& text) { report(library_.commitShedName(text)); },
-                            .toggleDropdown = [this](QWidget* anchor) { toggleDropdown(anchor); }},
-                           window);
+    nameBar_ =
+        new NameBar({.liveName = [this] { return library_.liveName(); },
+                     .commit = [this](const std::string& text) { report(library_.commitShedName(text)); },
+                     .toggleDropdown = [this](QWidget* anchor) { toggleDropdown(anchor); }},
+                    window);
     markAsDropdownOpener(nameBar_->caret());
     dropdown_ = new ShedDropdownMenu(
-        {.newShed = [this] { if (hooks_.newShed) hooks_.newShed(); },
+        {.newShed =
+             [this] {
+                 if (hooks_.newShed) hooks_.newShed();
+             },
          .switchTo = [this](const std::string& id) { report(library_.switchDesign(id)); },
          .restoreWorkingShed = [this] { library_.restoreWorkingShed(); },
-         .commitName = [this](const std::string& id, const std::string& text) {
-             report(id.empty() ? library_.commitShedName(text) : library_.commitActiveRowName(id, text));
-             refreshDropdownLater();
-         },
+         .commitName =
+             [this](const std::string& id, const std::string& text) {
+                 report(id.empty() ? library_.commitShedName(text) : library_.commitActiveRowName(id, text));
+                 refreshDropdownLater();
+             },
          .rename = [this](const std::string& id) { promptRename(id); },
          .remove = [this](const std::string& id) { promptDelete(id); },
          .compare = [this](const std::string& id) { compareWithCurrent(id); }},
         window);
-    panel_ = new DesignsPanel({.togglePin = [this] { if (hooks_.togglePin) hooks_.togglePin(); },
-                               .saveAsNew = [this] { saveAsNew(); },
-                               .switchTo = [this](const std::string& id) { report(library_.switchDesign(id)); },
-                               .rename = [this](const std::string& id) { promptRename(id); },
-                               .remove = [this](const std::string& id) { promptDelete(id); },
-                               .compare = [this](const std::string& id) { compareWithCurrent(id); }},
-                              window);
+    panel_ =
+        new DesignsPanel({.togglePin =
+                              [this] {
+                                  if (hooks_.togglePin) hooks_.togglePin();
+                              },
+                          .saveAsNew = [this] { saveAsNew(); },
+                          .switchTo = [this](const std::string& id) { report(library_.switchDesign(id)); },
+                          .rename = [this](const std::string& id) { promptRename(id); },
+                          .remove = [this](const std::string& id) { promptDelete(id); },
+                          .compare = [this](const std::string& id) { compareWithCurrent(id); }},
+                         window);
     compare_ = new ComparePanel([this] { compare_->hide(); }, window);
     snapshots_.setInterval(SNAPSHOT_MS);
     connect(&snapshots_, &QTimer::timeout, this, &DesignLibraryUi::snapshotIfChanged);
@@ -93,6 +103,11 @@ void DesignLibraryUi::showComparison() {
     const SavedDesignList designs = library_.designs();
     const SavedDesign* saved = designs.find(comparedId_);
     if (!saved) return compare_->hide(); // deleted meanwhile
+    for (const ShedConfig* design : {&saved->config, static_cast<const ShedConfig*>(&app_.currentConfig())})
+        if (std::string refusal = workBudgetRefusal(*design); !refusal.empty()) {
+            compare_->hide();
+            return storageNotice("The comparison was not made: " + refusal);
+        }
     const std::string savedName =
         saved->name.empty() ? shedNameOrDefault(saved->config, MissingSize::unknown) : saved->name;
     compare_->showComparison(savedName, library_.shedName(),
@@ -176,8 +191,9 @@ void DesignLibraryUi::promptRename(const std::string& id) {
     const std::optional<std::string> current = library_.renamePromptText(id);
     if (!current) return;
     bool accepted = false;
-    const QString answer = QInputDialog::getText(window_, window_->window()->windowTitle(), qs(RENAME_PROMPT_MESSAGE),
-                                                 QLineEdit::Normal, QString::fromStdString(*current), &accepted);
+    const QString answer =
+        QInputDialog::getText(window_, window_->window()->windowTitle(), qs(RENAME_PROMPT_MESSAGE),
+                              QLineEdit::Normal, QString::fromStdString(*current), &accepted);
     report(library_.renameFromPrompt(id, accepted ? std::optional(answer.toStdString()) : std::nullopt));
     refreshDropdownLater();
 }
@@ -185,17 +201,18 @@ void DesignLibraryUi::promptRename(const std::string& id) {
 void DesignLibraryUi::promptDelete(const std::string& id) {
     const std::optional<std::string> message = library_.deletePromptMessage(id);
     if (!message) return;
-    const auto answer = QMessageBox::question(window_, window_->window()->windowTitle(),
-                                              QString::fromStdString(*message), QMessageBox::Ok | QMessageBox::Cancel);
+    const auto answer =
+        QMessageBox::question(window_, window_->window()->windowTitle(), QString::fromStdString(*message),
+                              QMessageBox::Ok | QMessageBox::Cancel);
     if (answer == QMessageBox::Ok) report(library_.deleteDesign(id));
     refreshDropdownLater();
 }
 
 void DesignLibraryUi::saveAsNew() {
     bool accepted = false;
-    const QString answer =
-        QInputDialog::getText(window_, window_->window()->windowTitle(), qs(SAVE_AS_PROMPT_MESSAGE), QLineEdit::Normal,
-                              QString::fromStdString(library_.saveAsNewPromptText()), &accepted);
+    const QString answer = QInputDialog::getText(
+        window_, window_->window()->windowTitle(), qs(SAVE_AS_PROMPT_MESSAGE), QLineEdit::Normal,
+        QString::fromStdString(library_.saveAsNewPromptText()), &accepted);
     report(library_.saveAsNewDesign(accepted ? std::optional(answer.toStdString()) : std::nullopt));
 }
 

@@ -9,6 +9,7 @@
 #include "screenshot-export.h"
 #include "shed-pdf-export.h"
 #include "viewport-widget.h"
+#include "work-load.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -55,32 +56,38 @@ DocumentExportUi::DocumentExportUi(AppController& app, ViewportWidget& viewport,
             return platformSaveDialog(window, suggestedPath, filter);
         };
     if (!desktop_.openFile)
-        desktop_.openFile = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+        desktop_.openFile = [](const QString& path) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
     folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder_.isEmpty() || !QDir(folder_).exists()) folder_ = QDir::homePath();
     if (!service.client) return;
-    hosted_.emplace(*service.client, std::move(service.baseAddress),
-                    HostedDocuments::Hooks{
-                        .track = [this](std::string_view event, const Json& properties) { app_.track(event, properties); },
-                        .showGenerating = std::move(showGenerating),
-                        .openPdf = [this](const std::string& pdf,
-                                          const std::string& fileName) { return openReceivedPdf(pdf, fileName); },
-                        .chooseSavePath = [this](const std::string& fileName) -> std::optional<std::string> {
-                            const QString path = choosePath(fileName, "PDF document (*.pdf)");
-                            if (path.isEmpty()) return std::nullopt;
-                            return path.toStdString();
-                        },
-                        .writeFile = [](const std::string& path,
-                                        const std::string& bytes) { return writeFileReplacing(path, bytes); },
-                        .alert = [this](const std::string& message) {
-                            QMessageBox::warning(window_, window_->window()->windowTitle(),
-                                                 QString::fromStdString(message));
-                        },
-                    });
+    hosted_.emplace(
+        *service.client, std::move(service.baseAddress),
+        HostedDocuments::Hooks{
+            .track = [this](std::string_view event,
+                            const Json& properties) { app_.track(event, properties); },
+            .showGenerating = std::move(showGenerating),
+            .openPdf = [this](const std::string& pdf,
+                              const std::string& fileName) { return openReceivedPdf(pdf, fileName); },
+            .chooseSavePath = [this](const std::string& fileName) -> std::optional<std::string> {
+                const QString path = choosePath(fileName, "PDF document (*.pdf)");
+                if (path.isEmpty()) return std::nullopt;
+                return path.toStdString();
+            },
+            .writeFile = [](const std::string& path,
+                            const std::string& bytes) { return writeFileReplacing(path, bytes); },
+            .alert =
+                [this](const std::string& message) {
+                    QMessageBox::warning(window_, window_->window()->windowTitle(),
+                                         QString::fromStdString(message));
+                },
+        });
 }
 
 QString DocumentExportUi::choosePath(const std::string& fileName, const QString& filter) {
-    const QString path = desktop_.chooseSavePath(QDir(folder_).filePath(QString::fromStdString(fileName)), filter);
+    const QString path =
+        desktop_.chooseSavePath(QDir(folder_).filePath(QString::fromStdString(fileName)), filter);
     if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
     return path;
 }
@@ -95,8 +102,20 @@ void DocumentExportUi::exportModel() {
     if (!error.empty()) showFailure("The 3D model was not saved.", error);
 }
 
+bool DocumentExportUi::withinWorkBudget(const ShedConfig& design, const QString& what) {
+    const std::string refusal = workBudgetRefusal(design);
+    if (refusal.empty()) return true;
+    auto* notice = new QMessageBox(QMessageBox::Warning, window_->window()->windowTitle(),
+                                   what + " was not made.\n\n" + QString::fromStdString(refusal),
+                                   QMessageBox::Ok, window_);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
+    return false;
+}
+
 void DocumentExportUi::exportElevations() {
     const ShedConfig design = app_.currentConfig();
+    if (!withinWorkBudget(design, "The elevations drawing")) return;
     const QString path = choosePath(elevationsFileName(design), "DXF drawing (*.dxf)");
     if (path.isEmpty()) return;
     if (std::string error = writeElevationsDxf(framingElevations(design), path.toStdString()); !error.empty())
@@ -113,12 +132,14 @@ std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std:
     planFolder.setAutoRemove(false);
     const QString path = planFolder.filePath(QString::fromStdString(fileName));
     if (std::string error = writeFileReplacing(path.toStdString(), pdf); !error.empty()) return error;
-    if (!desktop_.openFile(path)) return "no PDF viewer opened it; the plan is saved at " + path.toStdString();
+    if (!desktop_.openFile(path))
+        return "no PDF viewer opened it; the plan is saved at " + path.toStdString();
     return {};
 }
 
 void DocumentExportUi::getBuildPlan() {
-    if (hosted_) hosted_->getBuildPlan(app_.currentConfig());
+    if (hosted_ && withinWorkBudget(app_.currentConfig(), "The build plan"))
+        hosted_->getBuildPlan(app_.currentConfig());
 }
 
 void DocumentExportUi::downloadMaterialsPdf() {
@@ -144,6 +165,7 @@ void DocumentExportUi::exportScreenshot() {
 
 void DocumentExportUi::exportBuildPlan() {
     const ShedConfig design = app_.currentConfig();
+    if (!withinWorkBudget(design, "The build plan")) return;
     const QString path = choosePath(buildPlanFileName(design), "PDF document (*.pdf)");
     if (path.isEmpty()) return;
     BuildPlanResult result;
