@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -374,6 +375,44 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     QFile materials(folder.filePath("m.pdf"));
     ASSERT_TRUE(materials.open(QIODevice::ReadOnly));
     EXPECT_EQ(materials.readAll(), "%PDF-materials");
+}
+
+// A design past the work budget makes no document: each product says so in a notice the window
+// goes on behind, naming the limit, and neither the service nor a save dialog is asked.
+TEST_F(Workspace, aDesignPastTheWorkBudgetGetsANoticeInsteadOfADocument) {
+    test::FakeHttpClient network;
+    QTemporaryDir folder;
+    bool asked = false;
+    DocumentExportUi exports(app(), *viewport, &window(), ServiceAccess{&network, [] { return std::string(); }},
+                             [](bool) {},
+                             DocumentDesktop{.chooseSavePath =
+                                                 [&](const QString&, const QString&) {
+                                                     asked = true;
+                                                     return folder.filePath("x");
+                                                 },
+                                             .openFile = [](const QString&) { return true; }});
+    app().updateParam("WIDTH", "1000");
+    app().updateParam("ROOF_PITCH", "1000");
+    app().pointerReleased();
+    const std::vector<std::pair<const char*, std::function<void()>>> products = {
+        {"The build plan", [&] { exports.getBuildPlan(); }},
+        {"The build plan", [&] { exports.exportBuildPlan(); }},
+        {"The elevations drawing", [&] { exports.exportElevations(); }},
+    };
+    for (const auto& [what, make] : products) {
+        SCOPED_TRACE(what);
+        make();
+        QMessageBox* notice = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) notice = box;
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->text().startsWith(QString(what) + " was not made.")) << notice->text().toStdString();
+        EXPECT_TRUE(notice->text().contains("of the work budget")) << notice->text().toStdString();
+        notice->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(network.sent().empty());
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(Workspace, theAssistantChangesTheDesignInOneUndoStepAndClosesItsPanel) {
