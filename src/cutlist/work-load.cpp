@@ -3,6 +3,7 @@
 #include "price-catalog.h"
 #include "work-budget.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tc {
@@ -38,9 +39,11 @@ WorkLoad workLoadOf(const CutList& list) {
         load.pieces += count;
         if (piece.sheet) continue;
         const double longest = longestStockIn(piece.size);
-        // Lengths are finite and below the design budget's, so the quotient is a small number.
-        const double spans = longest > 0 ? std::max(1.0, std::ceil(piece.lengthIn / longest)) : 1;
-        load.sawCuts += count * static_cast<std::size_t>(spans);
+        // Lengths stay below the design budget's, so this is a small number; one that is not (or
+        // is not a number) counts as past the budget rather than as a cast out of range.
+        double spans = longest > 0 ? std::ceil(piece.lengthIn / longest) : 1;
+        if (!(spans <= double(MAX_WORK_SAW_CUTS))) spans = double(MAX_WORK_SAW_CUTS) + 1;
+        load.sawCuts += count * static_cast<std::size_t>(std::max(spans, 1.0));
     }
     return load;
 }

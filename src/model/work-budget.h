@@ -16,9 +16,10 @@
 namespace tc {
 
 // Framing pieces of the cut list, a header's plies and each gusset counted: the members an
-// elevation draws and dimensions, and the cuts the plan places. A fiftieth of the pieces the
-// design budget's triangles could make (12 a box).
-inline constexpr std::size_t MAX_WORK_PIECES = MAX_DESIGN_TRIANGLES / 12 / 50 * 12; // 19,992
+// elevation draws and dimensions, and the cuts the plan places: under a quarter of the boxes the
+// design budget's triangles could make (12 triangles a box).
+inline constexpr std::size_t MAX_WORK_PIECES = 20'000;
+static_assert(MAX_WORK_PIECES * 12 * 4 < MAX_DESIGN_TRIANGLES);
 // Saw cuts from stock, a piece longer than any stock counting once for each stock length it
 // spans: an upper bound on the boards bought, each a bar of the cutting plan.
 inline constexpr std::size_t MAX_WORK_SAW_CUTS = 20'000;

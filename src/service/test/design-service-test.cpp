@@ -95,7 +95,7 @@ TEST_F(DesignServiceTest, RefusesBadRequestsSayingWhatIsWrong) {
          "the design has 2,047,123 saw cuts, more than the 20,000 of the work budget"},
         {post("/api/tc/build-plan-pdf",
               R"({"config": {"WIDTH": 1000, "DEPTH": 1000, "STUD_SPACING": 1, "RAFTER_SPACING": 1}})"),
-         422, "the design has 61,526 framing pieces, more than the 19,992 of the work budget"},
+         422, "the design has 61,526 framing pieces, more than the 20,000 of the work budget"},
         {post("/api/tc/generate-pdf", R"({"config": {}})"), 400, R"(missing field "members")"},
         {post("/api/tc/generate-pdf", R"({"members": [], "config": "{}"})"), 400,
          R"("config" must be an object)"},
