@@ -1,10 +1,14 @@
 #include "assistant-changes.h"
 
+#include "design-budget.h"
 #include "opening-placement.h"
+#include "shed-walls.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -142,41 +146,69 @@ std::vector<std::string> noRoomNotes(const std::string& key, const std::vector<J
     return notes;
 }
 
+// Searches for places on one wall, counted so that a reply listing thousands of openings costs
+// time in proportion to its length: every search looks at the whole design, and a wall frames at
+// most MAX_OPENINGS_PER_WALL openings, so a wall stops being searched after that many and the
+// openings past them are not placed at all.
+class WallSearches {
+  public:
+    explicit WallSearches(const ShedConfig& design) : design_(design) {}
+    // Whether another opening may be searched for on `wall`; counts it when so. A wall that is not
+    // a wall of the design (no length) takes no search.
+    bool take(const Json& wall) {
+        auto [at, added] = used_.try_emplace(wall, 0);
+        if (added && !(wallLengthIn(design_, wall.is_string() ? wall.get<std::string>() : std::string()) > 0))
+            at->second = MAX_OPENINGS_PER_WALL;
+        if (at->second >= MAX_OPENINGS_PER_WALL) return false;
+        ++at->second;
+        return true;
+    }
+
+  private:
+    const ShedConfig& design_;
+    std::map<Json, std::size_t> used_;
+};
+
 void addItems(ShedConfig& design, const std::string& key, const char* defaultWall, std::vector<Json> items,
               std::vector<Json>& dropped) {
-    std::vector<Json> walls; // in order of first appearance
+    // The items by wall, walls in order of first appearance.
+    std::map<Json, std::size_t> wallIndex;
+    std::vector<std::vector<Json*>> byWall;
     for (Json& item : items) {
         item["wall"] = wallOf(item, defaultWall);
-        bool seen = false;
-        for (const Json& wall : walls) seen = seen || wall == item["wall"];
-        if (!seen) walls.push_back(item["wall"]);
+        auto [at, added] = wallIndex.try_emplace(item["wall"], byWall.size());
+        if (added) byWall.emplace_back();
+        byWall[at->second].push_back(&item);
     }
     listOf(design, key);
-    for (const Json& wall : walls)
-        for (Json& item : items) {
-            if (item["wall"] != wall) continue;
+    WallSearches searches(design);
+    for (const std::vector<Json*>& wallItems : byWall)
+        for (std::size_t i = 0; i < wallItems.size(); ++i) {
+            Json& item = *wallItems[i];
+            if (!searches.take(item["wall"])) { // the wall is full: none of the rest fits either
+                for (; i < wallItems.size(); ++i) dropped.push_back(std::move(*wallItems[i]));
+                break;
+            }
             // The search sees the openings added before this one, so they do not overlap.
-            std::optional<double> pct = placeOn(design, wall, item);
+            std::optional<double> pct = placeOn(design, item["wall"], item);
             if (!pct) {
-                dropped.push_back(item);
+                dropped.push_back(std::move(item));
                 continue;
             }
             item["x_center_pct"] = *pct;
-            design[key].push_back(item);
+            design[key].push_back(std::move(item));
         }
 }
 
 void removeItems(ShedConfig& design, const std::string& key, const std::vector<Json>& items) {
     Json& list = design[key];
     if (!list.is_array()) return;
+    std::set<Json> walls;
+    for (const Json& item : items)
+        if (item.contains("wall")) walls.insert(item["wall"]);
     Json kept = Json::array();
-    for (const Json& entry : list) {
-        bool named = false;
-        if (has(entry, "wall"))
-            for (const Json& item : items)
-                named = named || (item.contains("wall") && item["wall"] == entry["wall"]);
-        if (!named) kept.push_back(entry);
-    }
+    for (Json& entry : list)
+        if (!has(entry, "wall") || !walls.contains(entry["wall"])) kept.push_back(std::move(entry));
     list = std::move(kept);
 }
 
@@ -200,24 +232,24 @@ void modifyItems(ShedConfig& design, const std::string& key, const std::vector<J
 
 void replaceItems(ShedConfig& design, const std::string& key, const char* defaultWall,
                   std::vector<Json> items) {
-    std::vector<Json> named; // the non-empty walls the items name
+    std::set<Json> named; // the non-empty walls the items name
     for (const Json& item : items)
         if (has(item, "wall") && item["wall"].is_string() && !item["wall"].get<std::string>().empty())
-            named.push_back(item["wall"]);
+            named.insert(item["wall"]);
     Json& list = listOf(design, key);
     Json kept = Json::array();
     if (!named.empty())
-        for (const Json& entry : list) {
-            const Json wall = wallOf(entry, defaultWall);
-            bool replaced = false;
-            for (const Json& name : named) replaced = replaced || name == wall;
-            if (!replaced) kept.push_back(entry);
-        }
+        for (Json& entry : list)
+            if (!named.contains(wallOf(entry, defaultWall))) kept.push_back(std::move(entry));
     list = std::move(kept);
+    WallSearches searches(design);
     for (Json& item : items) {
         item["wall"] = wallOf(item, defaultWall);
-        if (!item.contains("x_center_pct") || item["x_center_pct"].is_null())
-            item["x_center_pct"] = placeOn(design, item["wall"], item).value_or(FALLBACK_PCT);
+        if (!item.contains("x_center_pct") || item["x_center_pct"].is_null()) {
+            std::optional<double> pct;
+            if (searches.take(item["wall"])) pct = placeOn(design, item["wall"], item);
+            item["x_center_pct"] = pct.value_or(FALLBACK_PCT);
+        }
         design[key].push_back(std::move(item));
     }
 }

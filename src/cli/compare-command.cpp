@@ -2,6 +2,7 @@
 #include "comparison-json.h"
 #include "comparison-rows.h"
 #include "json-text.h"
+#include "work-load.h"
 
 namespace tc::cli {
 
@@ -12,6 +13,9 @@ std::string compareCommand(Arguments& args) {
     const std::vector<std::string> files = args.takeFiles(2);
     const ShedConfig a = readDesignFile(files[0]);
     const ShedConfig b = readDesignFile(files[1]);
+    for (std::size_t i = 0; i < 2; ++i)
+        if (std::string refusal = workBudgetRefusal(i == 0 ? a : b); !refusal.empty())
+            throw UsageError(files[i] + ": " + refusal);
     const DesignComparison comparison = compareDesigns(a, b);
     if (format == "text") return comparisonTable(comparison, files[0], files[1]);
     return toJsonText(comparisonJson(comparison), 2);

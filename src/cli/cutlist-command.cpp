@@ -2,6 +2,7 @@
 #include "cutting-plan.h"
 #include "json-text.h"
 #include "option-values.h"
+#include "work-load.h"
 
 #include <cmath>
 
@@ -99,6 +100,8 @@ std::string cutlistCommand(Arguments& args) {
     }
     const ShedConfig config = readDesign(args);
     const CutList list = cutListOf(generateShedPieces(config));
+    if (std::string refusal = workBudgetRefusal(workLoadOf(list)); !refusal.empty())
+        throw UsageError(refusal);
     if (format == "csv") return csvOf(list);
     return toJsonText(planJson(list, planCuts(list, kerf)), 2);
 }

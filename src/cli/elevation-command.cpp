@@ -6,6 +6,7 @@
 #include "elevation-svg.h"
 #include "json-text.h"
 #include "shed-walls.h"
+#include "work-load.h"
 
 #ifdef TC_WITH_RENDER
 #include "pdf-writer.h"
@@ -53,6 +54,7 @@ std::string elevationCommand(Arguments& args) {
     if (view && view->gable && !hasGables(design))
         throw UsageError("--wall " + wall + ": the design's roof has no gables");
 
+    if (std::string refusal = workBudgetRefusal(design); !refusal.empty()) throw UsageError(refusal);
     const std::vector<ElevationDrawing> drawings =
         all ? framingElevations(design) : std::vector<ElevationDrawing>{framingElevation(design, *view)};
     if (format == "svg") {

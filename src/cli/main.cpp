@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "editing-commands.h"
 #include "json-text.h"
+#include "memory-reserve.h"
 
 #include <iostream>
 #include <map>
@@ -40,6 +41,8 @@ std::string templatesCommand(Arguments& args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Running out of memory ends a command with its one line, never in an abort.
+    armMemoryReserve();
     const std::map<std::string, std::string (*)(Arguments&)> commands = {
         {"config", configCommand},     {"templates", templatesCommand},
         {"generate", generateCommand}, {"estimate", estimateCommand},

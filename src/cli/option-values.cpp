@@ -1,6 +1,7 @@
 #include "option-values.h"
 
 #include "shed-walls.h"
+#include "work-budget.h"
 
 #include <charconv>
 #include <cmath>
@@ -42,6 +43,10 @@ ViewSize parseViewSize(const std::string& text) {
     if (!ok || w < 1 || h < 1 || w > MAX_VIEW_SIDE || h > MAX_VIEW_SIDE)
         throw UsageError("--size needs WIDTHxHEIGHT in pixels, 1 to " + std::to_string(MAX_VIEW_SIDE) +
                          ", not " + text);
+    if (static_cast<long long>(w) * h > MAX_IMAGE_PIXELS)
+        throw UsageError("--size " + text + " is " + std::to_string(static_cast<long long>(w) * h) +
+                         " pixels, more than the " + std::to_string(MAX_IMAGE_PIXELS) +
+                         " of the work budget");
     return {w, h};
 }
 

@@ -18,7 +18,7 @@ std::optional<std::vector<double>> numberList(const std::string& text, std::size
 // One finite number given to `option`.
 double parseNumber(const std::string& option, const std::string& text);
 
-// --size WxH: whole pixels, 1 to MAX_VIEW_SIDE each.
+// --size WxH: whole pixels, 1 to MAX_VIEW_SIDE each and MAX_IMAGE_PIXELS in all.
 struct ViewSize {
     int width, height;
 };

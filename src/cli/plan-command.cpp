@@ -7,6 +7,7 @@
 #include "option-values.h"
 #include "plan-page-frame.h"
 #include "shed-pdf-export.h"
+#include "work-load.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -40,6 +41,7 @@ std::string plan(Arguments& args) {
     const ShedConfig design = readDesign(args);
     if (out.empty()) throw UsageError("plan needs --out FILE.pdf (or --out - for standard output)");
     const ViewSize viewSize = sizeText.empty() ? ViewSize{1400, 900} : parseViewSize(sizeText);
+    if (std::string refusal = workBudgetRefusal(design); !refusal.empty()) throw UsageError(refusal);
 
     DisplayApplication display("plan");
 

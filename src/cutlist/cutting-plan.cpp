@@ -10,7 +10,8 @@ namespace tc {
 
 namespace {
 
-constexpr double FIT_TOL = 1e-9; // in: a cut that fills a board exactly still fits
+constexpr double FIT_TOL = 1e-9;         // in: a cut that fills a board exactly still fits
+constexpr double MIN_PART_IN = 1.0 / 16; // in: the cut list's precision, the least a sheet part takes
 
 // One saw cut: a piece, or one part of a spliced piece. Marks are written only for the plan.
 struct Item {
@@ -148,7 +149,10 @@ SheetLine sheetsFor(const std::string& key, const std::vector<const CutPiece*>& 
     SheetLine line{key, 0, 0, 0};
     for (const CutPiece* part : parts) {
         line.parts += part->count;
-        const double w = part->lengthIn + kerfIn, h = part->widthIn + kerfIn;
+        // A flat roof makes a gusset 0 high and a 0 kerf adds nothing: such a part still takes
+        // the smallest room a saw can leave, so the counts below stay finite and small.
+        const double w = std::max(part->lengthIn + kerfIn, MIN_PART_IN),
+                     h = std::max(part->widthIn + kerfIn, MIN_PART_IN);
         const int across = static_cast<int>(48 / w) * static_cast<int>(96 / h);
         const int turned = static_cast<int>(96 / w) * static_cast<int>(48 / h);
         const int perSheet = std::max({across, turned, 1});

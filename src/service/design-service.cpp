@@ -1,5 +1,6 @@
 #include "design-service.h"
 
+#include "memory-reserve.h"
 #include "service-endpoints.h"
 #include "service-replies.h"
 
@@ -84,6 +85,8 @@ struct DesignService::State {
 };
 
 DesignService::DesignService(Setup setup) : state_(std::make_unique<State>()) {
+    // A request that runs out of memory unwinds into the reserve and is answered 500.
+    armMemoryReserve();
     ServiceBackends& backends = state_->backends;
     backends.documents = std::move(setup.documents);
     std::string& error = state_->error;
@@ -119,6 +122,7 @@ ServiceReply DesignService::handle(const ServiceRequest& request) {
     } catch (const RequestRefused& refusal) {
         return detailReply(refusal.status(), refusal.what());
     } catch (const std::bad_alloc&) {
+        armMemoryReserve(); // for the next request that runs out
         return detailReply(500, "the service ran out of memory");
     } catch (const std::exception& failure) {
         return detailReply(500, failure.what());

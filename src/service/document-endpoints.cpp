@@ -5,6 +5,7 @@
 #include "service-endpoints.h"
 #include "service-replies.h"
 #include "shed-templates.h"
+#include "work-load.h"
 
 namespace tc {
 namespace {
@@ -25,6 +26,8 @@ ServiceReply pdfReply(const ServiceDocument& document) {
 ServiceReply serveBuildPlanPdf(ServiceBackends& backends, const ServiceRequest& request) {
     const Json body = readJsonBody(request);
     const ShedConfig design = mergeConfig(objectField(body, "config"));
+    // Refused before the document takes the lock: a design past the budget waits for no one.
+    if (std::string refusal = workBudgetRefusal(design); !refusal.empty()) throw RequestRefused(422, refusal);
     ServiceDocuments& documents = documentsOf(backends);
     std::lock_guard lock(backends.documentsMutex);
     return pdfReply(documents.buildPlanPdf(design));

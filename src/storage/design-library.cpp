@@ -99,6 +99,28 @@ LibraryOutcome DesignLibrary::storeDesigns(const DesignsRead& read, const Json& 
     return outcome;
 }
 
+DesignLibrary::DesignsChange DesignLibrary::changeDesigns(const RecordsChange& change) {
+    DesignsChange result;
+    bool ran = false;
+    const bool kept = store_.atomically([&] {
+        ran = true;
+        const DesignsRead read = readDesigns();
+        Json records = read.list.records;
+        if (!change(read.list, records)) return false;
+        result.changed = true;
+        result.outcome = storeDesigns(read, records);
+        return result.outcome.ok();
+    });
+    // The store could not begin or keep the transaction: whatever it wrote is gone.
+    if (!kept && (!ran || (result.changed && result.outcome.ok()))) {
+        result.changed = true;
+        result.outcome.failure = std::string(DESIGNS_WRITE_FAILED);
+        logMessage("storage", "saving the designs failed: the store could not keep the change",
+                   LogLevel::Error);
+    }
+    return result;
+}
+
 std::string DesignLibrary::freshDesignId(const SavedDesignList& list) {
     std::string id;
     for (int draw = 0; draw < MAX_ID_DRAWS; ++draw) {
@@ -116,16 +138,19 @@ LibraryOutcome DesignLibrary::newDesign(const std::string& typedName) {
     ShedConfig& live = host_.currentConfig();
     setLiveName(live, name);
 
-    DesignsRead read = readDesigns();
-    const std::string id = freshDesignId(read.list);
-    Json records = read.list.records;
-    records.push_back(savedDesignRecord(id, name, live, host_.templateId()));
-    LibraryOutcome outcome = storeDesigns(read, records);
+    std::string id;
+    std::size_t total = 0;
+    DesignsChange saved = changeDesigns([&](const SavedDesignList& list, Json& records) {
+        id = freshDesignId(list);
+        records.push_back(savedDesignRecord(id, name, live, host_.templateId()));
+        total = records.size();
+        return true;
+    });
+    LibraryOutcome outcome = std::move(saved.outcome);
     if (!outcome.ok()) return outcome;
 
     currentDesignId_ = id;
-    host_.track("design_saved",
-                {{"design_id", id}, {"design_name", name}, {"total_designs", records.size()}});
+    host_.track("design_saved", {{"design_id", id}, {"design_name", name}, {"total_designs", total}});
     host_.libraryChanged();
     outcome.id = id;
     return outcome;
@@ -156,22 +181,28 @@ LibraryOutcome DesignLibrary::switchDesign(std::string_view id) {
 
 LibraryOutcome DesignLibrary::renameDesign(std::string_view id, const std::string& typedName) {
     const std::string name = wellFormedName(typedName);
-    DesignsRead read = readDesigns();
-    const SavedDesign* design = read.list.find(id);
-    if (!design) return {};
-    Json records = read.list.records;
-    records[design->index]["name"] = name;
-    LibraryOutcome outcome = storeDesigns(read, records);
-    if (!outcome.ok()) return outcome;
+    DesignsChange renamed = changeDesigns([&](const SavedDesignList& list, Json& records) {
+        const SavedDesign* design = list.find(id);
+        if (design) records[design->index]["name"] = name;
+        return design != nullptr;
+    });
+    if (!renamed.changed || !renamed.outcome.ok()) return renamed.outcome;
+    LibraryOutcome outcome = std::move(renamed.outcome);
     host_.track("design_renamed", {{"design_id", id}});
     host_.libraryChanged();
     return outcome;
 }
 
 LibraryOutcome DesignLibrary::deleteDesign(std::string_view id) {
-    DesignsRead read = readDesigns();
-    const SavedDesign* design = read.list.find(id);
-    if (!design) {
+    std::size_t remaining = 0;
+    DesignsChange deleted = changeDesigns([&](const SavedDesignList& list, Json& records) {
+        const SavedDesign* design = list.find(id);
+        if (!design) return false;
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(design->index));
+        remaining = records.size();
+        return true;
+    });
+    if (!deleted.changed) {
         // Another running copy may have removed it; an active id that names nothing is let go.
         if (currentDesignId_ && *currentDesignId_ == id) {
             currentDesignId_.reset();
@@ -179,11 +210,9 @@ LibraryOutcome DesignLibrary::deleteDesign(std::string_view id) {
         }
         return {};
     }
-    Json records = read.list.records;
-    records.erase(records.begin() + static_cast<std::ptrdiff_t>(design->index));
-    LibraryOutcome outcome = storeDesigns(read, records);
+    LibraryOutcome outcome = std::move(deleted.outcome);
     if (!outcome.ok()) return outcome;
-    host_.track("design_deleted", {{"design_id", id}, {"remaining_designs", records.size()}});
+    host_.track("design_deleted", {{"design_id", id}, {"remaining_designs", remaining}});
     if (currentDesignId_ && *currentDesignId_ == id) currentDesignId_.reset();
     host_.libraryChanged();
     return outcome;
@@ -197,14 +226,15 @@ void DesignLibrary::markDirty() {
 
 LibraryOutcome DesignLibrary::writeBackActiveDesign() {
     if (!currentDesignId_) return {};
-    DesignsRead read = readDesigns();
-    const SavedDesign* design = read.list.find(*currentDesignId_);
-    if (!design) return {};
-    Json records = read.list.records;
-    Json& record = records[design->index];
-    record["config"] = host_.currentConfig();
-    record["template"] = host_.templateId();
-    return storeDesigns(read, records);
+    return changeDesigns([&](const SavedDesignList& list, Json& records) {
+               const SavedDesign* design = list.find(*currentDesignId_);
+               if (!design) return false;
+               Json& record = records[design->index];
+               record["config"] = host_.currentConfig();
+               record["template"] = host_.templateId();
+               return true;
+           })
+        .outcome;
 }
 
 std::string DesignLibrary::shedName() const {

@@ -6,7 +6,8 @@
 //
 // Plain C++ over a KeyValueStore and a DesignLibraryHost; the interface thread calls it, one
 // operation at a time. The store is read afresh by every operation, so a list changed by another
-// running copy of the program is seen.
+// running copy of the program is seen, and every change of the list re-reads it within one atomic
+// step of the store, so two copies saving at once both keep their designs.
 #pragma once
 
 #include "design-library-host.h"
@@ -16,6 +17,7 @@
 #include "working-shed.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -133,6 +135,15 @@ class DesignLibrary {
     };
     DesignsRead readDesigns() const;
     LibraryOutcome storeDesigns(const DesignsRead& read, const Json& records);
+    // Edits the stored records and stores them in one atomic step on the store, re-reading the
+    // list inside it, so a design another running copy saved a moment before is kept. The change
+    // gets the list as read and a copy of its records to edit, and returns false to store nothing.
+    using RecordsChange = std::function<bool(const SavedDesignList& list, Json& records)>;
+    struct DesignsChange {
+        LibraryOutcome outcome;
+        bool changed = false; // false: the change stored nothing and reported no failure
+    };
+    DesignsChange changeDesigns(const RecordsChange& change);
     std::string freshDesignId(const SavedDesignList& list);
     void noticeCopy(const std::string& copyKey, std::string_view notice);
 

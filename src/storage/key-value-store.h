@@ -24,6 +24,13 @@ class KeyValueStore {
 
     // Removes key. Removing an absent key succeeds; false only when the write failed.
     virtual bool remove(std::string_view key) = 0;
+
+    // Runs `change` as one read-modify-write that no other user of the same store interleaves
+    // with: what it reads is the latest state, and its writes are kept all together when it
+    // returns true and none of them when it returns false or throws. False when the change said
+    // so or the store could not begin or keep it. A call inside `change` joins the one running.
+    // A store only this process uses needs nothing more than running `change`.
+    virtual bool atomically(const std::function<bool()>& change) { return change(); }
 };
 
 // A store that lives only as long as the object: for tests, and for a run whose database could

@@ -5,10 +5,13 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 namespace tc {
 
@@ -60,17 +63,37 @@ ReadOnlyKeyValueStore failure(const std::string& path, std::string reason) {
     return {nullptr, "cannot read the design store \"" + path + "\": " + reason};
 }
 
-} // namespace
+// The database as an SQLite file address that says nobody changes it (immutable=1). Every byte
+// that could be read as a part of the address is escaped, so the path names only that file.
+std::string immutableUri(const std::string& path) {
+    const std::string absolute = std::filesystem::absolute(path).string();
+    std::string uri = "file:";
+    constexpr const char* HEX = "0123456789ABCDEF";
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
 
-ReadOnlyKeyValueStore openKeyValueStoreReadOnly(const std::string& databasePath) {
-    if (databasePath.empty()) return {nullptr, "cannot read the design store: no data folder is known"};
-    std::error_code error;
-    const auto status = std::filesystem::status(databasePath, error);
-    if (!std::filesystem::exists(status)) return failure(databasePath, "there is no such file");
-    if (!std::filesystem::is_regular_file(status)) return failure(databasePath, "it is not a file");
+// Whether the folder holding the database takes no new files: a reader there cannot make the
+// shared-memory file that write-ahead logging needs, and no program can be writing the database.
+bool folderIsReadOnly(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    return access(folder.c_str(), W_OK) != 0;
+}
 
+ReadOnlyKeyValueStore openChecked(const std::string& databasePath, bool immutable) {
     sqlite::Connection connection;
-    int rc = sqlite3_open_v2(databasePath.c_str(), &connection.db, SQLITE_OPEN_READONLY, nullptr);
+    const std::string address = immutable ? immutableUri(databasePath) : databasePath;
+    int rc = sqlite3_open_v2(address.c_str(), &connection.db,
+                             SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
     if (rc != SQLITE_OK)
         return failure(databasePath, connection.db ? sqlite3_errmsg(connection.db) : sqlite3_errstr(rc));
     sqlite3* db = connection.db;
@@ -103,6 +126,24 @@ ReadOnlyKeyValueStore openKeyValueStoreReadOnly(const std::string& databasePath)
         if (rc != SQLITE_OK) return failure(databasePath, sqlite3_errmsg(db));
     }
     return {std::make_unique<ReadOnlySqliteStore>(std::exchange(connection.db, nullptr), get), {}};
+}
+
+} // namespace
+
+ReadOnlyKeyValueStore openKeyValueStoreReadOnly(const std::string& databasePath) {
+    if (databasePath.empty()) return {nullptr, "cannot read the design store: no data folder is known"};
+    std::error_code error;
+    const auto status = std::filesystem::status(databasePath, error);
+    if (!std::filesystem::exists(status)) return failure(databasePath, "there is no such file");
+    if (!std::filesystem::is_regular_file(status)) return failure(databasePath, "it is not a file");
+    ReadOnlyKeyValueStore opened = openChecked(databasePath, false);
+    // A store in write-ahead mode in a read-only folder (a backup, a mounted disk) cannot be read
+    // the usual way; nobody can be changing it there, so it is read as it lies.
+    if (!opened.store && folderIsReadOnly(databasePath)) {
+        ReadOnlyKeyValueStore asItLies = openChecked(databasePath, true);
+        if (asItLies.store) return asItLies;
+    }
+    return opened;
 }
 
 } // namespace tc

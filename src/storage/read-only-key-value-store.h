@@ -21,7 +21,8 @@ struct ReadOnlyKeyValueStore {
 // no path, no file (or a folder), not a database, another program's database (another application
 // id, or tables besides kv), a failed quick integrity check or read of the kv table. A database
 // without the kv table yet reads as empty. Waits at most about two seconds for another process's
-// lock.
+// lock. In a folder that takes no new files, where write-ahead logging cannot make its shared-memory
+// file, the database is read as it lies: no program can be changing it there.
 ReadOnlyKeyValueStore openKeyValueStoreReadOnly(const std::string& databasePath);
 
 } // namespace tc

@@ -19,6 +19,8 @@ using sqlite::Connection;
 using sqlite::queryText;
 using sqlite::Statement;
 
+constexpr int TRANSACTION_BUSY_TIMEOUT_MS = 10'000;
+
 // Returns a statement to its unbound, idle state however a call leaves it, so no read
 // transaction stays open between calls.
 struct ResetOnExit {
@@ -165,6 +167,29 @@ bool SqliteKeyValueStore::set(std::string_view key, std::string_view value) {
 bool SqliteKeyValueStore::remove(std::string_view key) {
     ResetOnExit reset{remove_};
     return bindText(remove_, 1, key) && sqlite3_step(remove_) == SQLITE_DONE;
+}
+
+bool SqliteKeyValueStore::atomically(const std::function<bool()>& change) {
+    if (inTransaction_) return change();
+    // SQLite's locks keep no queue: a copy saving again and again can hold the store for a while,
+    // so a change waits longer for its turn than a plain read or write does.
+    sqlite3_busy_timeout(db_, TRANSACTION_BUSY_TIMEOUT_MS);
+    const int begun = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, BUSY_TIMEOUT_MS);
+    if (begun != SQLITE_OK) return false;
+    inTransaction_ = true;
+    bool kept = false;
+    try {
+        kept = change() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    } catch (...) {
+        inTransaction_ = false;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    inTransaction_ = false;
+    // A COMMIT that failed leaves the transaction open; nothing of it is kept.
+    if (!kept && sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return kept;
 }
 
 SqliteSettings SqliteKeyValueStore::settings() const {

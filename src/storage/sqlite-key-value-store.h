@@ -1,6 +1,6 @@
 // The key-value store on disk: one SQLite database holding one table kv(key, value), marked as
 // ours with STORE_APPLICATION_ID. Several running copies of the program may share the file; every
-// write is its own short transaction.
+// write is its own short transaction, or part of one atomic read-modify-write.
 #pragma once
 
 #include "key-value-store.h"
@@ -37,6 +37,10 @@ class SqliteKeyValueStore final : public KeyValueStore {
     std::optional<std::string> get(std::string_view key) const override;
     bool set(std::string_view key, std::string_view value) override;
     bool remove(std::string_view key) override;
+    // In one write transaction taken before the first read (BEGIN IMMEDIATE), so another copy
+    // of the program saving at the same moment waits for it (up to the busy timeout) and then
+    // reads what it wrote.
+    bool atomically(const std::function<bool()>& change) override;
 
     // The settings in force on this connection; for start-up logs and tests.
     SqliteSettings settings() const;
@@ -50,6 +54,7 @@ class SqliteKeyValueStore final : public KeyValueStore {
     sqlite3_stmt* get_;
     sqlite3_stmt* set_;
     sqlite3_stmt* remove_;
+    bool inTransaction_ = false;
 };
 
 // The outcome of opening the store: always a usable store; when the database could not be used

@@ -2,6 +2,7 @@
 // instruction, the order of the keys, and replies of any shape.
 #include "assistant-changes.h"
 
+#include "design-budget.h"
 #include "designs.h"
 #include "json-text.h"
 #include "opening-placement.h"
@@ -155,6 +156,44 @@ TEST(ApplyAssistantChanges, DroppedOpeningsAreNamedByKindAndWall) {
         SCOPED_TRACE(c.what);
         ShedConfig design = shed(10, 16, Json::array({door("south", 36, 50)}));
         EXPECT_EQ(applyAssistantChanges(design, Json::parse(c.changes)), c.notes);
+    }
+}
+
+// A wall frames at most MAX_OPENINGS_PER_WALL openings, so a reply asking for thousands places
+// that many on each wall and leaves the rest out, which keeps applying it linear in its length.
+// The 1000 ft walls hold far more 18 in. windows than that; a wall the design lacks holds none.
+TEST(ApplyAssistantChanges, RepliesOfThousandsOfOpeningsPlaceAWallsWorth) {
+    struct Case {
+        const char* what;
+        const char* mode;
+        std::vector<const char*> walls; // the items' walls, taken in turn
+        std::size_t items;
+        std::size_t placed;          // entries of the list after
+        std::size_t searchedPerWall; // entries with a searched position per wall (replace only)
+    };
+    const Case cases[] = {
+        {"add on one wall", "add", {"east"}, 20'000, MAX_OPENINGS_PER_WALL, 0},
+        {"add on two walls in turn", "add", {"east", "north"}, 20'000, 2 * MAX_OPENINGS_PER_WALL, 0},
+        {"add on walls the design lacks", "add", {"roof", "up", "x"}, 20'000, 0, 0},
+        {"replace on one wall: the rest at the middle",
+         "replace",
+         {"east"},
+         5'000,
+         5'000,
+         MAX_OPENINGS_PER_WALL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShedConfig design = shed(1000, 1000);
+        Json items = Json::array();
+        for (std::size_t i = 0; i < c.items; ++i)
+            items.push_back({{"wall", c.walls[i % c.walls.size()]}, {"width", 18}});
+        applyAssistantChanges(design, Json{{"WINDOWS", {{"mode", c.mode}, {"items", items}}}});
+        ASSERT_EQ(design["WINDOWS"].size(), c.placed);
+        if (c.searchedPerWall == 0) continue;
+        std::size_t searched = 0;
+        for (const Json& entry : design["WINDOWS"]) searched += entry["x_center_pct"] != 50;
+        EXPECT_EQ(searched, c.searchedPerWall - 1) << "one of the searched places is the middle";
     }
 }
 

@@ -209,5 +209,48 @@ echo '{"DOORS": [{"wall": "south", "width": 36, "x_center_pct": 50}]}' | "$cli" 
 # The window goes on the widened wall: 8 in. + 25 in. of the 168 in. wall, left of the door.
 grep -q '"x_center_pct": 19.642857142857142' "$tmp/out" || fail "apply placed the window: $(cat "$tmp/out")"
 
+# Records that once took gigabytes and minutes, run under a 512 MiB address-space limit: each is
+# refused in one line naming the work budget, or answered, never killed or aborted.
+limited() { prlimit --as=$((512 << 20)) -- "$cli" "$@"; }
+echo '{"ROOF_PITCH":1000,"WIDTH":1000}' >"$tmp/steep-long.json"
+echo '{"WIDTH":1000,"DEPTH":1000,"WALL_HEIGHT":1000,"STUD_SPACING":1,"RAFTER_SPACING":1,"ROOF_PITCH":1000}' >"$tmp/largest.json"
+echo '{"MAX_PLATE_LENGTH":5e-324,"WIDTH":999.99,"DEPTH":999.99,"WALL_HEIGHT":999.99}' >"$tmp/tiny-plates.json"
+echo '{"ROOF_PITCH":0.0001}' >"$tmp/flat.json"
+echo '{"WIDTH":250,"DEPTH":250,"WALL_HEIGHT":16,"STUD_SPACING":6}' >"$tmp/heavy.json"
+{
+  printf '{"config":{"WIDTH":1000,"DEPTH":1000,"WINDOWS":{"mode":"add","items":['
+  separator=
+  for ((i = 0; i < 20000; i++)); do printf '%s{"wall":"east","width":18}' "$separator"; separator=,; done
+  printf ']}}}'
+} >"$tmp/many-windows.json"
+while IFS='|' read -r what want args; do
+  read -ra argv <<<"${args//\$tmp/$tmp}"
+  limited "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
+  status=$?
+  if [[ $want == refused ]]; then
+    [[ $status -eq 2 && ! -s "$tmp/out" && $(wc -l <"$tmp/err") -eq 1 ]] && grep -q "work budget" "$tmp/err" ||
+      fail "$what: status $status, want a refusal naming the work budget: $(head -c 300 "$tmp/err")"
+  else
+    [[ $status -eq 0 && -s "$tmp/out" ]] || fail "$what: status $status, want an answer: $(head -c 300 "$tmp/err")"
+  fi
+done <<'CASES'
+cut list of a steep 1000 ft shed|refused|cutlist $tmp/steep-long.json
+its CSV|refused|cutlist --format csv $tmp/steep-long.json
+cut list of the largest record|refused|cutlist $tmp/largest.json
+comparison with the largest record|refused|compare $tmp/empty.json $tmp/largest.json
+elevations of hair-thin plates to DXF|refused|elevation $tmp/tiny-plates.json --wall all --out $tmp/e.dxf
+elevations of a steep 1000 ft shed to DXF|refused|elevation $tmp/steep-long.json --wall all --out $tmp/e.dxf
+cut list of a flat roof without kerf|answered|cutlist --kerf 0 $tmp/flat.json
+cut list of the heaviest shed under the budget|answered|cutlist $tmp/heavy.json
+elevations of the heaviest shed to DXF|answered|elevation $tmp/heavy.json --wall all --out $tmp/e.dxf
+comparison of the heaviest shed|answered|compare $tmp/empty.json $tmp/heavy.json
+a reply adding 20000 windows|answered|apply --reply $tmp/many-windows.json
+render past the image budget|refused|render --size 8192x8192 --out $tmp/r.png
+build plan past the image budget|refused|plan --size 8192x8192 --out $tmp/p.pdf
+pick past the image budget|refused|pick --size 8192x8192 --cam 5,-20,4,5,8,4 --at 1,1
+CASES
+"$cli" cutlist --kerf 0 "$tmp/flat.json" | tr -d ' \n' | grep -q '"sheet":"plywood3/44x8","parts":[0-9]*,"sheets":1,' ||
+  fail "a flat roof's gussets buy more than one sheet"
+
 if [[ $failures -eq 0 ]]; then echo "cli contract: all checks passed"; fi
 exit $((failures > 0))

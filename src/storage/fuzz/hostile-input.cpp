@@ -1,9 +1,14 @@
 #include "hostile-input.h"
 
+#include "assistant-changes.h"
+#include "cutting-plan.h"
+#include "design-comparison.h"
+#include "framing-elevation.h"
 #include "json-text.h"
 #include "record-reader.h"
 #include "shed-engine.h"
 #include "state-link.h"
+#include "work-load.h"
 
 #include <cmath>
 
@@ -24,6 +29,39 @@ std::string checkFramed(const ShedConfig& design) {
         }
     if (floats > MAX_DESIGN_TRIANGLES * 9) return "more triangles than the design budget";
     return "";
+}
+
+bool finite(double value) {
+    return std::isfinite(value);
+}
+
+// What is made from a design within the work budget: its cut list planned with and without a kerf,
+// a comparison with the defaults and every elevation, each with finite figures. A design past the
+// budget must be refused before any of that work.
+std::string checkProducts(const ShedConfig& design) {
+    if (!workBudgetRefusal(design).empty()) return "";
+    const CutList list = cutListOf(generateShedPieces(design));
+    for (double kerf : {0.0, DEFAULT_KERF_IN}) {
+        const CuttingPlan plan = planCuts(list, kerf);
+        if (!finite(plan.totalCost) || !finite(plan.wastePct)) return "a cutting plan's figures are not finite";
+        for (const SheetLine& sheet : plan.sheets)
+            if (sheet.sheets < 0 || sheet.sheets > sheet.parts) return "a cutting plan buys more sheets than parts";
+    }
+    for (const TotalChange& total : compareDesigns(DEFAULTS, design).totals)
+        if (!finite(total.a) || !finite(total.b)) return "a comparison's totals are not finite";
+    for (const ElevationDrawing& drawing : framingElevations(design)) {
+        const ElevationStrokes strokes = strokesOf(drawing);
+        for (const ElevationPoint& p : {strokes.low, strokes.high})
+            if (!finite(p.x) || !finite(p.y)) return "an elevation's bounds are not finite";
+    }
+    return "";
+}
+
+// The record as an assistant reply's changes, applied to the defaults: the result frames too.
+std::string checkApplied(const Json& changes) {
+    ShedConfig design = DEFAULTS;
+    applyAssistantChanges(design, changes);
+    return checkFramed(design);
 }
 
 // The design as the program stores it must read back to the same text.
@@ -57,7 +95,8 @@ std::string checkHostileInput(std::string_view bytes) {
     const JsonRead read = readDesignRecord(bytes);
     if (read.ok()) {
         const ShedConfig design = mergeConfig(read.value);
-        for (const std::string& problem : {checkFramed(design), checkRecordRoundTrip(design)})
+        for (const std::string& problem : {checkFramed(design), checkRecordRoundTrip(design), checkProducts(design),
+                                           checkApplied(read.value)})
             if (!problem.empty()) return "record: " + problem;
     }
     const StateLinkContents restored = readStateLink(bytes);

@@ -11,7 +11,9 @@ namespace tc {
 // Runs the bytes through the record reader and the link reader, frames whatever they restore and
 // writes it back out. Returns the first broken promise as one line ("" when all hold): a framed
 // layer with a partial triangle, a coordinate that is not finite, more triangles than the design
-// budget, or a record or link that does not read back as it was written.
+// budget, or a record or link that does not read back as it was written. A record is also made into
+// the products of a design within the work budget (cut list, cutting plan, comparison, elevations)
+// and applied as an assistant reply's changes, so the sanitizers see those paths too.
 std::string checkHostileInput(std::string_view bytes);
 
 } // namespace tc

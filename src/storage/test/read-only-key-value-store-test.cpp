@@ -1,5 +1,6 @@
 // The store opened for reading only: it reads what the program wrote, even while the program runs,
 // and it refuses every file it cannot vouch for without changing a byte of it.
+#include "library-child-process.h"
 #include "read-only-key-value-store.h"
 #include "sqlite-key-value-store.h"
 #include "temp-folder.h"
@@ -61,6 +62,45 @@ TEST(ReadOnlyKeyValueStore, SeesWritesOfTheRunningProgramAndIsNotBlockedByIt) {
     EXPECT_EQ(reader.store->get("tc_designs"), "[1]");
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
+}
+
+// A store in a folder that takes no new files (a backup, a read-only disk): SQLite cannot make the
+// shared-memory file its write-ahead mode reads through, yet the designs are listed. Root writes
+// anywhere, so a root run reads as the unprivileged user "nobody" does, in a child process.
+TEST(ReadOnlyKeyValueStore, ReadsAStoreInAReadOnlyFolder) {
+    test::ScratchFolder scratch; // /dev/shm when there is one: "nobody" can reach it
+    const fs::path folder = scratch.path() / "backup";
+    const fs::path file = folder / "tavish-corrow.sqlite3";
+    {
+        OpenedKeyValueStore opened = openKeyValueStore(file);
+        ASSERT_EQ(opened.warning, "");
+        ASSERT_TRUE(opened.store->set("tc_designs", "[{\"id\":\"a\"}]"));
+    }
+    ASSERT_FALSE(fs::exists(file.string() + "-shm")) << "the store leaves its shared memory behind";
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = test::readBytes(file);
+
+    constexpr int READ = 0, NOT_READ = 1, NO_USER = 2;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t NOBODY = 65534;
+        if (geteuid() == 0 && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(NO_USER);
+        ReadOnlyKeyValueStore reader = openKeyValueStoreReadOnly(file);
+        if (!reader.store) std::fprintf(stderr, "%s\n", reader.error.c_str());
+        _exit(reader.store && reader.store->get("tc_designs") == "[{\"id\":\"a\"}]" ? READ : NOT_READ);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), NO_USER) << "cannot become the user nobody";
+    EXPECT_EQ(WEXITSTATUS(status), READ);
+    EXPECT_EQ(test::readBytes(file), before);
+    EXPECT_FALSE(fs::exists(file.string() + "-shm"));
 }
 
 TEST(ReadOnlyKeyValueStore, EmptyDatabaseReadsAsEmpty) {

@@ -8,6 +8,7 @@
 #include "widgets/name-bar.h"
 #include "widgets/shed-dropdown.h"
 #include "widgets/theme.h"
+#include "work-load.h"
 
 #include <QPushButton>
 
@@ -34,24 +35,32 @@ DesignLibraryUi::DesignLibraryUi(AppController& app, KeyValueStore& store, QWidg
                            window);
     markAsDropdownOpener(nameBar_->caret());
     dropdown_ = new ShedDropdownMenu(
-        {.newShed = [this] { if (hooks_.newShed) hooks_.newShed(); },
+        {.newShed =
+             [this] {
+                 if (hooks_.newShed) hooks_.newShed();
+             },
          .switchTo = [this](const std::string& id) { report(library_.switchDesign(id)); },
          .restoreWorkingShed = [this] { library_.restoreWorkingShed(); },
-         .commitName = [this](const std::string& id, const std::string& text) {
-             report(id.empty() ? library_.commitShedName(text) : library_.commitActiveRowName(id, text));
-             refreshDropdownLater();
-         },
+         .commitName =
+             [this](const std::string& id, const std::string& text) {
+                 report(id.empty() ? library_.commitShedName(text) : library_.commitActiveRowName(id, text));
+                 refreshDropdownLater();
+             },
          .rename = [this](const std::string& id) { promptRename(id); },
          .remove = [this](const std::string& id) { promptDelete(id); },
          .compare = [this](const std::string& id) { compareWithCurrent(id); }},
         window);
-    panel_ = new DesignsPanel({.togglePin = [this] { if (hooks_.togglePin) hooks_.togglePin(); },
-                               .saveAsNew = [this] { saveAsNew(); },
-                               .switchTo = [this](const std::string& id) { report(library_.switchDesign(id)); },
-                               .rename = [this](const std::string& id) { promptRename(id); },
-                               .remove = [this](const std::string& id) { promptDelete(id); },
-                               .compare = [this](const std::string& id) { compareWithCurrent(id); }},
-                              window);
+    panel_ =
+        new DesignsPanel({.togglePin =
+                              [this] {
+                                  if (hooks_.togglePin) hooks_.togglePin();
+                              },
+                          .saveAsNew = [this] { saveAsNew(); },
+                          .switchTo = [this](const std::string& id) { report(library_.switchDesign(id)); },
+                          .rename = [this](const std::string& id) { promptRename(id); },
+                          .remove = [this](const std::string& id) { promptDelete(id); },
+                          .compare = [this](const std::string& id) { compareWithCurrent(id); }},
+                         window);
     compare_ = new ComparePanel([this] { compare_->hide(); }, window);
     snapshots_.setInterval(SNAPSHOT_MS);
     connect(&snapshots_, &QTimer::timeout, this, &DesignLibraryUi::snapshotIfChanged);
@@ -92,6 +101,11 @@ void DesignLibraryUi::showComparison() {
     const SavedDesignList designs = library_.designs();
     const SavedDesign* saved = designs.find(comparedId_);
     if (!saved) return compare_->hide(); // deleted meanwhile
+    for (const ShedConfig* design : {&saved->config, static_cast<const ShedConfig*>(&app_.currentConfig())})
+        if (std::string refusal = workBudgetRefusal(*design); !refusal.empty()) {
+            compare_->hide();
+            return storageNotice("The comparison was not made: " + refusal);
+        }
     const std::string savedName =
         saved->name.empty() ? shedNameOrDefault(saved->config, MissingSize::unknown) : saved->name;
     compare_->showComparison(savedName, library_.shedName(),

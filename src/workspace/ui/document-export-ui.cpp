@@ -9,6 +9,7 @@
 #include "screenshot-export.h"
 #include "shed-pdf-export.h"
 #include "viewport-widget.h"
+#include "work-load.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -80,8 +81,16 @@ void DocumentExportUi::exportModel() {
     if (!error.empty()) showFailure("The 3D model was not saved.", error);
 }
 
+bool DocumentExportUi::withinWorkBudget(const ShedConfig& design, const std::string& what) {
+    const std::string refusal = workBudgetRefusal(design);
+    if (refusal.empty()) return true;
+    prompts_.notice(what + " was not made.\n\n" + refusal, {}, {});
+    return false;
+}
+
 void DocumentExportUi::exportElevations() {
     const ShedConfig design = app_.currentConfig();
+    if (!withinWorkBudget(design, "The elevations drawing")) return;
     const QString path = choosePath(elevationsFileName(design), "DXF drawing (*.dxf)");
     if (path.isEmpty()) return;
     if (std::string error = writeElevationsDxf(framingElevations(design), path.toStdString()); !error.empty())
@@ -122,7 +131,8 @@ void DocumentExportUi::openFolderOf(const QString& path) {
 }
 
 void DocumentExportUi::getBuildPlan() {
-    if (hosted_) hosted_->getBuildPlan(app_.currentConfig());
+    if (hosted_ && withinWorkBudget(app_.currentConfig(), "The build plan"))
+        hosted_->getBuildPlan(app_.currentConfig());
 }
 
 void DocumentExportUi::downloadMaterialsPdf() {
@@ -147,6 +157,7 @@ void DocumentExportUi::exportScreenshot() {
 
 void DocumentExportUi::exportBuildPlan() {
     const ShedConfig design = app_.currentConfig();
+    if (!withinWorkBudget(design, "The build plan")) return;
     const QString path = choosePath(buildPlanFileName(design), "PDF document (*.pdf)");
     if (path.isEmpty()) return;
     BuildPlanResult result;

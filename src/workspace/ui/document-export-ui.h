@@ -44,6 +44,10 @@ class DocumentExportUi {
     void getBuildPlan();
     // The design service's materials document of the last rebuild, saved where the user chooses.
     void downloadMaterialsPdf();
+    // Whether the design is within the work budget, checked before any product of it is made; when
+    // it is not, a notice the program goes on behind says "{what} was not made." and which limit
+    // the design passes.
+    bool withinWorkBudget(const ShedConfig& design, const std::string& what);
 
   private:
     // The path the user chose for `fileName` in the last folder used; "" when cancelled.

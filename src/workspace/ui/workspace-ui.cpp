@@ -44,12 +44,12 @@
 #include "log.h"
 
 #include <QApplication>
-#include <cstdio>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdio>
 
 namespace tc {
 
@@ -92,11 +92,12 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     sidebarActions.collapse = [this] { apply(panels_.setCustomizeExpanded(false)); };
     sidebarActions.specs.openParam = [this](std::string_view key, QWidget* box) {
         std::string name(key);
-        slider_->openParam(app_.currentConfig(), key, box, {[this, name](double n) {
-                                                                 stepTimed_ = true;
-                                                                 app_.updateParam(name, jsNumberText(n));
-                                                             },
-                                                             nullptr});
+        slider_->openParam(app_.currentConfig(), key, box,
+                           {[this, name](double n) {
+                                stepTimed_ = true;
+                                app_.updateParam(name, jsNumberText(n));
+                            },
+                            nullptr});
     };
     sidebarActions.specs.openColor = [this](ColorTarget target) {
         colors_->open(app_.currentConfig(), target);
@@ -120,47 +121,48 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
     toggle_ = new ViewModeToggle([this](std::string_view mode) { app_.setView(mode); }, host);
     dimensions_ = new DimensionOverlay(host);
     layers_ = new LayersPanel([this](std::string_view group) { app_.toggleLayerGroup(group); }, host);
-    settings_ = new SettingsPanel({.setUnits = [this](std::string_view units) { app_.setUnits(units); },
-                                   .togglePin = [this] { apply(panels_.togglePin("devtools")); },
-                                   .toggleLabels =
-                                       [this] {
-                                           viewport_.setLumberLabels(!viewport_.lumberLabels());
-                                           settings_->showLabels(viewport_.lumberLabels());
-                                       },
-                                   .toggleDimension = [this] { viewport_.setMeasuring(!viewport_.measuring()); },
-                                   .clearDimensions = [this] { viewport_.clearMeasurements(); },
-                                   .toggleGrid =
-                                       [this] {
-                                           viewport_.toggleGrid();
-                                           settings_->showGrid(viewport_.gridVisible());
-                                       },
-                                   .buildPlan = [this] { exports_->getBuildPlan(); },
-                                   .exportScreenshot = [this] { exports_->exportScreenshot(); },
-                                   .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
-                                   .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
-                                   .exportModel = [this] { exports_->exportModel(); },
-                                   .exportElevations = [this] { exports_->exportElevations(); },
-                                   .showCutList =
-                                       [this] { cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig()))); },
-                                   .setServiceAddress = [this](const QString& address) {
-                                       return storeAddress(SERVICE_ADDRESS_STORE_KEY, address);
-                                   },
-                                   .setNewIssuePage = [this](const QString& address) {
-                                       return storeAddress(ISSUE_NEW_PAGE_STORE_KEY, address);
-                                   },
-                                   .setIssueListPage = [this](const QString& address) {
-                                       return storeAddress(ISSUE_LIST_PAGE_STORE_KEY, address);
-                                   },
-                                   .stateLink = [this] { return app_.stateLink(); },
-                                   .materialsRows = [this]() -> std::optional<std::vector<MaterialsRow>> {
-                                       MaterialsSummary& materials = app_.materials();
-                                       if (!materials.hasDesign()) return std::nullopt;
-                                       return materials.rows();
-                                   },
-                                   .viewIssues = [this] { issues_->viewIssues(); },
-                                   .flagIssue = [this] { issues_->startFlagIssue(); },
-                                   .reportIssue = [this] { issues_->openIssueReport(); }},
-                                  host);
+    settings_ = new SettingsPanel(
+        {.setUnits = [this](std::string_view units) { app_.setUnits(units); },
+         .togglePin = [this] { apply(panels_.togglePin("devtools")); },
+         .toggleLabels =
+             [this] {
+                 viewport_.setLumberLabels(!viewport_.lumberLabels());
+                 settings_->showLabels(viewport_.lumberLabels());
+             },
+         .toggleDimension = [this] { viewport_.setMeasuring(!viewport_.measuring()); },
+         .clearDimensions = [this] { viewport_.clearMeasurements(); },
+         .toggleGrid =
+             [this] {
+                 viewport_.toggleGrid();
+                 settings_->showGrid(viewport_.gridVisible());
+             },
+         .buildPlan = [this] { exports_->getBuildPlan(); },
+         .exportScreenshot = [this] { exports_->exportScreenshot(); },
+         .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
+         .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
+         .exportModel = [this] { exports_->exportModel(); },
+         .exportElevations = [this] { exports_->exportElevations(); },
+         .showCutList =
+             [this] {
+                 if (exports_->withinWorkBudget(app_.currentConfig(), "The cut list"))
+                     cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig())));
+             },
+         .setServiceAddress =
+             [this](const QString& address) { return storeAddress(SERVICE_ADDRESS_STORE_KEY, address); },
+         .setNewIssuePage =
+             [this](const QString& address) { return storeAddress(ISSUE_NEW_PAGE_STORE_KEY, address); },
+         .setIssueListPage =
+             [this](const QString& address) { return storeAddress(ISSUE_LIST_PAGE_STORE_KEY, address); },
+         .stateLink = [this] { return app_.stateLink(); },
+         .materialsRows = [this]() -> std::optional<std::vector<MaterialsRow>> {
+             MaterialsSummary& materials = app_.materials();
+             if (!materials.hasDesign()) return std::nullopt;
+             return materials.rows();
+         },
+         .viewIssues = [this] { issues_->viewIssues(); },
+         .flagIssue = [this] { issues_->startFlagIssue(); },
+         .reportIssue = [this] { issues_->openIssueReport(); }},
+        host);
     // The view's aids outlive a restarted workspace: the buttons start from what the view shows.
     settings_->showLabels(viewport_.lumberLabels());
     settings_->showMeasuring(viewport_.measuringPrompt());
@@ -223,7 +225,8 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         if (!stepTimed_ || !frame.newBuild) return;
         stepTimed_ = false;
         char line[160];
-        std::snprintf(line, sizeof line, "slider step: engine %.1f ms, meshes %.1f ms, upload %.1f ms, draw %.1f ms",
+        std::snprintf(line, sizeof line,
+                      "slider step: engine %.1f ms, meshes %.1f ms, upload %.1f ms, draw %.1f ms",
                       app_.lastEngineMs(), frame.meshesMs, frame.uploadMs, frame.drawMs);
         logMessage("workspace", line);
     });
@@ -237,9 +240,10 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
 constexpr int ASSISTANT_CLOSE_DELAY_MS = 1500;
 
 void WorkspaceUi::createAssistant(QWidget* host) {
-    assistant_ = new AssistantPanel({.send = [this](const QString& text) {
-                                         if (requests_) requests_->send(text.toStdString());
-                                     },
+    assistant_ = new AssistantPanel({.send =
+                                         [this](const QString& text) {
+                                             if (requests_) requests_->send(text.toStdString());
+                                         },
                                      .togglePin = [this] { apply(panels_.togglePin("ai")); },
                                      .resized = [this] { layout(); }},
                                     host);
@@ -384,8 +388,10 @@ void WorkspaceUi::clearSelection() {
 }
 
 void WorkspaceUi::showInspector(const std::optional<InspectorPanel>& panel) {
-    if (panel) selection_->showPanel(*panel);
-    else refMenu_->dismiss();
+    if (panel)
+        selection_->showPanel(*panel);
+    else
+        refMenu_->dismiss();
     panels_.setSelectionPresent(panel.has_value());
     showPanelState();
 }
@@ -405,8 +411,8 @@ void WorkspaceUi::pressInspector(const PanelAction& action, QWidget* anchor) {
     } else if (const auto* field = std::get_if<EditOpeningField>(&action)) {
         std::optional<PickerOptions> options = inspector_.picker(*field);
         if (!options) return;
-        const SliderSpec spec{options->id, options->label, options->unit, options->min,
-                              options->max, options->step, options->value};
+        const SliderSpec spec{options->id,  options->label, options->unit, options->min,
+                              options->max, options->step,  options->value};
         slider_->open(spec, anchor,
                       {[this, target = *field](double n) { inspector_.pickerInput(target, n); },
                        [this, opening = field->opening](double) { inspector_.pickerReleased(opening); }});
@@ -430,7 +436,8 @@ void WorkspaceUi::refreshDisplays() {
     // Only a change is laid out: an idle window must not redraw its overlays, since each redraw
     // over the 3D view composes the whole window again.
     library_->refreshName();
-    bool changed = dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
+    bool changed =
+        dimensions_->setDimensions(QString::fromStdString(dimensionOverlayText(config, app_.units())));
     changed |= sidebar_->specs()->refresh(config, app_.units(), slider_->isOpen());
     if (changed) layout();
 }
@@ -482,10 +489,12 @@ bool WorkspaceUi::eventFilter(QObject* watched, QEvent* event) {
 
 PressRegion WorkspaceUi::regionOf(QWidget* target) const {
     if (within(target, rail_)) return PressRegion::Rail;
-    if (within(target, library_->nameBar()) || within(target, library_->dropdown())) return PressRegion::NameBar;
+    if (within(target, library_->nameBar()) || within(target, library_->dropdown()))
+        return PressRegion::NameBar;
     if (within(target, sidebar_)) return PressRegion::Sidebar;
     if (within(target, layers_) || within(target, settings_) || within(target, selection_) ||
-        within(target, library_->panel()) || within(target, library_->comparePanel()) || within(target, assistant_))
+        within(target, library_->panel()) || within(target, library_->comparePanel()) ||
+        within(target, assistant_))
         return PressRegion::FloatingPanel;
     if (within(target, help_)) return PressRegion::HelpPopover;
     if (within(target, colors_)) return PressRegion::ColorPopover;
@@ -583,10 +592,10 @@ void WorkspaceUi::layout() {
     library_->placeComparePanel(window_.size(), library_->panel()->x() + library_->panel()->width());
     help_->adjustSize();
     help_->move(w - help_->width() - 16, 64);
-    for (QWidget* overlay :
-         std::initializer_list<QWidget*>{dimensions_, rail_, sidebar_, customize_, actions_, toggle_, layers_,
-                                         settings_, selection_, library_->panel(), library_->comparePanel(), assistant_,
-                                         help_, slider_, refMenu_, library_->dropdown(), colors_, dialog_})
+    for (QWidget* overlay : std::initializer_list<QWidget*>{
+             dimensions_, rail_, sidebar_, customize_, actions_, toggle_, layers_, settings_, selection_,
+             library_->panel(), library_->comparePanel(), assistant_, help_, slider_, refMenu_,
+             library_->dropdown(), colors_, dialog_})
         overlay->raise();
     if (issues_) issues_->place();
 }

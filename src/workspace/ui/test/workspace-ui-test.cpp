@@ -9,36 +9,34 @@
 #include "gl-test-application.h"
 #include "issue-tools.h"
 #include "scripted-prompts.h"
+#include "structure-ui.h"
 #include "viewport-widget.h"
 #include "widgets/action-group.h"
 #include "widgets/assistant-panel.h"
 #include "widgets/compare-panel.h"
 #include "widgets/confirm-dialog.h"
+#include "widgets/customize-sidebar.h"
 #include "widgets/designs-panel.h"
 #include "widgets/name-bar.h"
 #include "widgets/panel-rail.h"
 #include "widgets/selection-panel.h"
 #include "widgets/settings-panel.h"
 #include "widgets/shed-dropdown.h"
-#include "window-prompts.h"
-#include "widgets/customize-sidebar.h"
 #include "widgets/structure-panel.h"
 #include "widgets/structure-settings.h"
-#include "structure-ui.h"
-#include "issue-tools.h"
+#include "window-prompts.h"
 #include "workspace-ui.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -95,16 +93,18 @@ std::vector<std::string> shownInWindow(QWidget& window) {
         if (!child->isWidgetType()) continue;
         const QWidget* overlay = static_cast<QWidget*>(child);
         const QRect r = overlay->geometry();
-        shown.push_back(QString("%1 %2 at %3,%4 %5x%6")
-                            .arg(overlay->isVisible() ? "shown" : "hidden", overlay->metaObject()->className())
-                            .arg(r.x())
-                            .arg(r.y())
-                            .arg(r.width())
-                            .arg(r.height())
-                            .toStdString());
+        shown.push_back(
+            QString("%1 %2 at %3,%4 %5x%6")
+                .arg(overlay->isVisible() ? "shown" : "hidden", overlay->metaObject()->className())
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .toStdString());
     }
     for (QLabel* label : window.findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty()) shown.push_back("label " + label->text().toStdString());
+        if (label->isVisible() && !label->text().isEmpty())
+            shown.push_back("label " + label->text().toStdString());
     std::sort(shown.begin(), shown.end());
     return shown;
 }
@@ -614,6 +614,33 @@ TEST_F(Workspace, aRefusedBuildPlanRequestIsAnAlert) {
     ASSERT_EQ(prompts.texts(Prompt::alert).size(), 1u);
     EXPECT_TRUE(prompts.texts(Prompt::alert)[0].starts_with("Could not generate build plan: "))
         << prompts.texts(Prompt::alert)[0];
+}
+
+// A design past the work budget makes no document: each product says so in a notice the window
+// goes on behind, naming the limit, and neither the service nor a save dialog is asked.
+TEST_F(Workspace, aDesignPastTheWorkBudgetGetsANoticeInsteadOfADocument) {
+    test::FakeHttpClient network;
+    // No save dialog is expected: the scripted prompts fail the test on one.
+    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{&network, [] { return std::string(); }},
+                             {}, DocumentDesktop{.openFile = [](const QString&) { return true; }});
+    app().updateParam("WIDTH", "1000");
+    app().updateParam("ROOF_PITCH", "1000");
+    app().pointerReleased();
+    const std::vector<std::pair<const char*, std::function<void()>>> products = {
+        {"The build plan", [&] { exports.getBuildPlan(); }},
+        {"The build plan", [&] { exports.exportBuildPlan(); }},
+        {"The elevations drawing", [&] { exports.exportElevations(); }},
+    };
+    for (const auto& [what, make] : products) {
+        SCOPED_TRACE(what);
+        prompts.expect(Prompt::notice);
+        make();
+        ASSERT_TRUE(prompts.finished());
+        const std::string notice = prompts.texts(Prompt::notice).back();
+        EXPECT_TRUE(notice.starts_with(std::string(what) + " was not made.")) << notice;
+        EXPECT_NE(notice.find("of the work budget"), std::string::npos) << notice;
+    }
+    EXPECT_TRUE(network.sent().empty());
 }
 
 TEST_F(Workspace, theAssistantChangesTheDesignInOneUndoStepAndClosesItsPanel) {
