@@ -86,6 +86,7 @@ struct DesignService::State {
 DesignService::DesignService(Setup setup) : state_(std::make_unique<State>()) {
     ServiceBackends& backends = state_->backends;
     backends.documents = std::move(setup.documents);
+    backends.parallelDocuments = setup.parallelDocuments;
     std::string& error = state_->error;
     if (setup.dataDir.empty()) {
         error = "no data folder was given";

@@ -20,6 +20,9 @@ class DesignService {
         std::filesystem::path dataDir{};
         // Makes the PDF documents; without one the document endpoints answer 503.
         std::shared_ptr<ServiceDocuments> documents{};
+        // The documents may be asked for several at once (each call has a worker of its own);
+        // otherwise they are made one at a time.
+        bool parallelDocuments = false;
     };
 
     explicit DesignService(Setup setup);

@@ -14,6 +14,12 @@ ServiceDocuments& documentsOf(ServiceBackends& backends) {
     return *backends.documents;
 }
 
+// One document at a time unless the documents make several at once.
+std::unique_lock<std::mutex> documentTurn(ServiceBackends& backends) {
+    return backends.parallelDocuments ? std::unique_lock<std::mutex>()
+                                      : std::unique_lock(backends.documentsMutex);
+}
+
 ServiceReply pdfReply(const ServiceDocument& document) {
     if (document.pdf.empty())
         return detailReply(500, document.error.empty() ? "the document could not be made" : document.error);
@@ -26,7 +32,7 @@ ServiceReply serveBuildPlanPdf(ServiceBackends& backends, const ServiceRequest& 
     const Json body = readJsonBody(request);
     const ShedConfig design = mergeConfig(objectField(body, "config"));
     ServiceDocuments& documents = documentsOf(backends);
-    std::lock_guard lock(backends.documentsMutex);
+    const auto turn = documentTurn(backends);
     return pdfReply(documents.buildPlanPdf(design));
 }
 
@@ -37,7 +43,7 @@ ServiceReply serveMaterialsPdf(ServiceBackends& backends, const ServiceRequest& 
     const std::vector<MemberRecord> list = readMemberList(*members);
     const ShedConfig design = mergeConfig(objectField(body, "config"));
     ServiceDocuments& documents = documentsOf(backends);
-    std::lock_guard lock(backends.documentsMutex);
+    const auto turn = documentTurn(backends);
     return pdfReply(documents.materialsPdf(list, design));
 }
 

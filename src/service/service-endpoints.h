@@ -21,6 +21,7 @@ struct ServiceBackends {
     // The document maker draws with whatever the program gives it (an offscreen renderer, say),
     // which need not be safe to use from two threads: one document at a time.
     std::mutex documentsMutex{};
+    bool parallelDocuments = false;                 // documentsMutex is not needed
     std::unique_ptr<IssueStore> issues{};           // null when the data folder is unusable
     std::unique_ptr<ScreenshotStore> screenshots{}; // null when the data folder is unusable
     std::string unavailable{};                      // why issues or screenshots are null

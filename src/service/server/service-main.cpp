@@ -11,13 +11,14 @@ int main(int argc, char** argv) {
     tc::useViewportSurfaceFormat(); // before the GUI application, for the documents' OpenGL context
     tc::ServiceProgram program;
     program.makeDocuments = tc::makeProgramDocuments;
-    program.makeHandler = [](const std::filesystem::path& dataDir,
-                             std::shared_ptr<tc::ServiceDocuments> documents) -> tc::ServiceRequestHandler {
-        auto service = std::make_shared<tc::DesignService>(
-            tc::DesignService::Setup{.dataDir = dataDir, .documents = std::move(documents)});
+    program.makeHandler = [](const tc::ServiceOptions& options,
+                             std::shared_ptr<tc::ServiceDocuments> documents) -> tc::ServiceHandler {
+        auto service = std::make_shared<tc::DesignService>(tc::DesignService::Setup{
+            .dataDir = options.dataDir, .documents = std::move(documents), .parallelDocuments = true});
         // Not fatal: the endpoints that need the data folder answer 503 with this reason.
         if (!service->error().empty()) std::fprintf(stderr, "%s\n", service->error().c_str());
-        return [service](const tc::ServiceRequest& request) { return service->handle(request); };
+        return {.handle = [service](const tc::ServiceRequest& request) { return service->handle(request); },
+                .problem = [service] { return service->error(); }};
     };
     return tc::runServiceProgram(argc, argv, program);
 }

@@ -41,8 +41,9 @@ ServiceReply probe(const std::shared_ptr<ServiceDocuments>& documents, const Ser
 int main(int argc, char** argv) {
     ServiceProgram program;
     program.makeDocuments = [] { return std::make_shared<MainThreadOnlyDocuments>(); };
-    program.makeHandler = [](const std::filesystem::path&, std::shared_ptr<ServiceDocuments> documents) {
-        return [documents](const ServiceRequest& request) { return probe(documents, request); };
+    program.makeHandler = [](const ServiceOptions&, std::shared_ptr<ServiceDocuments> documents) {
+        return ServiceHandler{
+            .handle = [documents](const ServiceRequest& request) { return probe(documents, request); }};
     };
     return runServiceProgram(argc, argv, program);
 }

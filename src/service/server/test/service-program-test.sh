@@ -88,10 +88,10 @@ for signal in TERM INT; do
         else
             [[ $(request GET /document) == 503 ]] || fail "document without a display: $(cat "$tmp/body")"
         fi
-        grep -Eq '^POST /echo 200 [0-9]+\.[0-9] ms$' "$tmp/server.err" || fail "no log line: $(cat "$tmp/server.err")"
+        grep -Eq '^POST /echo 200 [0-9]+\.[0-9] ms id=[0-9a-f]{16}$' "$tmp/server.err" || fail "no log line: $(cat "$tmp/server.err")"
     else
         [[ $(request GET /no/such/endpoint) == 404 ]] || fail "unknown path: $(cat "$tmp/body")"
-        grep -Eq '^GET /no/such/endpoint 404 [0-9]+\.[0-9] ms$' "$tmp/server.err" ||
+        grep -Eq '^GET /no/such/endpoint 404 [0-9]+\.[0-9] ms id=[0-9a-f]{16}$' "$tmp/server.err" ||
             fail "no log line: $(cat "$tmp/server.err")"
     fi
 
