@@ -14,7 +14,7 @@ namespace {
 bool ready(socket_t sock, short events, DeadlineStream::Clock::time_point deadline) {
     for (;;) {
         const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - DeadlineStream::Clock::now());
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - DeadlineStream::Clock::now());
         if (left.count() <= 0) return false;
         pollfd p{.fd = sock, .events = events, .revents = 0};
         const int n = ::poll(&p, 1, int(left.count()));

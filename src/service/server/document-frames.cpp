@@ -12,8 +12,8 @@ namespace {
 // Waits until fd is ready for `events` or the deadline passes.
 bool ready(int fd, short events, FrameDeadline deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd p{.fd = fd, .events = events, .revents = 0};
         const int n = ::poll(&p, 1, int(std::min<long long>(left.count(), 60'000)));

@@ -39,6 +39,9 @@ grep -q '^usage: tavish-corrow-service ' "$tmp/out" || fail "--help: no usage li
 
 # Starts the server on a free port; sets $server and $port.
 start() {
+    # Removed first: the background job truncates it only once it runs, and until then the
+    # previous server's line would pass for this one's.
+    rm -f "$tmp/server.out"
     "$bin" --port 0 --data-dir "$tmp/data" >"$tmp/server.out" 2>"$tmp/server.err" &
     server=$!
     for _ in $(seq 200); do [[ -s "$tmp/server.out" ]] && break; sleep 0.05; done
