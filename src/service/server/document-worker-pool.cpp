@@ -6,6 +6,7 @@
 #include "service-replies.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -141,8 +142,14 @@ bool DocumentWorkerPool::spawn(Worker& worker) const {
     std::vector<char*> argv;
     for (const std::string& arg : options_.command) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** entry = environ; *entry != nullptr; ++entry) env.push_back(*entry);
+    for (const std::string& entry : options_.environment)
+        if (std::getenv(entry.substr(0, entry.find('=')).c_str()) == nullptr)
+            env.push_back(const_cast<char*>(entry.c_str()));
+    env.push_back(nullptr);
     pid_t pid = -1;
-    const int failed = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    const int failed = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(toWorker[0]);

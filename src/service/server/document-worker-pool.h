@@ -21,6 +21,9 @@ class DocumentWorkerPool final : public ServiceDocuments {
         // The worker's command line: the program and its arguments. Must not be empty.
         std::vector<std::string> command{};
         int workers = 1; // at least 1
+        // NAME=value entries the workers get besides this process's environment, for names it
+        // does not set itself.
+        std::vector<std::string> environment{};
         // The longest a document may take before its worker is killed.
         std::chrono::seconds documentTimeout{120};
     };

@@ -4,6 +4,7 @@
 // their headers. The processes are the program itself (TC_SERVICE_BINARY). Every wait is bounded,
 // so a stuck server fails the test instead of hanging it.
 #include "postgres-database.h"
+#include "service-process.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -34,6 +35,8 @@ extern char** environ;
 namespace tc {
 namespace {
 
+using test::ServiceProcess;
+
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
@@ -51,71 +54,11 @@ std::string freshDatabase(const std::string& name) {
     return base + (base.find('?') == std::string::npos ? "?" : "&") + "options=-csearch_path%3D" + schema;
 }
 
-// One server process, ended when the test ends.
-class Server {
-  public:
-    explicit Server(std::vector<std::string> args) {
-        args.insert(args.begin(), {environment("TC_SERVICE_BINARY"), "--port", "0", "--workers", "1"});
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        // Without a display: the documents are not asked for here.
-        std::vector<char*> env;
-        for (char** e = environ; *e != nullptr; ++e)
-            if (std::string_view(*e).rfind("DISPLAY=", 0) != 0) env.push_back(*e);
-        env.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        // "listening on http://127.0.0.1:PORT, ..." within 30 s.
-        std::string line;
-        const auto deadline = Clock::now() + std::chrono::seconds(30);
-        while (pid_ > 0 && line.find('\n') == std::string::npos && Clock::now() < deadline) {
-            pollfd p{.fd = out[0], .events = POLLIN, .revents = 0};
-            if (::poll(&p, 1, 100) <= 0) continue;
-            char buffer[256];
-            const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-            if (n <= 0) break;
-            line.append(buffer, std::size_t(n));
-        }
-        ::close(out[0]);
-        const auto colon = line.find(':', line.find("127.0.0.1"));
-        if (colon != std::string::npos) port_ = std::atoi(line.c_str() + colon + 1);
-    }
-    ~Server() { end(SIGKILL); }
-    Server(const Server&) = delete;
-    Server& operator=(const Server&) = delete;
-
-    int port() const { return port_; }
-
-    // Sends the signal and waits (at most 60 s) for the process to end; its exit status, or -1.
-    int end(int signal) {
-        if (pid_ <= 0) return -1;
-        ::kill(pid_, signal);
-        int status = -1;
-        for (int i = 0; i < 600; ++i) {
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        return -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int port_ = -1;
-};
+// The program with one document worker and no display: the documents are not asked for here.
+std::vector<std::string> serverArgs(std::vector<std::string> args) {
+    args.insert(args.begin(), {environment("TC_SERVICE_BINARY"), "--port", "0", "--workers", "1"});
+    return args;
+}
 
 httplib::Client clientOf(int port) {
     httplib::Client client("127.0.0.1", port);
@@ -163,7 +106,7 @@ class ServiceFleet : public testing::Test {
 TEST_F(ServiceFleet, TwoServersOnOneDatabaseNumberConcurrentReportsUniquelyWithoutGaps) {
     requirePostgres();
     const std::string database = freshDatabase("fleet_numbers");
-    Server first({"--database", database}), second({"--database", database});
+    ServiceProcess first(serverArgs({"--database", database})), second(serverArgs({"--database", database}));
     ASSERT_GT(first.port(), 0);
     ASSERT_GT(second.port(), 0);
 
@@ -191,7 +134,8 @@ TEST_F(ServiceFleet, TwoServersOnOneDatabaseNumberConcurrentReportsUniquelyWitho
 TEST_F(ServiceFleet, EveryReportAnsweredBeforeAServerIsKilledIsKept) {
     requirePostgres();
     const std::string database = freshDatabase("fleet_killed");
-    Server doomed({"--database", database}), survivor({"--database", database});
+    ServiceProcess doomed(serverArgs({"--database", database})),
+        survivor(serverArgs({"--database", database}));
     ASSERT_GT(doomed.port(), 0);
     ASSERT_GT(survivor.port(), 0);
 
@@ -252,7 +196,7 @@ bool answered(int sock) {
 TEST_F(ServiceFleet, ClientsTricklingHeadersHoldNoOneElseUpAndAreCutAtTheirDeadline) {
     char folder[] = "/tmp/tc-fleet-XXXXXX";
     ASSERT_NE(::mkdtemp(folder), nullptr);
-    Server server({"--data-dir", folder});
+    ServiceProcess server(serverArgs({"--data-dir", folder}));
     ASSERT_GT(server.port(), 0);
 
     constexpr int SLOW = 200;
