@@ -2,21 +2,31 @@
 // (arguments, the listening line, the request log, documents drawn on the main thread, the end on
 // a signal) is tested without the endpoints.
 //   POST /echo      200, the body back
-//   GET /document   the stub build plan, drawn on the main thread; 503 without documents
+//   GET /document   the stub build plan, drawn on the main thread of a document worker
 //   anything else   404
 #include "service-program.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 namespace {
 
 using namespace tc;
 
+// A design {"probe": "crash"} ends the process mid-document and {"probe": "hang"} never finishes,
+// for the tests of the document workers.
 class MainThreadOnlyDocuments : public ServiceDocuments {
   public:
-    ServiceDocument buildPlanPdf(const ShedConfig&) override {
-        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+    ServiceDocument buildPlanPdf(const ShedConfig& design) override {
+        const std::string probe = design.is_object() ? design.value("probe", "") : "";
+        if (probe == "crash") std::_Exit(3);
+        if (probe == "hang") std::this_thread::sleep_for(std::chrono::hours(1));
+        if (QCoreApplication::instance() != nullptr &&
+            QThread::currentThread() != QCoreApplication::instance()->thread())
             return {.pdf = "", .error = "drawn off the main thread"};
         return {.pdf = "%PDF-1.4 stub plan", .error = ""};
     }
