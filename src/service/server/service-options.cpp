@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <sched.h>
 #include <set>
 #include <thread>
 
@@ -39,7 +40,7 @@ std::string checkedDatabase(const std::string& address, const std::string& sourc
 }
 
 int defaultWorkers() {
-    return std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    return std::clamp(usableCores(), 1, 8);
 }
 
 std::filesystem::path defaultDataDir() {
@@ -54,6 +55,13 @@ std::filesystem::path defaultDataDir() {
 }
 
 } // namespace
+
+int usableCores() {
+    // The cores this process may run on (taskset, a container's share), not all the machine's.
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 ServiceOptions parseServiceOptions(const std::vector<std::string>& args) {
     ServiceOptions options;

@@ -29,6 +29,9 @@ extern const char* const SERVICE_USAGE;
 
 inline constexpr int MAX_SERVICE_WORKERS = 64;
 
+// The cores this process may run on, at least 1.
+int usableCores();
+
 // The options of args (the arguments after the program's name). Without --data-dir the data go to
 // $XDG_DATA_HOME/tavish-corrow-service, or ~/.local/share/tavish-corrow-service when XDG_DATA_HOME
 // is unset, empty or relative. Throws ServiceUsageError for an unknown option or argument, an

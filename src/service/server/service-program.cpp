@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -108,8 +109,14 @@ std::shared_ptr<DocumentWorkerPool> startWorkers(const ServiceOptions& options) 
     if (error) return nullptr;
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         std::fprintf(stderr, "DISPLAY is not set: build plans are made without their views\n");
-    return std::make_shared<DocumentWorkerPool>(DocumentWorkerPool::Options{
-        .command = {self.string(), DOCUMENT_WORKER_MODE}, .workers = options.workers});
+    // Plans are drawn in parallel by the workers, so software GL gets each worker's share of the
+    // cores rather than a thread per core in every worker, which only contend under load.
+    const std::vector<std::string> environment = {
+        "LP_NUM_THREADS=" + std::to_string(std::max(1, usableCores() / options.workers))};
+    return std::make_shared<DocumentWorkerPool>(
+        DocumentWorkerPool::Options{.command = {self.string(), DOCUMENT_WORKER_MODE},
+                                    .workers = options.workers,
+                                    .environment = environment});
 }
 
 } // namespace
