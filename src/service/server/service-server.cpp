@@ -394,9 +394,6 @@ std::string ServiceServer::start() {
         .requestsPerMinute = s.options.requestsPerClientMinute, .bytesPerDay = s.options.bytesPerClientDay});
     // Without it every small reply waits out delayed acknowledgement, tens of milliseconds.
     s.http.set_tcp_nodelay(true);
-    s.http.set_read_timeout(s.options.timeoutSeconds, 0);
-    s.http.set_write_timeout(s.options.timeoutSeconds, 0);
-    s.http.set_keep_alive_timeout(s.options.keepAliveSeconds);
     s.http.set_payload_max_length(s.options.maxRequestBytes);
     // httplib's default shares the port (SO_REUSEPORT), so a second service started on a taken
     // port would "listen" and get half the connections. Reusing an address in TIME_WAIT is all

@@ -47,9 +47,8 @@ class ServiceServer {
         int drainSeconds = 10;                    // how long stop() lets requests in progress finish
         long long requestsPerClientMinute = 6000; // answered 429 beyond
         long long bytesPerClientDay = 2LL << 30;  // answered 429 beyond
-        // How long an idle kept-alive connection holds its pool thread. httplib serves a
-        // connection on one thread until it closes and does not end idle ones on stop(), so this
-        // bounds both how long idle clients can keep busy ones waiting and how long stop() waits.
+        // How long an idle kept-alive connection is kept for its next request (a drain ends it
+        // at once).
         int keepAliveSeconds = 1;
         std::size_t maxRequestBytes = MAX_SERVICE_REQUEST_BYTES; // larger bodies are answered 413
         // Called after every reply, on the pool thread that wrote it; may be empty.
