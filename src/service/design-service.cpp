@@ -1,8 +1,12 @@
 #include "design-service.h"
 
+#include "folder-screenshot-store.h"
+#include "postgres-issue-store.h"
+#include "postgres-screenshot-store.h"
 #include "memory-reserve.h"
 #include "service-endpoints.h"
 #include "service-replies.h"
+#include "sqlite-issue-store.h"
 
 #include <exception>
 #include <string_view>
@@ -42,7 +46,7 @@ ServiceReply serve(ServiceBackends& backends, Endpoint endpoint, const ServiceRe
     case Endpoint::fileIssue:
         return serveFileIssue(backends, request);
     case Endpoint::listIssues:
-        return serveListIssues(backends);
+        return serveListIssues(backends, request);
     case Endpoint::debugScreenshot:
         return serveDebugScreenshot(backends, request);
     }
@@ -89,7 +93,15 @@ DesignService::DesignService(Setup setup) : state_(std::make_unique<State>()) {
     armMemoryReserve();
     ServiceBackends& backends = state_->backends;
     backends.documents = std::move(setup.documents);
+    backends.parallelDocuments = setup.parallelDocuments;
     std::string& error = state_->error;
+    if (!setup.database.empty()) {
+        auto database = std::make_shared<PostgresDatabase>(setup.database);
+        // Not fatal: a database that is down now may answer later, and each call tries again.
+        backends.issues = std::make_unique<PostgresIssueStore>(database);
+        backends.screenshots = std::make_unique<PostgresScreenshotStore>(database, setup.maxScreenshotBytes);
+        return;
+    }
     if (setup.dataDir.empty()) {
         error = "no data folder was given";
     } else {
@@ -99,10 +111,11 @@ DesignService::DesignService(Setup setup) : state_(std::make_unique<State>()) {
             error = "the data folder \"" + setup.dataDir.string() + "\" cannot be created";
     }
     if (error.empty()) {
-        auto issues = std::make_unique<IssueStore>(setup.dataDir / "issues.db");
+        auto issues = std::make_unique<SqliteIssueStore>(setup.dataDir / "issues.db");
         if (issues->error().empty()) {
             backends.issues = std::move(issues);
-            backends.screenshots = std::make_unique<ScreenshotStore>(setup.dataDir / "screenshots");
+            backends.screenshots = std::make_unique<FolderScreenshotStore>(setup.dataDir / "screenshots",
+                                                                           setup.maxScreenshotBytes);
         } else {
             error = issues->error();
         }
@@ -114,6 +127,11 @@ DesignService::~DesignService() = default;
 
 const std::string& DesignService::error() const {
     return state_->error;
+}
+
+std::string DesignService::problem() {
+    if (!state_->error.empty()) return state_->error;
+    return state_->backends.issues->problem();
 }
 
 ServiceReply DesignService::handle(const ServiceRequest& request) {

@@ -15,6 +15,12 @@ ServiceDocuments& documentsOf(ServiceBackends& backends) {
     return *backends.documents;
 }
 
+// One document at a time unless the documents make several at once.
+std::unique_lock<std::mutex> documentTurn(ServiceBackends& backends) {
+    return backends.parallelDocuments ? std::unique_lock<std::mutex>()
+                                      : std::unique_lock(backends.documentsMutex);
+}
+
 ServiceReply pdfReply(const ServiceDocument& document) {
     if (document.pdf.empty())
         return detailReply(500, document.error.empty() ? "the document could not be made" : document.error);
@@ -29,7 +35,7 @@ ServiceReply serveBuildPlanPdf(ServiceBackends& backends, const ServiceRequest& 
     // Refused before the document takes the lock: a design past the budget waits for no one.
     if (std::string refusal = workBudgetRefusal(design); !refusal.empty()) throw RequestRefused(422, refusal);
     ServiceDocuments& documents = documentsOf(backends);
-    std::lock_guard lock(backends.documentsMutex);
+    const auto turn = documentTurn(backends);
     return pdfReply(documents.buildPlanPdf(design));
 }
 
@@ -40,7 +46,7 @@ ServiceReply serveMaterialsPdf(ServiceBackends& backends, const ServiceRequest& 
     const std::vector<MemberRecord> list = readMemberList(*members);
     const ShedConfig design = mergeConfig(objectField(body, "config"));
     ServiceDocuments& documents = documentsOf(backends);
-    std::lock_guard lock(backends.documentsMutex);
+    const auto turn = documentTurn(backends);
     return pdfReply(documents.materialsPdf(list, design));
 }
 

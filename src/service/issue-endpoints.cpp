@@ -58,6 +58,24 @@ IssueRecord readIssue(const Json& body) {
     return issue;
 }
 
+// The whole number of the query's parameter `name`, `fallback` when it is absent; refuses one
+// that is not plain digits within low..high, and one given twice.
+long long queryNumber(const ServiceRequest& request, std::string_view name, long long fallback, long long low,
+                      long long high) {
+    std::optional<long long> value;
+    for (const HttpHeader& parameter : request.query) {
+        if (parameter.name != name) continue;
+        const std::string& text = parameter.value;
+        const bool digits =
+            !text.empty() && text.size() <= 12 && text.find_first_not_of("0123456789") == std::string::npos;
+        if (value || !digits || std::stoll(text) < low || std::stoll(text) > high)
+            throw RequestRefused(400, "\"" + std::string(name) + "\" must be one whole number from " +
+                                          std::to_string(low) + " to " + std::to_string(high));
+        value = std::stoll(text);
+    }
+    return value.value_or(fallback);
+}
+
 } // namespace
 
 std::string utcTimeText() {
@@ -78,10 +96,16 @@ ServiceReply serveFileIssue(ServiceBackends& backends, const ServiceRequest& req
     return jsonReply(201, reply);
 }
 
-ServiceReply serveListIssues(ServiceBackends& backends) {
+ServiceReply serveListIssues(ServiceBackends& backends, const ServiceRequest& request) {
+    const long long page = queryNumber(request, "page", 1, 1, 1'000'000'000);
+    const long long perPage = queryNumber(request, "per_page", MAX_ISSUES_PER_PAGE, 1, MAX_ISSUES_PER_PAGE);
+    IssueStore& issues = issuesOf(backends);
     Json list = Json::array();
-    for (const IssueRecord& issue : issuesOf(backends).all()) list.push_back(issueJson(issue));
-    return jsonReply(200, list);
+    for (const IssueRecord& issue : issues.page((page - 1) * perPage, int(perPage)))
+        list.push_back(issueJson(issue));
+    ServiceReply reply = jsonReply(200, list);
+    reply.headers.push_back({"X-Total-Count", std::to_string(issues.count())});
+    return reply;
 }
 
 ServiceReply serveIssuePage(ServiceBackends& backends, std::string_view number) {

@@ -1,16 +1,12 @@
-// The issues filed through the service, kept in the service's own SQLite database. Numbers count
-// up from 1 in each database without gaps, also when several threads (or several copies of the
-// service on one data folder) file at once.
+// Where the issues filed through the service are kept: the service's own SQLite database in its
+// data folder, or a PostgreSQL database that any number of servers share. Both keep one contract,
+// tested against each: numbers count up from 1 without gaps however many threads or servers file
+// at once, texts are kept exactly as given, and nothing a client sends reaches the text of a query.
 #pragma once
 
-#include <filesystem>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 namespace tc {
 
@@ -24,34 +20,29 @@ struct IssueRecord {
 
 class IssueStore {
   public:
-    // Opens the database at `file`, creating it and its table when missing, in write-ahead
-    // logging mode. A file that cannot be opened or is not an issue database leaves the store
-    // unusable, with error() saying why.
-    explicit IssueStore(const std::filesystem::path& file);
-    ~IssueStore();
-    IssueStore(const IssueStore&) = delete;
-    IssueStore& operator=(const IssueStore&) = delete;
+    virtual ~IssueStore() = default;
 
-    // Empty while the store is usable.
-    const std::string& error() const { return error_; }
+    // Empty while the store can be used (its database is reachable); else why not.
+    virtual std::string problem() = 0;
 
-    // Stores an issue under the next number and returns that number. The texts are stored exactly
-    // as given (they reach SQLite only as bound parameters); `number` of the record is ignored.
-    // Throws std::runtime_error when the store is unusable or SQLite fails.
-    long long file(const IssueRecord& issue);
+    // Stores an issue under the next number and returns that number; `number` of the record is
+    // ignored. Throws std::runtime_error when the store is unusable or its database fails.
+    virtual long long file(const IssueRecord& issue) = 0;
 
-    // Every issue, oldest (lowest number) first. Throws std::runtime_error as file() does.
-    std::vector<IssueRecord> all();
+    // At most `count` issues, oldest (lowest number) first, skipping the first `skip`. Throws as
+    // file() does.
+    virtual std::vector<IssueRecord> page(long long skip, int count) = 0;
 
-    // The issue with this number, or nothing. Throws std::runtime_error as file() does.
-    std::optional<IssueRecord> find(long long number);
+    // How many issues there are. Throws as file() does.
+    virtual long long count() = 0;
 
-  private:
-    void requireUsable() const;
-
-    std::mutex mutex_; // one connection, used by one thread at a time
-    sqlite3* db_ = nullptr;
-    std::string error_;
+    // The issue with this number, or nothing. Throws as file() does.
+    virtual std::optional<IssueRecord> find(long long number) = 0;
 };
+
+// Labels as the stores keep them: a JSON list of texts in one column.
+std::string labelsText(const std::vector<std::string>& labels);
+// The labels of such a text; a value this program did not write reads as none.
+std::vector<std::string> labelsOf(const std::string& text);
 
 } // namespace tc

@@ -1,12 +1,8 @@
 #include "screenshot-store.h"
 
-#include "json-text.h"
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <stdexcept>
-#include <system_error>
 
 namespace tc {
 namespace {
@@ -38,22 +34,6 @@ std::size_t sequenceLength(const std::string& text, std::size_t i) {
     return length;
 }
 
-// Valid UTF-8 throughout, for every string of a JSON value.
-Json withValidText(const Json& value) {
-    if (value.is_string()) return validUtf8(value.get<std::string>());
-    if (value.is_array()) {
-        Json out = Json::array();
-        for (const Json& item : value) out.push_back(withValidText(item));
-        return out;
-    }
-    if (value.is_object()) {
-        Json out = Json::object();
-        for (const auto& [key, item] : value.items()) out[validUtf8(key)] = withValidText(item);
-        return out;
-    }
-    return value;
-}
-
 std::string utcStamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -61,27 +41,6 @@ std::string utcStamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
     return text;
-}
-
-// Creates `file` only when nothing of that name exists ("x": fails on an existing file, and on a
-// link planted in its place), and writes all of bytes. False when the name is taken; throws when
-// the file cannot be written.
-bool writeNew(const std::filesystem::path& file, const std::string& bytes) {
-    std::FILE* out = std::fopen(file.c_str(), "wbx");
-    if (out == nullptr) {
-        std::error_code ignored;
-        if (std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found)
-            return false;
-        throw std::runtime_error("cannot create " + file.filename().string());
-    }
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        std::error_code ignored;
-        std::filesystem::remove(file, ignored);
-        throw std::runtime_error("cannot write " + file.filename().string());
-    }
-    return true;
 }
 
 } // namespace
@@ -102,37 +61,26 @@ std::string validUtf8(const std::string& text) {
     return out;
 }
 
-ScreenshotStore::ScreenshotStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), random_(std::random_device{}()) {}
-
-std::string ScreenshotStore::nextName() {
-    std::lock_guard lock(mutex_);
-    char tail[32];
-    std::snprintf(tail, sizeof tail, "-%llu-%08llx", static_cast<unsigned long long>(++counter_),
-                  static_cast<unsigned long long>(random_() & 0xffffffffu));
-    return "screenshot-" + utcStamp() + tail;
+Json withValidText(const Json& value) {
+    if (value.is_string()) return validUtf8(value.get<std::string>());
+    if (value.is_array()) {
+        Json out = Json::array();
+        for (const Json& item : value) out.push_back(withValidText(item));
+        return out;
+    }
+    if (value.is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, item] : value.items()) out[validUtf8(key)] = withValidText(item);
+        return out;
+    }
+    return value;
 }
 
-std::string ScreenshotStore::save(const std::string& png, const Json& fields) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error) throw std::runtime_error("cannot create the screenshot folder: " + error.message());
-
-    const std::string text = toJsonText(withValidText(fields), 2) + "\n";
-    // A name is taken only by another copy of the service on the same folder; a few fresh tries
-    // find a free one.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::string name = nextName();
-        if (!writeNew(folder_ / (name + ".png"), png)) continue;
-        try {
-            if (!writeNew(folder_ / (name + ".json"), text)) throw std::runtime_error("the name is taken");
-        } catch (...) {
-            std::filesystem::remove(folder_ / (name + ".png"), error);
-            throw;
-        }
-        return name;
-    }
-    throw std::runtime_error("cannot find a free name for the screenshot");
+std::string screenshotName(std::uint64_t counter, std::uint64_t random) {
+    char tail[40];
+    std::snprintf(tail, sizeof tail, "-%llu-%08llx", static_cast<unsigned long long>(counter),
+                  static_cast<unsigned long long>(random & 0xffffffffu));
+    return "screenshot-" + utcStamp() + tail;
 }
 
 } // namespace tc

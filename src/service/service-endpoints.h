@@ -21,6 +21,7 @@ struct ServiceBackends {
     // The document maker draws with whatever the program gives it (an offscreen renderer, say),
     // which need not be safe to use from two threads: one document at a time.
     std::mutex documentsMutex{};
+    bool parallelDocuments = false;                 // documentsMutex is not needed
     std::unique_ptr<IssueStore> issues{};           // null when the data folder is unusable
     std::unique_ptr<ScreenshotStore> screenshots{}; // null when the data folder is unusable
     std::string unavailable{};                      // why issues or screenshots are null
@@ -40,8 +41,12 @@ ServiceReply serveMaterialsPdf(ServiceBackends& backends, const ServiceRequest& 
 // → 201 {"url": "/issues/N", "number": N}
 ServiceReply serveFileIssue(ServiceBackends& backends, const ServiceRequest& request);
 
-// GET /api/tc/issues → 200 [{"number", "title", "body", "labels", "created"}], oldest first
-ServiceReply serveListIssues(ServiceBackends& backends);
+// GET /api/tc/issues?page=P&per_page=N → 200 [{"number", "title", "body", "labels", "created"}],
+// oldest first: page P (from 1, default 1) of N issues (1 to MAX_ISSUES_PER_PAGE, default the
+// most), with the total in X-Total-Count. Another value of either is refused (400).
+ServiceReply serveListIssues(ServiceBackends& backends, const ServiceRequest& request);
+
+inline constexpr int MAX_ISSUES_PER_PAGE = 100;
 
 // GET /issues/{number} → 200 text/html; `number` is the path's last segment, as sent.
 ServiceReply serveIssuePage(ServiceBackends& backends, std::string_view number);

@@ -11,13 +11,19 @@ int main(int argc, char** argv) {
     tc::useViewportSurfaceFormat(); // before the GUI application, for the documents' OpenGL context
     tc::ServiceProgram program;
     program.makeDocuments = tc::makeProgramDocuments;
-    program.makeHandler = [](const std::filesystem::path& dataDir,
-                             std::shared_ptr<tc::ServiceDocuments> documents) -> tc::ServiceRequestHandler {
-        auto service = std::make_shared<tc::DesignService>(
-            tc::DesignService::Setup{.dataDir = dataDir, .documents = std::move(documents)});
-        // Not fatal: the endpoints that need the data folder answer 503 with this reason.
-        if (!service->error().empty()) std::fprintf(stderr, "%s\n", service->error().c_str());
-        return [service](const tc::ServiceRequest& request) { return service->handle(request); };
+    program.makeHandler = [](const tc::ServiceOptions& options,
+                             std::shared_ptr<tc::ServiceDocuments> documents) -> tc::ServiceHandler {
+        auto service =
+            std::make_shared<tc::DesignService>(tc::DesignService::Setup{.dataDir = options.dataDir,
+                                                                         .documents = std::move(documents),
+                                                                         .parallelDocuments = true,
+                                                                         .database = options.database});
+        // Not fatal: the endpoints that need the data folder or the database answer 503 with
+        // this reason, and a database may answer later.
+        if (const std::string problem = service->problem(); !problem.empty())
+            std::fprintf(stderr, "%s\n", problem.c_str());
+        return {.handle = [service](const tc::ServiceRequest& request) { return service->handle(request); },
+                .problem = [service] { return service->problem(); }};
     };
     return tc::runServiceProgram(argc, argv, program);
 }

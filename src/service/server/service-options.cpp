@@ -1,28 +1,46 @@
 #include "service-options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <sched.h>
 #include <set>
+#include <thread>
 
 namespace tc {
 
 const char* const SERVICE_USAGE =
-    "usage: tavish-corrow-service [--host HOST] [--port PORT] [--data-dir DIR]\n"
+    "usage: tavish-corrow-service [--host HOST] [--port PORT] [--data-dir DIR] [--workers N]\n"
+    "                             [--database postgresql://...]\n"
     "Serves the design service's endpoints over HTTP until SIGTERM or SIGINT.\n"
     "  --host HOST     address to listen on (default 127.0.0.1)\n"
     "  --port PORT     port to listen on, 0 for any free one (default 8787)\n"
     "  --data-dir DIR  where the issues and debug screenshots are kept\n"
     "                  (default $XDG_DATA_HOME/tavish-corrow-service or\n"
-    "                  ~/.local/share/tavish-corrow-service)\n";
+    "                  ~/.local/share/tavish-corrow-service)\n"
+    "  --workers N     document worker processes (default: the cores, at most 8)\n"
+    "  --database URL  keep the issues and screenshots in this PostgreSQL database\n"
+    "                  (default $TC_SERVICE_DATABASE, else the data folder)\n";
 
 namespace {
 
-int parsePort(const std::string& text) {
-    int port = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535)
-        throw ServiceUsageError("--port needs a whole number from 0 to 65535, not \"" + text + "\"");
-    return port;
+int parseWhole(const std::string& option, const std::string& text, int low, int high) {
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw ServiceUsageError(option + " needs a whole number from " + std::to_string(low) + " to " +
+                                std::to_string(high) + ", not \"" + text + "\"");
+    return value;
+}
+
+std::string checkedDatabase(const std::string& address, const std::string& source) {
+    if (!address.empty() && !address.starts_with("postgresql://") && !address.starts_with("postgres://"))
+        throw ServiceUsageError(source + " must be a postgresql:// address");
+    return address;
+}
+
+int defaultWorkers() {
+    return std::clamp(usableCores(), 1, 8);
 }
 
 std::filesystem::path defaultDataDir() {
@@ -38,6 +56,13 @@ std::filesystem::path defaultDataDir() {
 
 } // namespace
 
+int usableCores() {
+    // The cores this process may run on (taskset, a container's share), not all the machine's.
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
 ServiceOptions parseServiceOptions(const std::vector<std::string>& args) {
     ServiceOptions options;
     std::set<std::string> seen;
@@ -48,7 +73,8 @@ ServiceOptions parseServiceOptions(const std::vector<std::string>& args) {
             options.help = true;
             continue;
         }
-        if (arg != "--host" && arg != "--port" && arg != "--data-dir")
+        if (arg != "--host" && arg != "--port" && arg != "--data-dir" && arg != "--workers" &&
+            arg != "--database")
             throw ServiceUsageError(arg.size() > 1 && arg[0] == '-' ? "unknown option " + arg
                                                                     : "unexpected argument \"" + arg + "\"");
         if (!seen.insert(arg).second) throw ServiceUsageError("option " + arg + " given twice");
@@ -58,13 +84,22 @@ ServiceOptions parseServiceOptions(const std::vector<std::string>& args) {
         if (arg == "--host")
             options.host = value;
         else if (arg == "--port")
-            options.port = parsePort(value);
+            options.port = parseWhole(arg, value, 0, 65535);
+        else if (arg == "--workers")
+            options.workers = parseWhole(arg, value, 1, MAX_SERVICE_WORKERS);
+        else if (arg == "--database")
+            options.database = checkedDatabase(value, arg);
         else {
             options.dataDir = value;
             dataDirGiven = true;
         }
     }
-    if (!options.help && !dataDirGiven) options.dataDir = defaultDataDir();
+    if (options.help) return options;
+    if (!dataDirGiven) options.dataDir = defaultDataDir();
+    if (options.workers == 0) options.workers = defaultWorkers();
+    const char* database = std::getenv("TC_SERVICE_DATABASE");
+    if (!seen.contains("--database") && database != nullptr)
+        options.database = checkedDatabase(database, "TC_SERVICE_DATABASE");
     return options;
 }
 

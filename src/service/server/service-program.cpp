@@ -1,21 +1,27 @@
 #include "service-program.h"
 
+#include "document-worker-pool.h"
+#include "document-worker.h"
 #include "main-thread-documents.h"
-#include "service-options.h"
 
 #include <QGuiApplication>
 
-#include <atomic>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <pthread.h>
+#include <string_view>
 #include <thread>
 
 namespace tc {
 
 namespace {
+
+// The hidden argument that starts the program as a document worker of its server.
+constexpr const char* DOCUMENT_WORKER_MODE = "--document-worker";
 
 sigset_t stopSignals() {
     sigset_t stopping;
@@ -36,8 +42,8 @@ std::string printable(const std::string& text) {
 
 void logRequest(const ServedRequest& r) {
     // One call per line: stderr is unbuffered and the stream lock keeps the pool's lines whole.
-    std::fprintf(stderr, "%s %s %d %.1f ms\n", printable(r.method).c_str(), printable(r.path).c_str(),
-                 r.status, r.milliseconds);
+    std::fprintf(stderr, "%s %s %d %.1f ms id=%s\n", printable(r.method).c_str(), printable(r.path).c_str(),
+                 r.status, r.milliseconds, printable(r.id).c_str());
 }
 
 // Qt's chatter stays on one line each; a fatal start-up failure (no X server answering at
@@ -58,9 +64,66 @@ std::string addressOf(const std::string& host, int port) {
     return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
+// The worker mode: documents for one server over the pipe it opened, until it closes the pipe.
+// OpenGL in Qt runs on the thread of the application object, so the main thread keeps the GUI
+// application and its event loop, and the frames are read on a second thread that hands each
+// document to it through MainThreadDocuments. Without a display there is no GUI application and
+// the documents are made without their views.
+int runDocumentWorker(const ServiceProgram& program) {
+    // Ctrl+C reaches the whole process group; the server decides when its workers end, by
+    // closing their pipes.
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_IGN);
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        const std::shared_ptr<ServiceDocuments> documents = program.makeDocuments();
+        if (!documents) return 1;
+        serveDocumentFrames(*documents);
+        return 0;
+    }
+    qInstallMessageHandler(qtMessageHandler);
+    qputenv("QT_QPA_PLATFORM", "xcb"); // GL needs the real X platform, whatever the caller set
+    // QGuiApplication keeps a reference to its argc.
+    static int qtArgc = 1;
+    static char qtName[] = "tavish-corrow-service";
+    static char* qtArgv[] = {qtName, nullptr};
+    QGuiApplication application(qtArgc, qtArgv);
+    std::shared_ptr<ServiceDocuments> made = program.makeDocuments();
+    if (!made) return 1;
+    MainThreadDocuments mainThread(std::move(made));
+    std::thread reader([&] {
+        serveDocumentFrames(mainThread);
+        QMetaObject::invokeMethod(&application, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    const int status = application.exec();
+    // The loop can also end without the reader (the X connection went away): its document then
+    // gets its error, and the pipe's end comes when the server gives up on this worker.
+    mainThread.shutdown();
+    reader.join();
+    return status;
+}
+
+// The documents of the server: a pool of this program started again in its worker mode.
+std::shared_ptr<DocumentWorkerPool> startWorkers(const ServiceOptions& options) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return nullptr;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        std::fprintf(stderr, "DISPLAY is not set: build plans are made without their views\n");
+    // Plans are drawn in parallel by the workers, so software GL gets each worker's share of the
+    // cores rather than a thread per core in every worker, which only contend under load.
+    const std::vector<std::string> environment = {
+        "LP_NUM_THREADS=" + std::to_string(std::max(1, usableCores() / options.workers))};
+    return std::make_shared<DocumentWorkerPool>(
+        DocumentWorkerPool::Options{.command = {self.string(), DOCUMENT_WORKER_MODE},
+                                    .workers = options.workers,
+                                    .environment = environment});
+}
+
 } // namespace
 
 int runServiceProgram(int argc, char** argv, const ServiceProgram& program) {
+    if (argc == 2 && std::string_view(argv[1]) == DOCUMENT_WORKER_MODE && program.makeDocuments)
+        return runDocumentWorker(program);
     ServiceOptions options;
     try {
         options = parseServiceOptions({argv + 1, argv + argc});
@@ -84,76 +147,40 @@ int runServiceProgram(int argc, char** argv, const ServiceProgram& program) {
     // A client gone mid-reply is a failed write for that request, not the end of the server.
     std::signal(SIGPIPE, SIG_IGN);
 
-    // OpenGL in Qt runs on the thread of the application object, so the main thread keeps the
-    // GUI application and its event loop, and the documents reach it through MainThreadDocuments.
-    // Without a display, or with nothing to draw, there is no GUI application at all.
-    const bool gui = program.makeDocuments && !qEnvironmentVariableIsEmpty("DISPLAY");
-    // QGuiApplication keeps a reference to its argc.
-    static int qtArgc = 1;
-    static char qtName[] = "tavish-corrow-service";
-    static char* qtArgv[] = {qtName, nullptr};
-    std::unique_ptr<QGuiApplication> application;
-    std::shared_ptr<ServiceDocuments> documents;
-    std::shared_ptr<MainThreadDocuments> mainThread; // documents' route while there is a GUI application
-    if (gui) {
-        qInstallMessageHandler(qtMessageHandler);
-        qputenv("QT_QPA_PLATFORM", "xcb"); // GL needs the real X platform, whatever the caller set
-        application = std::make_unique<QGuiApplication>(qtArgc, qtArgv);
-        if (std::shared_ptr<ServiceDocuments> made = program.makeDocuments())
-            documents = mainThread = std::make_shared<MainThreadDocuments>(std::move(made));
-        else
-            application.reset(); // nothing to draw after all
-    } else if (program.makeDocuments) {
-        // Without a display the documents are made without their views, on the pool's threads.
-        documents = program.makeDocuments();
-        std::fprintf(stderr, "DISPLAY is not set: build plans are made without their views\n");
-    }
-    if (program.makeDocuments && !documents)
+    const std::shared_ptr<DocumentWorkerPool> workers =
+        program.makeDocuments ? startWorkers(options) : nullptr;
+    if (program.makeDocuments && !workers)
         std::fprintf(stderr, "no documents (they could not be made): the document endpoints answer 503\n");
 
-    ServiceRequestHandler handler;
+    ServiceHandler handler;
     try {
-        handler = program.makeHandler(options.dataDir, documents);
+        handler = program.makeHandler(options, workers);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "cannot start the service: %s\n", e.what());
         return 1;
     }
-    ServiceServer server({.host = options.host, .port = options.port, .log = logRequest}, std::move(handler));
+    auto health = [workers, problem = handler.problem] {
+        return ServiceHealth{.problem = problem ? problem() : "",
+                             .workers = workers ? workers->size() : 0,
+                             .freeWorkers = workers ? workers->freeWorkers() : 0};
+    };
+    ServiceServer server({.host = options.host, .port = options.port, .log = logRequest, .health = health},
+                         std::move(handler.handle));
     if (const std::string error = server.start(); !error.empty()) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
+    // Only once the port is taken, so a server that cannot listen starts no worker.
+    if (workers) workers->start();
     std::printf("listening on %s, data in %s\n", addressOf(options.host, server.port()).c_str(),
-                options.dataDir.c_str());
+                options.database.empty() ? options.dataDir.c_str() : "the database");
     std::fflush(stdout);
 
-    if (!application) {
-        int signal = 0;
-        sigwait(&stopping, &signal);
-        std::fprintf(stderr, "stopping on %s\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
-        server.stop();
-        return 0;
-    }
-
-    std::atomic<bool> signalled = false;
-    std::thread waiter([&] {
-        int signal = 0;
-        sigwait(&stopping, &signal);
-        signalled = true;
-        std::fprintf(stderr, "stopping on %s\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
-        // Stopped here rather than after the loop: a request in progress may be waiting for a
-        // document from the main thread, whose loop runs until the server has finished.
-        server.stop();
-        QMetaObject::invokeMethod(application.get(), &QCoreApplication::quit, Qt::QueuedConnection);
-    });
-    const int status = application->exec();
-    // After a signal the server has already finished. The loop can also end without one (the X
-    // connection went away): then requests may be waiting for documents that no loop will make,
-    // so they get their error before the waiter is woken to stop the server.
-    mainThread->shutdown();
-    if (!signalled) pthread_kill(waiter.native_handle(), SIGTERM);
-    waiter.join();
-    return signalled ? 0 : (status != 0 ? status : 1);
+    int signal = 0;
+    sigwait(&stopping, &signal);
+    std::fprintf(stderr, "stopping on %s\n", signal == SIGINT ? "SIGINT" : "SIGTERM");
+    server.stop();
+    return 0;
 }
 
 } // namespace tc

@@ -1,15 +1,23 @@
 #include "service-server.h"
 
+#include "client-limits.h"
+#include "connection-threads.h"
+#include "deadline-stream.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <exception>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace tc {
 
@@ -23,8 +31,52 @@ struct RequestTrace {
     Clock::time_point start{};
     bool started = false;
     bool answeredByHandler = false;
+    std::string id{};
+    DeadlineStream* stream = nullptr; // the connection's, while it is served
+    bool closeAfter = false;          // the body was left unread: the connection cannot go on
 };
 thread_local RequestTrace trace;
+
+constexpr std::size_t DEFAULT_CONNECTION_THREADS = 512;
+constexpr auto IDLE_SLICE = std::chrono::milliseconds(100);
+
+// A request id that is plain enough to log as it is: letters, digits and . _ -, at most 64.
+bool plainId(const std::string& id) {
+    if (id.empty() || id.size() > 64) return false;
+    for (const char c : id)
+        if (!std::isalnum((unsigned char)c) && c != '.' && c != '_' && c != '-') return false;
+    return true;
+}
+
+std::string newRequestId() {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(random()));
+    return text;
+}
+
+// The media type of a Content-Type value, in lower case and without its parameters.
+std::string mediaType(const std::string& value) {
+    std::string type = value.substr(0, value.find(';'));
+    while (!type.empty() && std::isspace((unsigned char)type.back())) type.pop_back();
+    std::size_t first = 0;
+    while (first < type.size() && std::isspace((unsigned char)type[first])) ++first;
+    type.erase(0, first);
+    for (char& c : type) c = char(std::tolower((unsigned char)c));
+    return type;
+}
+
+// The origins a browser names for pages served from host:port itself.
+std::set<std::string> ownOrigins(const std::string& host, int port) {
+    const std::string tail = ":" + std::to_string(port);
+    std::set<std::string> origins;
+    const bool ipv6 = host.find(':') != std::string::npos;
+    origins.insert("http://" + (ipv6 ? "[" + host + "]" : host) + tail);
+    if (host == "127.0.0.1" || host == "::1" || host == "localhost")
+        for (const char* loopback : {"http://127.0.0.1", "http://localhost", "http://[::1]"})
+            origins.insert(loopback + tail);
+    return origins;
+}
 
 std::string detailBody(const std::string& detail) {
     return nlohmann::json{{"detail", detail}}.dump();
@@ -39,7 +91,7 @@ std::string statusDetail(int status, std::size_t maxRequestBytes) {
     case 405:
         return "method not allowed";
     case 408:
-        return "request timeout";
+        return "the request did not arrive in time";
     case 413:
         return "request body larger than " + std::to_string(maxRequestBytes) + " bytes";
     case 414:
@@ -86,6 +138,8 @@ bool readBody(const httplib::Request& http, const httplib::ContentReader& reader
     }
     if (tooLarge)
         status = 413;
+    else if (!read && trace.stream != nullptr && trace.stream->readDeadlinePassed())
+        status = 408;
     else if (!read && status < 400)
         status = 400;
     return read && !tooLarge;
@@ -93,15 +147,118 @@ bool readBody(const httplib::Request& http, const httplib::ContentReader& reader
 
 } // namespace
 
+// httplib's server with its connections served through a DeadlineStream: the loop over a
+// connection's requests is this program's, so it can set each request's deadlines, end idle
+// connections at once when draining, and know every socket still open.
+class DeadlineServer final : public httplib::Server {
+  public:
+    std::chrono::milliseconds keepAlive{1000};
+    std::chrono::milliseconds headerDeadline{5000};
+    std::chrono::milliseconds writeTimeout{10000};
+    std::atomic<bool> draining = false;
+
+    // Cuts every connection still open: their reads and writes fail at once.
+    void cutConnections() {
+        std::lock_guard lock(mutex_);
+        for (const socket_t sock : open_) ::shutdown(sock, SHUT_RDWR);
+    }
+    // Waits until no connection is open or the deadline passes; true when none is.
+    bool waitForConnections(Clock::time_point deadline) {
+        std::unique_lock lock(mutex_);
+        return closed_.wait_until(lock, deadline, [this] { return open_.empty(); });
+    }
+
+  private:
+    bool process_and_close_socket(socket_t sock) override {
+        {
+            std::lock_guard lock(mutex_);
+            open_.insert(sock);
+        }
+        // A backstop under the stream's own wait: a send blocked on a full socket ends too.
+        timeval send{.tv_sec = writeTimeout.count() / 1000, .tv_usec = (writeTimeout.count() % 1000) * 1000};
+        setsockopt(sock, SOL_SOCKET, SO_SNDTIMEO, &send, sizeof send);
+        DeadlineStream stream(sock, writeTimeout);
+        bool ok = false;
+        for (std::size_t served = 0; served < keep_alive_max_count_ && !draining; ++served) {
+            if (!nextRequest(stream)) break;
+            stream.setReadDeadline(Clock::now() + headerDeadline);
+            trace = {.stream = &stream};
+            bool closed = false;
+            ok = process_request(stream, served + 1 == keep_alive_max_count_ || draining, closed, nullptr);
+            const bool closeAfter = trace.closeAfter;
+            trace = {};
+            if (!ok || closed || closeAfter) break;
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        {
+            std::lock_guard lock(mutex_);
+            open_.erase(sock);
+        }
+        closed_.notify_all();
+        return ok;
+    }
+
+    // Whether a next request starts within the keep-alive wait, looked at in slices so that a
+    // drain ends an idle connection at once.
+    bool nextRequest(DeadlineStream& stream) const {
+        for (auto waited = std::chrono::milliseconds(0); waited < keepAlive; waited += IDLE_SLICE) {
+            if (draining) return false;
+            const auto next = stream.nextRequestWithin(std::min(IDLE_SLICE, keepAlive - waited));
+            if (next != DeadlineStream::Next::idle) return next == DeadlineStream::Next::request;
+        }
+        return false;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable closed_;
+    std::set<socket_t> open_;
+};
+
 struct ServiceServer::State {
     Options options;
     ServiceRequestHandler handler;
-    httplib::Server http;
+    DeadlineServer http;
+    std::unique_ptr<ClientLimits> limits;
+    std::set<std::string> origins;
     std::thread listener;
     int port = -1;
     bool started = false;
     std::atomic<bool> listenReturned = false;
     socket_t listening = -1;
+
+    static void refuse(httplib::Response& response, int status, const std::string& detail) {
+        response.status = status;
+        response.set_content(detailBody(detail), "application/json");
+    }
+
+    // Why a POST is refused before its body is read, or empty.
+    std::string postRefusal(const httplib::Request& http, int& status) const {
+        const std::string origin = http.get_header_value("Origin");
+        if (http.has_header("Origin") && !origins.contains(origin)) {
+            status = 403;
+            return "requests from the origin \"" + origin.substr(0, 200) + "\" are refused";
+        }
+        if (!http.is_multipart_form_data() &&
+            mediaType(http.get_header_value("Content-Type")) != "application/json") {
+            status = 415;
+            return "the body must be application/json or a multipart form";
+        }
+        return "";
+    }
+
+    void answerHealth(httplib::Response& response) {
+        ServiceHealth health = options.health ? options.health() : ServiceHealth{};
+        if (http.draining) health.problem = "the server is draining";
+        if (health.problem.empty() && health.workers > 0 && health.freeWorkers == 0)
+            health.problem = "every document worker is busy";
+        nlohmann::json body = {{"status", health.problem.empty() ? "ok" : "unavailable"},
+                               {"workers", health.workers},
+                               {"free_workers", health.freeWorkers}};
+        if (!health.problem.empty()) body["detail"] = health.problem;
+        response.status = health.problem.empty() ? 200 : 503;
+        response.set_content(body.dump(), "application/json");
+    }
 
     void answer(ServiceRequest request, httplib::Response& response) {
         trace.answeredByHandler = true;
@@ -114,6 +271,7 @@ struct ServiceServer::State {
             reply = {.status = 500, .contentType = "application/json", .body = detailBody("internal error")};
         }
         response.status = reply.status;
+        for (const HttpHeader& header : reply.headers) response.set_header(header.name, header.value);
         // An empty type would go out as an empty header; httplib's own default is better.
         if (reply.contentType.empty())
             response.body = std::move(reply.body);
@@ -125,6 +283,7 @@ struct ServiceServer::State {
         ServiceRequest request{.method = http.method, .path = http.path};
         request.headers.reserve(http.headers.size());
         for (const auto& [name, value] : http.headers) request.headers.push_back({name, value});
+        for (const auto& [name, value] : http.params) request.query.push_back({name, value});
         return request;
     }
 
@@ -134,6 +293,12 @@ struct ServiceServer::State {
         });
         http.Post(".*", [this](const httplib::Request& req, httplib::Response& res,
                                const httplib::ContentReader& reader) {
+            int status = 0;
+            if (const std::string refusal = postRefusal(req, status); !refusal.empty()) {
+                refuse(res, status, refusal);
+                trace.closeAfter = true;
+                return;
+            }
             ServiceRequest request = requestOf(req);
             // httplib sets the status itself when it refuses a body (413 for a declared length
             // over the limit).
@@ -145,18 +310,39 @@ struct ServiceServer::State {
         http.Patch(".*", notAllowed);
         http.Delete(".*", notAllowed);
 
-        http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
-            trace = {.start = Clock::now(), .started = true};
+        http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+            const std::string given = req.get_header_value("X-Request-Id");
+            trace.start = Clock::now();
+            trace.started = true;
+            trace.id = plainId(given) ? given : newRequestId();
+            res.set_header("X-Request-Id", trace.id);
+            // The headers are in; from here the body has its own deadline.
+            if (trace.stream != nullptr)
+                trace.stream->setReadDeadline(trace.start + std::chrono::seconds(options.bodySeconds));
+            if (const std::string refusal = limits->admit(
+                    req.remote_addr, std::size_t(std::max<long long>(
+                                         0, std::atoll(req.get_header_value("Content-Length").c_str()))));
+                !refusal.empty()) {
+                refuse(res, 429, refusal);
+                trace.closeAfter = true;
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (req.method == "GET" && req.path == "/healthz") {
+                answerHealth(res);
+                return httplib::Server::HandlerResponse::Handled;
+            }
             return httplib::Server::HandlerResponse::Unhandled;
         });
         // Errors httplib answers itself (too large, unreadable, unknown method) get the service's
         // JSON shape; a handler's own reply, whatever its status, goes out untouched.
         http.set_error_handler(
             httplib::Server::HandlerWithResponse([this](const httplib::Request&, httplib::Response& res) {
-                if (trace.answeredByHandler || !res.body.empty())
-                    return httplib::Server::HandlerResponse::Unhandled;
+                if (trace.answeredByHandler || !res.body.empty()) return finish(res);
+                if (res.status == 400 && trace.stream != nullptr && trace.stream->readDeadlinePassed())
+                    res.status = 408;
                 res.set_content(detailBody(statusDetail(res.status, options.maxRequestBytes)),
                                 "application/json");
+                finish(res);
                 return httplib::Server::HandlerResponse::Handled;
             }));
         http.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
@@ -165,11 +351,21 @@ struct ServiceServer::State {
                     trace.started
                         ? std::chrono::duration<double, std::milli>(Clock::now() - trace.start).count()
                         : 0;
-                options.log(
-                    {.method = req.method, .path = req.path, .status = res.status, .milliseconds = ms});
+                options.log({.id = trace.id.empty() ? newRequestId() : trace.id,
+                             .method = req.method,
+                             .path = req.path,
+                             .status = res.status,
+                             .milliseconds = ms});
             }
-            trace = {};
+            // The connection's stream stays for its next request.
+            trace = {.stream = trace.stream, .closeAfter = trace.closeAfter};
         });
+    }
+
+    // What every error reply carries: a 503 says when to come back.
+    static httplib::Server::HandlerResponse finish(httplib::Response& res) {
+        if (res.status == 503 && !res.has_header("Retry-After")) res.set_header("Retry-After", "1");
+        return httplib::Server::HandlerResponse::Unhandled;
     }
 };
 
@@ -188,14 +384,16 @@ std::string ServiceServer::start() {
     State& s = *state_;
     if (s.started) throw std::logic_error("ServiceServer::start called twice");
     s.started = true;
-    const int threads =
-        s.options.threads > 0 ? s.options.threads : std::max(4, int(std::thread::hardware_concurrency()));
-    s.http.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
+    const std::size_t threads =
+        s.options.threads > 0 ? std::size_t(s.options.threads) : DEFAULT_CONNECTION_THREADS;
+    s.http.new_task_queue = [threads] { return new ConnectionThreads(threads); };
+    s.http.keepAlive = std::chrono::seconds(s.options.keepAliveSeconds);
+    s.http.headerDeadline = std::chrono::seconds(s.options.headerSeconds);
+    s.http.writeTimeout = std::chrono::seconds(s.options.timeoutSeconds);
+    s.limits = std::make_unique<ClientLimits>(ClientLimits::Limits{
+        .requestsPerMinute = s.options.requestsPerClientMinute, .bytesPerDay = s.options.bytesPerClientDay});
     // Without it every small reply waits out delayed acknowledgement, tens of milliseconds.
     s.http.set_tcp_nodelay(true);
-    s.http.set_read_timeout(s.options.timeoutSeconds, 0);
-    s.http.set_write_timeout(s.options.timeoutSeconds, 0);
-    s.http.set_keep_alive_timeout(s.options.keepAliveSeconds);
     s.http.set_payload_max_length(s.options.maxRequestBytes);
     // httplib's default shares the port (SO_REUSEPORT), so a second service started on a taken
     // port would "listen" and get half the connections. Reusing an address in TIME_WAIT is all
@@ -216,6 +414,7 @@ std::string ServiceServer::start() {
         s.port = -1;
         return "cannot listen on " + where;
     }
+    s.origins = ownOrigins(s.options.host, s.port);
     // httplib listens with a backlog of 5: a burst of clients connecting at once overflows it,
     // and each dropped connection attempt waits a second for its retry. Listening again on the
     // bound socket only raises the backlog.
@@ -238,8 +437,13 @@ int ServiceServer::port() const {
 void ServiceServer::stop() {
     State& s = *state_;
     if (!s.listener.joinable()) return;
+    s.http.draining = true;
     s.http.stop();
-    // listen_after_bind returns once the pool has finished the requests it holds.
+    // Requests in progress get drainSeconds to finish; whatever is still open then is cut, so a
+    // stop never waits on a client.
+    if (!s.http.waitForConnections(Clock::now() + std::chrono::seconds(s.options.drainSeconds)))
+        s.http.cutConnections();
+    // listen_after_bind returns once every connection's thread has finished.
     s.listener.join();
 }
 

@@ -344,6 +344,60 @@ TEST_F(DesignServiceTest, OversizedRequestsAre413) {
     EXPECT_EQ(service.handle(get("/api/tc/issues")).body, "[]") << "nothing was filed";
 }
 
+TEST_F(DesignServiceTest, TheIssueListComesInPagesOfAtMostAHundred) {
+    for (int i = 1; i <= 105; ++i)
+        ASSERT_EQ(
+            service.handle(post("/api/tc/issues", R"({"title": "t)" + std::to_string(i) + "\"}")).status,
+            201);
+    const auto listed = [&](std::vector<HttpHeader> query) {
+        ServiceRequest request = get("/api/tc/issues");
+        request.query = std::move(query);
+        return service.handle(request);
+    };
+    struct Case {
+        std::vector<HttpHeader> query;
+        std::vector<long long> numbers; // the first and last listed
+        std::size_t count;
+    };
+    const Case pages[] = {
+        {{}, {1, 100}, 100},
+        {{{"page", "2"}}, {101, 105}, 5},
+        {{{"page", "3"}}, {}, 0},
+        {{{"per_page", "10"}, {"page", "3"}}, {21, 30}, 10},
+        {{{"per_page", "1"}, {"page", "105"}}, {105, 105}, 1},
+        {{{"other", "x"}}, {1, 100}, 100},
+    };
+    for (const Case& c : pages) {
+        const ServiceReply reply = listed(c.query);
+        ASSERT_EQ(reply.status, 200);
+        const Json issues = replyJson(reply);
+        ASSERT_EQ(issues.size(), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(issues.front()["number"], c.numbers[0]);
+            EXPECT_EQ(issues.back()["number"], c.numbers[1]);
+        }
+        ASSERT_EQ(reply.headers.size(), 1u);
+        EXPECT_EQ(reply.headers[0].name, "X-Total-Count");
+        EXPECT_EQ(reply.headers[0].value, "105");
+    }
+    const std::vector<HttpHeader> refused[] = {
+        {{"page", "0"}},
+        {{"page", "-1"}},
+        {{"page", "1.5"}},
+        {{"page", ""}},
+        {{"per_page", "0"}},
+        {{"per_page", "101"}},
+        {{"per_page", "1e2"}},
+        {{"page", "1"}, {"page", "2"}},
+        {{"page", "99999999999999999999"}},
+    };
+    for (const std::vector<HttpHeader>& query : refused) {
+        const ServiceReply reply = listed(query);
+        EXPECT_EQ(reply.status, 400) << query[0].name << "=" << query[0].value;
+        EXPECT_THAT(detailOf(reply), HasSubstr("must be one whole number from 1 to"));
+    }
+}
+
 TEST(DesignServiceSetup, AnUnusableDataFolderDisablesOnlyWhatNeedsIt) {
     test::TempFolder folder;
     const auto blocked = folder.path() / "data";

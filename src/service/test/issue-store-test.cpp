@@ -1,5 +1,6 @@
 // The issue database: numbering, verbatim storage and what happens with a file that is not ours.
-#include "issue-store.h"
+#include "sqlite-issue-store.h"
+#include "issue-records.h"
 #include "temp-folder.h"
 
 #include <gmock/gmock.h>
@@ -15,16 +16,13 @@ namespace {
 
 using testing::HasSubstr;
 
-IssueRecord issueTitled(std::string title) {
-    return {
-        .number = 0, .title = std::move(title), .body = "", .labels = {}, .created = "2026-01-01T00:00:00Z"};
-}
+using test::issueTitled;
 
 TEST(IssueStore, NumbersCountUpFromOneWithoutGapsWhenFiledConcurrently) {
     test::TempFolder folder;
     const auto file = folder.path() / "issues.db";
     // Two connections on one file stand for two copies of the service; four threads share each.
-    IssueStore first(file), second(file);
+    SqliteIssueStore first(file), second(file);
     ASSERT_EQ(first.error(), "");
     ASSERT_EQ(second.error(), "");
 
@@ -33,7 +31,7 @@ TEST(IssueStore, NumbersCountUpFromOneWithoutGapsWhenFiledConcurrently) {
     std::vector<std::thread> threads;
     for (int t = 0; t < THREADS; ++t)
         threads.emplace_back([&, t] {
-            IssueStore& store = t % 2 == 0 ? first : second;
+            SqliteIssueStore& store = t % 2 == 0 ? first : second;
             for (int i = 0; i < EACH; ++i)
                 numbers[t].push_back(
                     store.file(issueTitled("thread " + std::to_string(t) + " issue " + std::to_string(i))));
@@ -50,7 +48,7 @@ TEST(IssueStore, NumbersCountUpFromOneWithoutGapsWhenFiledConcurrently) {
     for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<long long>(i) + 1;
     EXPECT_EQ(all, expected);
 
-    const std::vector<IssueRecord> listed = first.all();
+    const std::vector<IssueRecord> listed = first.page(0, 1000);
     ASSERT_EQ(listed.size(), expected.size());
     for (std::size_t i = 0; i < listed.size(); ++i)
         EXPECT_EQ(listed[i].number, expected[i]) << "oldest first";
@@ -64,11 +62,11 @@ TEST(IssueStore, KeepsSqlLookingAndOddTextVerbatimAcrossReopening) {
                               .labels = {"x' OR '1'='1", "\"quoted\"", ""},
                               .created = "2026-02-03T04:05:06Z"};
     {
-        IssueStore store(folder.path() / "issues.db");
+        SqliteIssueStore store(folder.path() / "issues.db");
         EXPECT_EQ(store.file(issueTitled("first")), 1);
         EXPECT_EQ(store.file(hostile), 2) << "the number is the store's, not the caller's";
     }
-    IssueStore reopened(folder.path() / "issues.db");
+    SqliteIssueStore reopened(folder.path() / "issues.db");
     ASSERT_EQ(reopened.error(), "");
     const std::optional<IssueRecord> found = reopened.find(2);
     ASSERT_TRUE(found);
@@ -76,7 +74,7 @@ TEST(IssueStore, KeepsSqlLookingAndOddTextVerbatimAcrossReopening) {
     EXPECT_EQ(found->body, hostile.body);
     EXPECT_EQ(found->labels, hostile.labels);
     EXPECT_EQ(found->created, hostile.created);
-    EXPECT_EQ(reopened.all().size(), 2u);
+    EXPECT_EQ(reopened.page(0, 1000).size(), 2u);
     EXPECT_EQ(reopened.file(issueTitled("third")), 3) << "numbering goes on after reopening";
     EXPECT_FALSE(reopened.find(0));
     EXPECT_FALSE(reopened.find(4));
@@ -89,10 +87,11 @@ TEST(IssueStore, AFileThatIsNoDatabaseLeavesTheStoreUnusableAndUntouched) {
     const std::string text = "not a database, just a note the user keeps here\n";
     std::ofstream(file, std::ios::binary) << text;
 
-    IssueStore store(file);
+    SqliteIssueStore store(file);
     EXPECT_THAT(store.error(), HasSubstr("cannot be used"));
     EXPECT_THROW(store.file(issueTitled("t")), std::runtime_error);
-    EXPECT_THROW(store.all(), std::runtime_error);
+    EXPECT_THROW(store.page(0, 10), std::runtime_error);
+    EXPECT_EQ(store.problem(), store.error());
     EXPECT_EQ(test::readBytes(file), text);
 }
 
@@ -104,7 +103,7 @@ TEST(IssueStore, AnotherProgramsDatabaseIsLeftAlone) {
     EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE photos(id INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
-    IssueStore store(file);
+    SqliteIssueStore store(file);
     EXPECT_THAT(store.error(), HasSubstr("another program's table photos"));
     EXPECT_THROW(store.find(1), std::runtime_error);
 

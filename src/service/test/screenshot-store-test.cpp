@@ -1,6 +1,6 @@
 // Screenshots are kept under names the store makes, with their fields in a JSON file beside them.
+#include "folder-screenshot-store.h"
 #include "record-reader.h"
-#include "screenshot-store.h"
 #include "temp-folder.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +16,7 @@ using testing::MatchesRegex;
 
 TEST(ScreenshotStore, EverySaveGetsANewNameOfItsOwnMaking) {
     test::TempFolder folder;
-    ScreenshotStore store(folder.path() / "shots");
+    FolderScreenshotStore store(folder.path() / "shots");
     constexpr int THREADS = 4, EACH = 10;
     std::vector<std::vector<std::string>> names(THREADS);
     std::vector<std::thread> threads;

@@ -67,6 +67,12 @@ TEST(ServiceOptions, BadArgumentsAreUsageErrorsNamingTheProblem) {
         {{"--data-dir", "a", "--data-dir", "b"}, "option --data-dir given twice"},
         {{"--verbose"}, "unknown option --verbose"},
         {{"serve"}, "unexpected argument \"serve\""},
+        {{"--workers", "0"}, "--workers needs a whole number from 1 to 64, not \"0\""},
+        {{"--workers", "65"}, "--workers needs a whole number from 1 to 64, not \"65\""},
+        {{"--workers", "four"}, "--workers needs a whole number from 1 to 64, not \"four\""},
+        {{"--database", "/var/lib/tc.db"}, "--database must be a postgresql:// address"},
+        {{"--database", "mysql://db/tc"}, "--database must be a postgresql:// address"},
+        {{"--database", "postgres://a/tc", "--database", "postgres://b/tc"}, "option --database given twice"},
     };
     for (const Case& c : cases) {
         try {
@@ -76,6 +82,36 @@ TEST(ServiceOptions, BadArgumentsAreUsageErrorsNamingTheProblem) {
             EXPECT_EQ(e.what(), c.message);
         }
     }
+}
+
+TEST(ServiceOptions, WorkersAndTheDatabaseFromTheCommandLineOrTheEnvironment) {
+    ScopedEnv home("HOME", "/home/pat");
+    struct Case {
+        const char* environment; // TC_SERVICE_DATABASE, unset when null
+        std::vector<std::string> args;
+        int workers; // 0: the default, the cores up to 8
+        std::string database;
+    };
+    const Case cases[] = {
+        {nullptr, {}, 0, ""},
+        {nullptr, {"--workers", "1"}, 1, ""},
+        {nullptr, {"--workers", "64", "--database", "postgresql://tc@db/tc"}, 64, "postgresql://tc@db/tc"},
+        {"postgres://tc@db:5433/tc", {}, 0, "postgres://tc@db:5433/tc"},
+        {"postgres://env/tc", {"--database", "postgresql://given/tc"}, 0, "postgresql://given/tc"},
+        {"", {}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv database("TC_SERVICE_DATABASE", c.environment);
+        const ServiceOptions o = parseServiceOptions(c.args);
+        if (c.workers > 0)
+            EXPECT_EQ(o.workers, c.workers);
+        else
+            EXPECT_TRUE(o.workers >= 1 && o.workers <= 8) << o.workers;
+        EXPECT_EQ(o.database, c.database);
+    }
+    ScopedEnv database("TC_SERVICE_DATABASE", "sqlite:///tmp/x");
+    EXPECT_THROW(parseServiceOptions({}), ServiceUsageError)
+        << "a bad address in the environment is named too";
 }
 
 TEST(ServiceOptions, NoDataFolderToNameIsAUsageError) {

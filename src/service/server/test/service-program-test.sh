@@ -74,7 +74,8 @@ request() { # method path [body]; prints the status code and leaves the body in 
     exec 3<>"/dev/tcp/127.0.0.1/$port" || { echo 0; return; }
     printf '%s %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: %d\r\nConnection: close\r\n\r\n%s' \
         "$1" "$2" "${#body}" "$body" >&3
-    timeout 10 cat <&3 >"$tmp/reply"
+    # Long enough for a build plan on a loaded machine; the bound is for a server that hangs.
+    timeout 60 cat <&3 >"$tmp/reply"
     exec 3<&-
     sed '1,/^\r$/d' "$tmp/reply" >"$tmp/body"
     head -n1 "$tmp/reply" | cut -d' ' -f2
@@ -88,13 +89,13 @@ for signal in TERM INT; do
         # they are made on the server's threads, as build plans without their views are.
         [[ $(request GET /document) == 200 && $(cat "$tmp/body") == '%PDF-1.4 stub plan' ]] ||
             fail "document (DISPLAY '${DISPLAY:-}'): $(cat "$tmp/body")"
-        grep -Eq '^POST /echo 200 [0-9]+\.[0-9] ms$' "$tmp/server.err" || fail "no log line: $(cat "$tmp/server.err")"
+        grep -Eq '^POST /echo 200 [0-9]+\.[0-9] ms id=[0-9a-f]{16}$' "$tmp/server.err" || fail "no log line: $(cat "$tmp/server.err")"
     else
         [[ $(request GET /no/such/endpoint) == 404 ]] || fail "unknown path: $(cat "$tmp/body")"
         # A build plan comes with or without a display (then with grey boxes for its views).
         [[ $(request POST /api/tc/build-plan-pdf '{"config":{}}') == 200 && $(head -c5 "$tmp/body") == '%PDF-' ]] ||
             fail "build plan (DISPLAY '${DISPLAY:-}'): $(head -c200 "$tmp/body")"
-        grep -Eq '^GET /no/such/endpoint 404 [0-9]+\.[0-9] ms$' "$tmp/server.err" ||
+        grep -Eq '^GET /no/such/endpoint 404 [0-9]+\.[0-9] ms id=[0-9a-f]{16}$' "$tmp/server.err" ||
             fail "no log line: $(cat "$tmp/server.err")"
     fi
 

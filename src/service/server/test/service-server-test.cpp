@@ -2,6 +2,7 @@
 // and what the client gets back of each reply.
 #include "service-server.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -213,6 +215,212 @@ TEST(ServiceServer, HandlerThatThrowsGives500InternalError) {
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 500);
     EXPECT_EQ(nlohmann::json::parse(reply->body), nlohmann::json({{"detail", "internal error"}}));
+}
+
+TEST(ServiceServer, RefusesPostsOfOtherTypesAndFromForeignOriginsBeforeTheHandler) {
+    std::atomic<int> handled = 0;
+    ServiceServer server({}, [&](const ServiceRequest&) {
+        ++handled;
+        return ServiceReply{.body = "{}"};
+    });
+    ASSERT_EQ(server.start(), "");
+    const std::string own = "http://127.0.0.1:" + std::to_string(server.port());
+    struct Case {
+        std::string contentType;
+        std::string origin; // none when empty
+        int status;
+    };
+    const Case cases[] = {
+        {"application/json", "", 200},
+        {" Application/JSON ; charset=utf-8", "", 200},
+        {"text/plain", "", 415},
+        {"application/x-www-form-urlencoded", "", 415},
+        {"application/json-seq", "", 415},
+        {"application/json", own, 200},
+        {"application/json", "http://localhost:" + std::to_string(server.port()), 200},
+        {"application/json", "http://evil.example", 403},
+        {"application/json", "null", 403},
+        {"application/json", own + "0", 403},
+        {"application/json", own + ".evil.example", 403},
+        {"text/plain", "http://evil.example", 403},
+    };
+    int expectedHandled = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contentType + " from " + c.origin);
+        auto client = clientOf(server);
+        httplib::Headers headers;
+        if (!c.origin.empty()) headers.emplace("Origin", c.origin);
+        const auto reply = client.Post("/api/tc/issues", headers, R"({"title":"t"})", c.contentType);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, c.status);
+        if (c.status == 200)
+            ++expectedHandled;
+        else
+            EXPECT_TRUE(nlohmann::json::parse(reply->body).contains("detail"));
+    }
+    auto client = clientOf(server);
+    const auto form = client.Post("/api/tc/debug-screenshot", {{"Origin", "http://evil.example"}},
+                                  httplib::MultipartFormDataItems{{"image", "", "x.png", "image/png"}});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->status, 403) << "a form is refused from a foreign origin too";
+    const auto get = client.Get("/api/tc/issues", {{"Origin", "http://evil.example"}});
+    ASSERT_TRUE(get);
+    EXPECT_EQ(get->status, 200) << "reading changes nothing";
+    EXPECT_EQ(handled, expectedHandled + 1);
+}
+
+TEST(ServiceServer, EveryReplyCarriesARequestIdAndA503SaysWhenToComeBack) {
+    std::mutex mutex;
+    std::vector<ServedRequest> log;
+    ServiceServer server({.log =
+                              [&](const ServedRequest& r) {
+                                  std::lock_guard lock(mutex);
+                                  log.push_back(r);
+                              }},
+                         [](const ServiceRequest& request) {
+                             return ServiceReply{.status = request.path == "/busy" ? 503 : 200, .body = "{}"};
+                         });
+    ASSERT_EQ(server.start(), "");
+    auto client = clientOf(server);
+    struct Case {
+        std::string path;
+        std::string givenId; // none when empty
+        bool kept;           // the given id is the request's
+        std::string retryAfter;
+    };
+    const Case cases[] = {
+        {"/busy", "", false, "1"},
+        {"/fine", "", false, ""},
+        {"/fine", "lb-7f3a.2_x", true, ""},
+        {"/fine", "has space", false, ""},
+        {"/fine", std::string(65, 'a'), false, ""},
+        {"/nothing-posted", "", false, ""},
+    };
+    std::set<std::string> ids;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.givenId);
+        httplib::Headers headers;
+        if (!c.givenId.empty()) headers.emplace("X-Request-Id", c.givenId);
+        const auto reply = client.Get(c.path, headers);
+        ASSERT_TRUE(reply);
+        const std::string id = reply->get_header_value("X-Request-Id");
+        if (c.kept)
+            EXPECT_EQ(id, c.givenId);
+        else
+            EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{16}"));
+        ids.insert(id);
+        EXPECT_EQ(reply->get_header_value("Retry-After"), c.retryAfter);
+    }
+    EXPECT_EQ(ids.size(), std::size(cases)) << "a new id for every request";
+    server.stop();
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(log.size(), std::size(cases));
+    for (const ServedRequest& served : log) EXPECT_TRUE(ids.contains(served.id)) << served.path;
+}
+
+TEST(ServiceServer, AClientOverItsLimitsIsAnswered429) {
+    std::atomic<int> handled = 0;
+    const auto count = [&](const ServiceRequest&) {
+        ++handled;
+        return ServiceReply{.body = "{}"};
+    };
+    {
+        ServiceServer server({.requestsPerClientMinute = 5}, count);
+        ASSERT_EQ(server.start(), "");
+        auto client = clientOf(server);
+        for (int i = 1; i <= 7; ++i) {
+            const auto reply = client.Get("/x");
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(reply->status, i <= 5 ? 200 : 429) << "request " << i;
+        }
+        EXPECT_EQ(handled, 5);
+    }
+    handled = 0;
+    ServiceServer server({.bytesPerClientDay = 1000}, count);
+    ASSERT_EQ(server.start(), "");
+    auto client = clientOf(server);
+    const auto fits = client.Post("/x", std::string(400, ' '), "application/json");
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits->status, 200);
+    const auto big = client.Post("/x", std::string(601, ' '), "application/json");
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->status, 429);
+    EXPECT_THAT(nlohmann::json::parse(big->body)["detail"].get<std::string>(),
+                testing::HasSubstr("bytes today"));
+    for (int i = 2; i <= 6; ++i) {
+        const auto reply = client.Get("/x");
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 429) << "request " << i << ": the day's bytes are spent";
+    }
+    EXPECT_EQ(handled, 1);
+}
+
+TEST(ServiceServer, HealthzReportsTheServiceAndItsWorkers) {
+    struct Case {
+        bool asked; // whether the server has a health callback at all
+        ServiceHealth health;
+        int status;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {false, {}, 200, ""},
+        {true, {.problem = "", .workers = 4, .freeWorkers = 1}, 200, ""},
+        {true,
+         {.problem = "the database cannot be reached", .workers = 4, .freeWorkers = 4},
+         503,
+         "the database cannot be reached"},
+        {true, {.problem = "", .workers = 4, .freeWorkers = 0}, 503, "every document worker is busy"},
+        {true, {.problem = "", .workers = 0, .freeWorkers = 0}, 200, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.detail);
+        std::atomic<int> handled = 0;
+        ServiceServer::Options options;
+        if (c.asked) options.health = [&c] { return c.health; };
+        ServiceServer server(options, [&](const ServiceRequest&) {
+            ++handled;
+            return ServiceReply{.body = "{}"};
+        });
+        ASSERT_EQ(server.start(), "");
+        auto client = clientOf(server);
+        const auto reply = client.Get("/healthz");
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, c.status);
+        const auto body = nlohmann::json::parse(reply->body);
+        EXPECT_EQ(body["status"], c.status == 200 ? "ok" : "unavailable");
+        EXPECT_EQ(body["workers"], c.health.workers);
+        EXPECT_EQ(body["free_workers"], c.health.freeWorkers);
+        EXPECT_EQ(body.value("detail", ""), c.detail);
+        EXPECT_EQ(reply->has_header("Retry-After"), c.status == 503);
+        EXPECT_EQ(handled, 0) << "the server answers for itself";
+    }
+}
+
+TEST(ServiceServer, AClientTricklingItsHeadersIsCutAtTheDeadlineWithA408) {
+    ServiceServer server({.headerSeconds = 1},
+                         [](const ServiceRequest&) { return ServiceReply{.body = "{}"}; });
+    ASSERT_EQ(server.start(), "");
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::uint16_t(server.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // A header byte every 100 ms: each read succeeds, the headers never end.
+    std::string reply;
+    const std::string start = "GET /x HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+    ::send(sock, start.data(), start.size(), MSG_NOSIGNAL);
+    for (int i = 0; i < 300 && reply.empty(); ++i) {
+        ::send(sock, "a", 1, MSG_NOSIGNAL);
+        timeval wait{.tv_sec = 0, .tv_usec = 100'000};
+        setsockopt(sock, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[256];
+        const ssize_t n = ::recv(sock, buffer, sizeof buffer, 0);
+        if (n > 0) reply.assign(buffer, std::size_t(n));
+        if (n == 0) break;
+    }
+    ::close(sock);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 408")) << reply;
 }
 
 TEST(ServiceServer, TakenPortIsReportedAndPortZeroPicksAFreeOne) {
