@@ -3,11 +3,14 @@
 // that are written all or nothing.
 #include "build-plan.h"
 #include "build-steps.h"
+#include "cutting-plan.h"
 #include "gl-test-application.h"
 #include "image-slots.h"
+#include "json-text.h"
 #include "pdf-tools.h"
 #include "plan-capture-images.h"
 #include "shed-pdf-export.h"
+#include "shed-pieces.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -15,6 +18,7 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +117,66 @@ TEST_F(ShedPdfExport, EveryTemplateGivesSeventeenLetterPagesWithTheirTitlesAndFo
             imageSlotsOf(composeBuildPlan(design, std::nullopt, "", [](std::string_view, FontFace, double) {
                 return 0.0;
             })).size());
+    }
+}
+
+// What a builder reads on pages 3 to 6 and 9 to 17 counts and sizes the framing as the design's
+// cut list does, nothing names a part the model does not frame, and page 8 buys every size the
+// cut list cuts.
+TEST_F(ShedPdfExport, ThePrintedFiguresAreTheCutListsForEveryTemplateAndASingleSlope) {
+    std::vector<std::pair<std::string, ShedConfig>> designs;
+    for (const DesignTemplate& t : TEMPLATES) designs.emplace_back(t.id, mergeConfig(t.defaults));
+    designs.emplace_back(
+        "single slope 10 x 12",
+        mergeConfig({{"ROOF_TYPE", "shed"}, {"WIDTH", 10}, {"DEPTH", 12}, {"ROOF_PITCH", 3}}));
+    for (const auto& [name, design] : designs) {
+        SCOPED_TRACE(name);
+        const CutList list = cutListOf(generateShedPieces(design));
+        auto count = [&](Layer layer) {
+            int n = 0;
+            for (const CutPiece& p : list.pieces) n += p.layer == layer ? p.count : 0;
+            return std::to_string(n);
+        };
+        auto first = [&](Layer layer) -> const CutPiece& {
+            return *std::find_if(list.pieces.begin(), list.pieces.end(),
+                                 [&](const CutPiece& p) { return p.layer == layer; });
+        };
+        const bool singleSlope = design["ROOF_TYPE"] == "shed";
+        std::vector<std::string> wanted = {
+            count(Layer::skids) + "x pressure-treated " + first(Layer::skids).size + " skids, " +
+                inchesText(first(Layer::skids).lengthIn) + "\"",
+            count(Layer::floor_joists) + "x " + first(Layer::floor_joists).size + " floor joists, " +
+                inchesText(first(Layer::floor_joists).lengthIn) + "\"",
+            "Studs: " + first(Layer::studs).size + " @ ",
+            inchesText(first(Layer::studs).lengthIn) + "\" precut length",
+            "Cut " + std::to_string(first(Layer::studs).count) + " studs to " +
+                inchesText(first(Layer::studs).lengthIn),
+            "cut " + inchesText(first(Layer::rafters).lengthIn) + "\"",
+        };
+        if (singleSlope) {
+            wanted.push_back(count(Layer::rafters) + "x " + first(Layer::rafters).size + " rafters");
+        } else {
+            wanted.push_back(std::to_string(std::stoi(count(Layer::rafters)) / 2) + " rafter pairs needed");
+            wanted.push_back(count(Layer::gussets) + "x " + first(Layer::gussets).mark);
+            wanted.push_back("Gable studs: " + count(Layer::gable_studs) + "x");
+        }
+        PdfFile file(build(design));
+        const std::string text = file.pagesText(3, 6) + file.pagesText(9, 17);
+        for (const std::string& want : wanted) EXPECT_NE(text.find(want), std::string::npos) << want;
+        for (const char* unframed :
+             {"bird's-mouth seats", "bird's-mouth cut over", "Ridge board:", "ridge board (", "Collar ties",
+              "collar ties", "California corner", "Block at midspan"})
+            EXPECT_EQ(text.find(unframed), std::string::npos) << unframed;
+        if (singleSlope) {
+            for (const char* gable : {"rafter pairs", "Gable studs", "gussets", "Cap the ridge"})
+                EXPECT_EQ(text.find(gable), std::string::npos) << gable;
+        }
+        const std::string materials = file.pagesText(8, 8);
+        for (const Board& board : planCuts(list).boards)
+            EXPECT_NE(materials.find(std::string(board.size) + " lumber (" + plainNumberText(board.stockFt) +
+                                     "' boards)"),
+                      std::string::npos)
+                << board.size << " " << board.stockFt;
     }
 }
 
