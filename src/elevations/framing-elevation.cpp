@@ -120,16 +120,6 @@ struct MarkPlacer {
 
 // The cut list's entry for one piece: the piece listed alone describes its stock, length and cut
 // exactly as its group in the whole list does.
-const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
-    const CutList alone = cutListOf({piece});
-    const CutPiece& own = alone.pieces.front();
-    for (const CutPiece& c : list.pieces)
-        if (c.layer == own.layer && c.size == own.size && c.lengthIn == own.lengthIn &&
-            c.widthIn == own.widthIn && c.cut == own.cut)
-            return &c;
-    return nullptr;
-}
-
 std::string inchText(double inches) {
     return inchesText(inches) + "\"";
 }
@@ -203,6 +193,16 @@ std::vector<const ShedPiece*> piecesOf(const std::vector<ShedPiece>& pieces, Ele
 }
 
 } // namespace
+
+const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
+    const CutList alone = cutListOf({piece});
+    const CutPiece& own = alone.pieces.front();
+    for (const CutPiece& c : list.pieces)
+        if (c.layer == own.layer && c.size == own.size && c.lengthIn == own.lengthIn &&
+            c.widthIn == own.widthIn && c.cut == own.cut)
+            return &c;
+    return nullptr;
+}
 
 std::optional<ElevationView> elevationViewNamed(std::string_view name) {
     constexpr std::string_view GABLE = "-gable";

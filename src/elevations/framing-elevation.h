@@ -39,4 +39,8 @@ std::vector<ElevationDrawing> framingElevations(const ShedConfig& config);
 ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<ShedPiece>& pieces,
                                   const CutList& list, ElevationView view);
 
+// The cut list's group of one placed piece, or nullptr when `list` (made from the same pieces) has
+// none: the mark a drawing writes on it.
+const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list);
+
 } // namespace tc

@@ -84,8 +84,11 @@ BuildPlanPdf buildPricedPlanPdf(OffscreenRenderer* renderer, const ShedConfig& d
         pdf.error = "the materials list could not be computed";
         return pdf;
     }
+    // The framing drawn as vectors: the walls' elevations, then the floor and roof framing plans.
+    std::vector<PlanPage> drawings = elevationPlanPages(design);
+    for (PlanPage& page : framingPlanPages(design)) drawings.push_back(std::move(page));
     const PlanDocument document =
-        composePricedBuildPlan(design, *estimate, elevationPlanPages(design), date.text, haruTextMeasure());
+        composePricedBuildPlan(design, *estimate, std::move(drawings), date.text, haruTextMeasure());
     CaptureImages captures;
     if (renderer) captures = renderViews(*renderer, document, framed, design, ViewState{}, viewPixels);
     if (!renderer || !captures.error.empty()) {

@@ -279,8 +279,9 @@ TEST_F(ShedPdfExport, TheServicesDocumentsCarryPricesWithOrWithoutViews) {
     const std::string last = "Page " + std::to_string(pages) + " of " + std::to_string(pages);
     for (const std::string& want :
          {std::string("Priced Materials"), std::string("Estimated total"), std::string("Cutting Plan"),
-          std::string("Priced Cut List"), std::string("Front wall framing"), last,
-          std::string("12x16 Shed — Build Plan")})
+          std::string("Priced Cut List"), std::string("Front wall framing"),
+          std::string("Floor framing plan"), std::string("Roof framing plan"), std::string("Openings (all)"),
+          last, std::string("12x16 Shed — Build Plan")})
         EXPECT_NE(plan.text().find(want), std::string::npos) << want;
     EXPECT_EQ(placedImages(plan.imageList()).size(), 23u);
 
