@@ -118,8 +118,6 @@ struct MarkPlacer {
     }
 };
 
-// The cut list's entry for one piece: the piece listed alone describes its stock, length and cut
-// exactly as its group in the whole list does.
 std::string inchText(double inches) {
     return inchesText(inches) + "\"";
 }
@@ -194,6 +192,8 @@ std::vector<const ShedPiece*> piecesOf(const std::vector<ShedPiece>& pieces, Ele
 
 } // namespace
 
+// The piece listed alone describes its stock, length and cut exactly as its group in the whole
+// list does.
 const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
     const CutList alone = cutListOf({piece});
     const CutPiece& own = alone.pieces.front();

@@ -132,4 +132,11 @@ BuildPlanResult exportShedPdf(const ShedConfig& design, const ViewState& view, Q
     return exportShedPdf(renderer, design, view, viewPixels, path);
 }
 
+BuildPlanResult exportCompletePlan(const ShedConfig& design, QSize viewPixels, const std::string& path) {
+    OffscreenRenderer renderer(PLAN_TEXTURE_SEED);
+    BuildPlanPdf pdf = buildPricedPlanPdf(renderer.error().empty() ? &renderer : nullptr, design, viewPixels);
+    if (!pdf.error.empty()) return {std::move(pdf.error), std::move(pdf.warning)};
+    return {writeFileReplacing(path, pdf.bytes), std::move(pdf.warning)};
+}
+
 } // namespace tc

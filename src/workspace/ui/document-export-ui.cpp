@@ -142,6 +142,24 @@ void DocumentExportUi::exportScreenshot() {
     app_.track("export_screenshot", Json::object());
 }
 
+void DocumentExportUi::exportCompletePlan() {
+    const ShedConfig design = app_.currentConfig();
+    const QString path = choosePath(completePlanFileName(design), "PDF document (*.pdf)");
+    if (path.isEmpty()) return;
+    BuildPlanResult result;
+    {
+        BusyCursor busy;
+        result = tc::exportCompletePlan(design, viewport_.drawingSize(), path.toStdString());
+    }
+    if (!result.ok()) {
+        showFailure("The complete plan was not saved.", result.error);
+        return;
+    }
+    if (!result.warning.empty())
+        QMessageBox::information(window_, window_->window()->windowTitle(),
+                                 "The complete plan was saved.\n\n" + QString::fromStdString(result.warning));
+}
+
 void DocumentExportUi::exportBuildPlan() {
     const ShedConfig design = app_.currentConfig();
     const QString path = choosePath(buildPlanFileName(design), "PDF document (*.pdf)");

@@ -322,6 +322,14 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_TRUE(plan.read(5) == "%PDF-");
 
+    // The complete plan, made offline: the seventeen pages and more.
+    answer = folder.filePath("complete.pdf");
+    exports.exportCompletePlan();
+    QFile complete(answer);
+    ASSERT_TRUE(complete.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(complete.read(5) == "%PDF-");
+    EXPECT_GT(complete.size(), plan.size());
+
     answer = folder.filePath("shed.glb");
     exports.exportModel();
     QFile model(answer);
@@ -335,7 +343,8 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     EXPECT_TRUE(elevations.readAll().contains("Front wall framing"));
 
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
-                                               "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb",
+                                               "10x16_shed_build_plan.pdf", "10x16_shed_complete_plan.pdf",
+                                               "tavish-corrow-10x16.glb",
                                                "tavish-corrow-elevations-10x16.dxf"}));
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}", R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
