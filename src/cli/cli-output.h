@@ -3,12 +3,18 @@
 // 2 and a message, never in status 0 with a truncated file.
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace tc::cli {
+
+// Dollars rounded to whole cents, as the priced outputs print them.
+inline double cents(double dollars) {
+    return std::round(dollars * 100) / 100;
+}
 
 // A file a command writes, created or replaced. Each step throws UsageError naming the path and
 // the system's reason when it fails: opening (a folder, a missing parent, no permission), writing,

@@ -1,3 +1,4 @@
+#include "cli-output.h"
 #include "commands.h"
 #include "cutting-plan.h"
 #include "json-text.h"
@@ -12,10 +13,6 @@ namespace {
 
 // A kerf is a saw blade's width: anything from 0 (lengths as drawn) to a full inch.
 constexpr double MAX_KERF_IN = 1;
-
-double cents(double dollars) {
-    return std::round(dollars * 100) / 100;
-}
 
 Json piecesJson(const CutList& list) {
     Json pieces = Json::array();

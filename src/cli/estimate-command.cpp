@@ -1,6 +1,10 @@
+#include "cli-output.h"
 #include "commands.h"
+#include "complete-materials.h"
 #include "json-text.h"
 #include "shed-materials.h"
+
+#include <cmath>
 
 namespace tc::cli {
 
@@ -27,14 +31,39 @@ Json lumberJson(const LineMap<LumberLine>& lumber) {
     return out;
 }
 
+// The lumber as the cutting plan buys it and the total a person is shown, beside the takeoff's own
+// fields, which stay as they are.
+Json completeJson(const CompleteMaterials& complete) {
+    Json lumber = Json::array();
+    for (const BoughtLine& line : complete.lumber) {
+        Json entry = {{"item", boughtLineItem(line)}, {"size", line.size}};
+        if (line.sheet)
+            entry["parts"] = line.parts;
+        else
+            entry["stdLength"] = line.stockFt;
+        entry["count"] = line.count;
+        entry["unitCost"] = cents(line.unitPrice);
+        entry["totalCost"] = cents(line.cost);
+        lumber.push_back(std::move(entry));
+    }
+    return {{"lumber", std::move(lumber)},
+            {"lumberCost", cents(complete.lumberCost)},
+            {"otherCost", cents(complete.otherCost)},
+            {"totalCost", cents(complete.totalCost)}};
+}
+
 } // namespace
 
 std::string estimateCommand(Arguments& args) {
     ShedConfig config = readDesign(args);
     MaterialsEstimate estimate = estimateMaterials(generateShed(config).members, config);
-    Json out = {{"lumber", lumberJson(estimate.lumber)},    {"sheets", linesJson(estimate.sheets)},
-                {"roofing", linesJson(estimate.roofing)},   {"trim", linesJson(estimate.trim)},
-                {"hardware", linesJson(estimate.hardware)}, {"totalCost", estimate.totalCost}};
+    Json out = {{"lumber", lumberJson(estimate.lumber)},
+                {"sheets", linesJson(estimate.sheets)},
+                {"roofing", linesJson(estimate.roofing)},
+                {"trim", linesJson(estimate.trim)},
+                {"hardware", linesJson(estimate.hardware)},
+                {"totalCost", estimate.totalCost},
+                {"complete", completeJson(completeMaterialsOf(config, estimate))}};
     return toJsonText(out, 2);
 }
 

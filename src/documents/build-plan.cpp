@@ -14,16 +14,17 @@ namespace tc {
 namespace {
 
 std::vector<PlanPage> buildPlanBodies(const ShedConfig& design, const PlanValues& values,
-                                      const std::optional<MaterialsEstimate>& estimate, const TextMeasure& measure) {
+                                      const std::optional<PlanMaterials>& materials,
+                                      const TextMeasure& measure) {
     std::vector<PlanPage> bodies;
     bodies.reserve(PLAN_PAGE_COUNT);
     bodies.push_back(coverPage(design, values));
     bodies.push_back(elevationsPage());
     for (FramingPart part : {FramingPart::floor, FramingPart::walls, FramingPart::roof})
-        bodies.push_back(framingPage(part, values));
-    bodies.push_back(connectionsPage());
+        bodies.push_back(framingPage(part, values, measure));
+    bodies.push_back(connectionsPage(values));
     bodies.push_back(openingsPage(design, values));
-    bodies.push_back(materialsPage(estimate));
+    bodies.push_back(materialsPage(materials));
     for (std::size_t phase = 0; phase < BUILD_PHASES.size(); ++phase)
         bodies.push_back(phasePage(phase, values, measure));
     return bodies;
@@ -50,16 +51,24 @@ PlanDocument framedDocument(std::vector<PlanPage> bodies, const PlanValues& valu
 PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<MaterialsEstimate>& estimate,
                               std::string_view date, const TextMeasure& measure) {
     const PlanValues values = readPlanValues(design);
-    return framedDocument(buildPlanBodies(design, values, estimate, measure), values, date, "Build Plan", measure);
+    std::optional<PlanMaterials> materials;
+    if (estimate) materials = PlanMaterials{*estimate, completeMaterialsOf(design, *estimate)};
+    return framedDocument(buildPlanBodies(design, values, materials, measure), values, date, "Build Plan",
+                          measure);
 }
 
 PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEstimate& estimate,
-                                    std::vector<PlanPage> drawings, std::string_view date, const TextMeasure& measure) {
+                                    std::vector<PlanPage> drawings, std::string_view date,
+                                    const TextMeasure& measure) {
     const PlanValues values = readPlanValues(design);
-    std::vector<PlanPage> bodies = buildPlanBodies(design, values, estimate, measure);
-    for (PlanPage& page : pricedMaterialsPages(estimate)) bodies.push_back(std::move(page));
     const CutList list = cutListOf(generateShedPieces(design));
-    for (PlanPage& page : cutListPages(list, planCuts(list), estimate, measure)) bodies.push_back(std::move(page));
+    const CuttingPlan plan = planCuts(list);
+    const PlanMaterials materials{estimate, completeMaterials(estimate, plan)};
+    std::vector<PlanPage> bodies = buildPlanBodies(design, values, materials, measure);
+    for (PlanPage& page : openingsListPages(design, values)) bodies.push_back(std::move(page));
+    for (PlanPage& page : pricedMaterialsPages(materials)) bodies.push_back(std::move(page));
+    for (PlanPage& page : cutListPages(list, plan, materials.complete, measure))
+        bodies.push_back(std::move(page));
     bodies.push_back(structurePage(design, StructureLoads{}, measure));
     for (PlanPage& page : drawings) bodies.push_back(std::move(page));
     return framedDocument(std::move(bodies), values, date, "Build Plan", measure);
@@ -67,7 +76,9 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
 
 PlanDocument composeMaterialsDocument(const ShedConfig& design, const MaterialsEstimate& estimate,
                                       std::string_view date, const TextMeasure& measure) {
-    return framedDocument(pricedMaterialsPages(estimate), readPlanValues(design), date, "Materials", measure);
+    const PlanMaterials materials{estimate, completeMaterialsOf(design, estimate)};
+    return framedDocument(pricedMaterialsPages(materials), readPlanValues(design), date, "Materials",
+                          measure);
 }
 
 } // namespace tc

@@ -19,14 +19,17 @@ namespace tc {
 PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<MaterialsEstimate>& estimate,
                               std::string_view date, const TextMeasure& measure);
 
-// The build plan followed by the priced takeoff (pricedMaterialsPages), the cut list, cutting plan
-// and priced cut list (cutListPages), the structure checks under the default loads (structurePage),
-// then `drawings` (the framing elevations, drawn by a library
+// The build plan followed by every opening (openingsListPages), the priced materials
+// (pricedMaterialsPages), the cut list, cutting plan and priced cut list (cutListPages), the
+// structure checks under the default loads (structurePage), then `drawings` (the framing
+// elevations, drawn by a library
 // of their own): the plan the design service hands out. Its footers count all its pages.
 PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEstimate& estimate,
-                                    std::vector<PlanPage> drawings, std::string_view date, const TextMeasure& measure);
+                                    std::vector<PlanPage> drawings, std::string_view date,
+                                    const TextMeasure& measure);
 
-// The materials document: the priced takeoff alone, under "{name} — Materials" footers.
+// The materials document: the priced materials, the lumber as the cutting plan buys it for the
+// design's framing, under "{name} — Materials" footers.
 PlanDocument composeMaterialsDocument(const ShedConfig& design, const MaterialsEstimate& estimate,
                                       std::string_view date, const TextMeasure& measure);
 

@@ -2,146 +2,195 @@
 
 #include "json-text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
 namespace tc {
 
+using enum TextWhen;
+
 // The inch mark is the straight double quote; each text stands as printed.
-const std::vector<std::string_view> FLOOR_FRAMING_NOTES = {
-    R"~(• {skids}x pressure-treated 4x6 skids — runs full {D}' length, set on level gravel pads)~",
-    R"~(• {joists}x 2x6 floor joists — perpendicular to skids, {stud}" O.C.)~",
-    R"~(• 2x rim joists at front and back of joist field)~",
-    R"~(• 3/4" T&G plywood subfloor — glue and screw to joists, stagger seams)~",
-    R"~(• Block at midspan if joist span exceeds 8')~",
+const std::vector<PlanText> FLOOR_FRAMING_NOTES = {
+    {R"~(• {skids}x pressure-treated {skidSize} skids, {skidLength}" — runs full {D}' length, set on level gravel pads)~"},
+    {R"~(• {joists}x {joistSize} floor joists, {joistLength}" — perpendicular to skids, {joistSpacing}" O.C.)~"},
+    {R"~(• {rims}x {rimSize} rim joists ({rimLengths}) box the joist field)~"},
+    {R"~(• 3/4" T&G plywood subfloor — glue and screw to joists, stagger seams)~"},
+    {R"~(• Joists span {joistLength}" between the side rims, bearing on every skid; no midspan blocking)~"},
 };
 
-const std::vector<std::string_view> WALL_FRAMING_NOTES = {
-    R"~(• Bottom plate: 1x 2x4 (or treated 2x4 if directly on subfloor))~",
-    R"~(• Top plate: 2x 2x4 doubled, lapped at corners for tie-in)~",
-    R"~(• Studs: 2x4 @ {stud}" O.C., {precut}" precut length (typ))~",
-    R"~(• Front/Back walls: ~{studsFB} studs each (before opening cuts))~",
-    R"~(• Left/Right walls: ~{studsLR} studs each)~",
-    R"~(• Corner studs: 3-stud California corners or 2-stud + drywall clip)~",
-    R"~(• Headers: 2x 2x6 + 1/2" plywood spacer over each rough opening)~",
-    R"~(• King + Jack studs flank each opening; jack supports the header)~",
-    R"~(• Cripples: short studs above headers and below window sills @ {stud}" O.C.)~",
+const std::vector<PlanText> WALL_FRAMING_NOTES = {
+    {R"~(• Bottom plate: 1x {plateSize} (or treated {plateSize} if directly on subfloor))~"},
+    {R"~(• Top plate: 2x {plateSize} doubled, lapped at corners for tie-in)~"},
+    {R"~(• Studs: {studSize} @ {stud}" O.C., {precut}" precut length (typ, {studMark}))~"},
+    {R"~(• Front/Back walls: {studsFB}, after opening cuts)~"},
+    {R"~(• Left/Right walls: {studsLR})~"},
+    {R"~(• Corner studs: 2-stud corners — each side wall's end stud nails to the front or back wall's end stud)~"},
+    {R"~(• Headers: {headers}, each + 1/2" plywood spacer)~", openings},
+    {R"~(• King + Jack studs flank each opening; jack supports the header ({kings} kings, {jacks} jacks))~",
+     openings},
+    {R"~(• Cripples: {cripples} short studs above headers and below window sills @ {stud}" O.C.)~",
+     sillCripples},
+    {R"~(• Cripples: {cripples} short studs above headers @ {stud}" O.C.)~", headerCripples},
+    {R"~(• No rough openings: no headers, king, jack or cripple studs)~", noOpenings},
 };
 
-const std::vector<std::string_view> ROOF_FRAMING_NOTES = {
-    R"~(• Roof type: {type})~",
-    R"~(• Roof pitch: {P}/12 ({angle}°))~",
-    R"~(• Rafter spacing: {rafter}" O.C.)~",
-    R"~(• ~{pairs} rafter pairs needed (each pair = 2x rafters))~",
-    R"~(• Rafter run: {run}'  rise: {rise}'  length: {length}' (theoretical))~",
-    R"~(• Cut bird's-mouth on each rafter at the top plate seat)~",
-    R"~(• Ridge board: 2x6 (matches rafter depth) running full {D}' length)~",
-    R"~(• Gable studs: 2x4 cut to follow the rafter slope, {stud}" O.C. on the gable ends)~",
-    R"~(• Eave overhang: {eave}'  Rake overhang: {rake}')~",
-    R"~(• Hurricane ties at every rafter-to-top-plate connection)~",
+const std::vector<PlanText> ROOF_FRAMING_NOTES = {
+    {R"~(• Roof type: {type})~"},
+    {R"~(• Roof pitch: {P}/12 ({angle}°))~"},
+    {R"~(• Rafter spacing: {rafter}" O.C.)~"},
+    {R"~(• {pairs} rafter pairs needed (each pair = 2x rafters: {rafters}x {rafterSize}))~", gable},
+    {R"~(• Rafter run: {run}'  rise: {rise}'  length: {length}' (theoretical))~", gable},
+    {R"~(• Rafters: cut {rafterLength}" ({rafterMark}) with {rafterCut} at the peak and the tail; no bird's-mouth)~",
+     gable},
+    {R"~(• No ridge board: each pair meets on plywood gussets ({gussets}x {gussetMark}, {gussetLength}" wide))~",
+     gable},
+    {R"~(• Rafter ties: {ties}x {tieSize} ({tieMark}), {tieLength}" across the walls at the eave)~", ties},
+    {R"~(• Lookouts: {lookouts}x {lookoutSize} ({lookoutMark}) carry the rake overhang)~", lookouts},
+    {R"~(• Gable studs: {gableStuds}x {gableStudSize} cut to follow the rafter slope, {stud}" O.C. on the gable ends)~",
+     gable},
+    {R"~(• {rafters}x {rafterSize} rafters ({rafterMark}) run from the low front wall to the high back wall)~",
+     singleSlope},
+    {R"~(• Rafters: cut {rafterLength}" with {rafterCut} at both tails; they bear on the top plates, no bird's-mouth)~",
+     singleSlope},
+    {R"~(• No ridge and no gables: the back wall rises {highRise}' above the front wall)~", singleSlope},
+    {R"~(• Side walls: studs cut to the rafter line, {stud}" O.C.)~", singleSlope},
+    {R"~(• Eave overhang: {eave}'  Rake overhang: {rake}')~"},
+    {R"~(• Hurricane ties at every interior rafter-to-top-plate connection)~", gable},
+    {R"~(• Hurricane ties at every rafter-to-top-plate connection, front and back)~", singleSlope},
 };
 
-const std::vector<std::string_view> CORNER_DETAIL_NOTES = {
-    R"~(Corner stud configuration:)~",
-    R"~(• 3-stud California corner — best insulation)~",
-    R"~(• Top plates lap at the corner to tie walls)~",
-    R"~(• Bottom plates butt and nail through subfloor)~",
-    R"~(• Use 16d nails through bottom plate into rim joist)~",
+const std::vector<PlanText> CORNER_DETAIL_NOTES = {
+    {R"~(Corner stud configuration:)~"},
+    {R"~(• 2-stud corner — side wall's end stud on the front or back wall's)~"},
+    {R"~(• Top plates lap at the corner to tie walls)~"},
+    {R"~(• Bottom plates butt and nail through subfloor)~"},
+    {R"~(• Use 16d nails through bottom plate into rim joist)~"},
 };
 
-const std::vector<std::string_view> EAVE_DETAIL_NOTES = {
-    R"~(Wall-to-roof connection:)~",
-    R"~(• Rafter sits on a bird's-mouth cut over the top plate)~",
-    R"~(• Hurricane tie (Simpson H1 or H2.5) at every rafter)~",
-    R"~(• Sub-fascia and fascia attach to rafter tails)~",
-    R"~(• Soffit framing closes the underside of the overhang)~",
+const std::vector<PlanText> EAVE_DETAIL_NOTES = {
+    {R"~(Wall-to-roof connection:)~"},
+    {R"~(• Rafter sits on the top plate; its tail ends in a plumb cut)~"},
+    {R"~(• Hurricane tie (Simpson H1 or H2.5) at every interior rafter)~", gable},
+    {R"~(• Hurricane tie (Simpson H1 or H2.5) at every rafter)~", singleSlope},
+    {R"~(• Sub-fascia and fascia attach to rafter tails)~"},
+    {R"~(• Soffit framing closes the underside of the overhang)~", gable},
+    {R"~(• The overhang stays open underneath: no soffit)~", singleSlope},
 };
 
-const std::vector<std::string_view> RIDGE_DETAIL_NOTES = {
-    R"~(• Opposing rafters meet at the ridge board — bevel-cut to mate flush)~",
-    R"~(• Ridge board carries the rafter alignment, not the load (load transfers down to walls))~",
-    R"~(• Toe-nail or use ridge tie plates at every rafter pair)~",
-    R"~(• Collar ties (1x4) at the upper third of each rafter pair to resist roof spread)~",
+const std::vector<PlanText> RIDGE_DETAIL_NOTES = {
+    {R"~(• Opposing rafters meet at the peak — {rafterCut} to mate flush)~", gable},
+    {R"~(• Plywood gussets ({gussetMark}) on both faces of each pair hold the peak (load transfers down to walls))~",
+     gable},
+    {R"~(• Glue and nail each gusset to both rafters of every pair)~", gable},
+    {R"~(• Rafter ties ({tieMark}, {tieSize}) across the walls resist roof spread)~", ties},
+    {R"~(• No ridge: each rafter runs on to the high back wall's double top plate)~", singleSlope},
+    {R"~(• The back wall rises {highRise}' above the front wall; its studs pass the lower top plate)~",
+     singleSlope},
+    {R"~(• Hurricane tie at each rafter's seat on the high wall)~", singleSlope},
 };
 
 const std::array<BuildPhase, 9> BUILD_PHASES = {{
     {"Phase 1 — Foundation & Skids",
+     "",
      "floorIso",
      {
-         R"~(Clear and level the build area. Mark footprint corners with stakes + string.)~",
-         R"~(Set {skids} pressure-treated 4x6 skids on level gravel pads.)~",
-         R"~(Verify skids are level lengthwise and across, and that diagonals are equal (square).)~",
-         R"~(Skids run the full {D}' length (long axis of the shed).)~",
+         {R"~(Clear and level the build area. Mark footprint corners with stakes + string.)~"},
+         {R"~(Set {skids} pressure-treated {skidSize} skids on level gravel pads.)~"},
+         {R"~(Verify skids are level lengthwise and across, and that diagonals are equal (square).)~"},
+         {R"~(Skids run the full {D}' length (long axis of the shed).)~", depthLonger},
+         {R"~(Skids run the full {D}' length, front to back.)~", widthLonger},
      }},
     {"Phase 2 — Floor Framing",
+     "",
      "floorTop",
      {
-         R"~(Build the floor box: 2x rim joists + {joists} floor joists @ {stud}" O.C.)~",
-         R"~(Toe-nail joists into rim, or use joist hangers for a stronger connection.)~",
-         R"~(Block at midspan if joists span more than 8 feet.)~",
-         R"~(3/4" T&G plywood subfloor — glue with construction adhesive and screw every 6" on edges, 12" in field. Stagger seams.)~",
+         {R"~(Build the floor box: {rims} {rimSize} rim joists + {joists} floor joists @ {joistSpacing}" O.C.)~"},
+         {R"~(Toe-nail joists into rim, or use joist hangers for a stronger connection.)~"},
+         {R"~(Joists span {joistLength}" between the side rims over the skids; no midspan blocking is framed.)~"},
+         {R"~(3/4" T&G plywood subfloor — glue with construction adhesive and screw every 6" on edges, 12" in field. Stagger seams.)~"},
      }},
     {"Phase 3 — Wall Framing (build flat)",
+     "",
      "wallsIso",
      {
-         R"~(Cut all studs to {precutWhole}" precut length (accounts for plates).)~",
-         R"~(Lay out each wall on the subfloor: bottom plate + double top plate + studs @ {stud}" O.C.)~",
-         R"~(Frame all rough openings with king + jack studs and 2x doubled headers.)~",
-         R"~(Use 3-stud California corners for the corner studs to allow insulation.)~",
+         {R"~(Cut {precutCount} studs to {precut}" precut length (accounts for plates).)~"},
+         {R"~(Lay out each wall on the subfloor: bottom plate + double top plate + studs @ {stud}" O.C.)~"},
+         {R"~(Frame all rough openings with king + jack studs and 2x doubled headers.)~", openings},
+         {R"~(No rough openings to frame: the walls have no doors or windows.)~", noOpenings},
+         {R"~(Build 2-stud corners: each side wall's end stud nails to the front or back wall's end stud.)~"},
      }},
     {"Phase 4 — Wall Raise & Tie-In",
+     "",
      "corner",
      {
-         R"~(Tilt walls into position one at a time. Long walls first (front + back), then end walls.)~",
-         R"~(Plumb each wall with a level and brace temporarily with 2x4 diagonals.)~",
-         R"~(Nail bottom plate through subfloor into rim joists with 16d nails every 16".)~",
-         R"~(Lap the upper top plates at corners to lock walls together.)~",
-         R"~(Verify corners are square before fully nailing.)~",
+         {R"~(Tilt walls into position one at a time. Long walls first (front + back), then end walls.)~",
+          widthLonger},
+         {R"~(Tilt walls into position one at a time. Front + back walls first (they run the full width), then the side walls between them.)~",
+          depthLonger},
+         {R"~(Plumb each wall with a level and brace temporarily with 2x4 diagonals.)~"},
+         {R"~(Nail bottom plate through subfloor into rim joists with 16d nails every 16".)~"},
+         {R"~(Lap the upper top plates at corners to lock walls together.)~"},
+         {R"~(Verify corners are square before fully nailing.)~"},
      }},
     {"Phase 5 — Wall Sheathing",
+     "",
      "wallsTop",
      {
-         R"~(7/16" OSB or 1/2" CDX plywood on all four walls.)~",
-         R"~(Stagger seams. Nail every 6" on edges and 12" in the field with 8d nails.)~",
-         R"~(Cover the rough openings — the doors/windows will be cut out after sheathing for a tight fit.)~",
-         R"~(House wrap (Tyvek) goes over the sheathing — seal with wrap tape.)~",
+         {R"~(7/16" OSB or 1/2" CDX plywood on all four walls.)~"},
+         {R"~(Stagger seams. Nail every 6" on edges and 12" in the field with 8d nails.)~"},
+         {R"~(Cover the rough openings — the doors/windows will be cut out after sheathing for a tight fit.)~"},
+         {R"~(House wrap (Tyvek) goes over the sheathing — seal with wrap tape.)~"},
      }},
     {"Phase 6 — Roof Framing",
+     "",
      "roofIso",
      {
-         R"~(Cut {pairs} rafter pairs at {P}/12 pitch with bird's-mouth seats.)~",
-         R"~(Set the ridge board (2x6, full {D}' length) between gable rafter pairs first.)~",
-         R"~(Fill in remaining rafters @ {rafter}" O.C.)~",
-         R"~(Hurricane tie at every rafter-to-top-plate connection (Simpson H1 or H2.5).)~",
-         R"~(Frame gable end walls — gable studs follow the rafter slope.)~",
+         {R"~(Cut {pairs} rafter pairs ({rafters}x {rafterSize}, {rafterLength}" with {rafterCut}) at {P}/12 pitch.)~",
+          gable},
+         {R"~(Join each pair at the peak with plywood gussets ({gussets}x {gussetMark}); set the gable pairs first.)~",
+          gable},
+         {R"~(Frame the high back wall and the sloped side walls up to the rafter line first.)~",
+          singleSlope},
+         {R"~(Cut {rafters} rafters ({rafterSize}, {rafterLength}" with {rafterCut}) for the {P}/12 slope.)~",
+          singleSlope},
+         {R"~(Fill in remaining rafters @ {rafter}" O.C.)~"},
+         {R"~(Nail the {ties} rafter ties ({tieMark}) across the walls at the eave.)~", ties},
+         {R"~(Hurricane tie at every interior rafter-to-top-plate connection (Simpson H1 or H2.5).)~", gable},
+         {R"~(Hurricane tie at every rafter-to-top-plate connection, front and back (Simpson H1 or H2.5).)~",
+          singleSlope},
+         {R"~(Frame gable end walls — gable studs follow the rafter slope.)~", gable},
      }},
     {"Phase 7 — Eave & Ridge Connections",
+     "Phase 7 — Eave & High Wall Connections",
      "eave",
      {
-         R"~(Verify each rafter sits flush on its top plate seat (the bird's-mouth cut).)~",
-         R"~(Install hurricane ties — these resist wind uplift.)~",
-         R"~(Add collar ties (1x4) at the upper third of each rafter pair to resist roof spread.)~",
-         R"~(Sub-fascia and fascia attach to the rafter tails (eave overhang).)~",
+         {R"~(Verify each rafter sits flush on its top plate (no bird's-mouth: the rafter bears on the plate).)~"},
+         {R"~(Install hurricane ties — these resist wind uplift.)~"},
+         {R"~(Check the rafter ties ({tieMark}) and the gussets at every peak — they resist roof spread.)~",
+          ties},
+         {R"~(Sub-fascia and fascia attach to the rafter tails (eave overhang).)~"},
      }},
     {"Phase 8 — Roof Sheathing & Roofing",
+     "",
      "roofTop",
      {
-         R"~(7/16" OSB roof decking. Stagger seams perpendicular to rafters.)~",
-         R"~(Roll synthetic underlayment or 30# felt across the deck, starting at the eaves and overlapping upward.)~",
-         R"~(Install metal drip edge at eaves and rakes (eaves go under underlayment, rakes go over).)~",
-         R"~(Lay starter strip, then architectural or 3-tab shingles per manufacturer spec.)~",
-         R"~(Cap the ridge with ridge cap shingles.)~",
+         {R"~(7/16" OSB roof decking. Stagger seams perpendicular to rafters.)~"},
+         {R"~(Roll synthetic underlayment or 30# felt across the deck, starting at the eaves and overlapping upward.)~"},
+         {R"~(Install metal drip edge at eaves and rakes (eaves go under underlayment, rakes go over).)~"},
+         {R"~(Lay starter strip, then architectural or 3-tab shingles per manufacturer spec.)~"},
+         {R"~(Cap the ridge with ridge cap shingles.)~", gable},
+         {R"~(Finish the high back edge with a full course of shingles under its drip edge.)~", singleSlope},
      }},
     {"Phase 9 — Doors, Windows, Siding & Trim",
+     "",
      "iso",
      {
-         R"~(Install pre-hung doors and windows in framed openings. Shim plumb and level.)~",
-         R"~(Flash with peel-and-stick membrane around every opening.)~",
-         R"~(Install T1-11 (or chosen siding) over house wrap. Caulk all seams. Nail per spec.)~",
-         R"~(1x4 corner boards, window casings, door casings, fascia, and frieze board.)~",
-         R"~(Prime + 2 coats exterior paint or stain. Final walk-through: fasteners, operation, drainage.)~",
+         {R"~(Install pre-hung doors and windows in framed openings. Shim plumb and level.)~"},
+         {R"~(Flash with peel-and-stick membrane around every opening.)~"},
+         {R"~(Install T1-11 (or chosen siding) over house wrap. Caulk all seams. Nail per spec.)~"},
+         {R"~(1x4 corner boards, window casings, door casings, fascia, and frieze board.)~"},
+         {R"~(Prime + 2 coats exterior paint or stain. Final walk-through: fasteners, operation, drainage.)~"},
      }},
 }};
 
@@ -155,33 +204,77 @@ std::string oneDecimal(double value) {
     return plainFixedText(value, 1);
 }
 
-// ceil(length x 12 / spacing) + 1: the pieces of a run at a spacing, both ends included.
-double piecesAlong(double lengthFt, double spacingIn) {
-    return std::ceil(lengthFt * 12 / spacingIn) + 1;
+// "9 studs each", or "6 studs (front) and 9 (back)" when the two walls differ.
+std::string wallPair(int first, int second, const char* firstName, const char* secondName) {
+    if (first == second) return std::to_string(first) + " studs each";
+    return std::to_string(first) + " studs (" + firstName + ") and " + std::to_string(second) + " (" +
+           secondName + ")";
+}
+
+// "2x 2x8 over the 60" opening (H2), 2x 2x6 over 3 openings 21" wide (H1)".
+std::string headersText(const PlanFraming& f) {
+    std::string text;
+    for (const HeaderFigures& h : f.headers) {
+        if (!text.empty()) text.append(", ");
+        text.append(std::to_string(h.plies) + "x " + h.size);
+        if (h.openings == 1)
+            text.append(" over the " + h.width + "\" opening");
+        else
+            text.append(" over " + std::to_string(h.openings) + " openings " + h.width + "\" wide");
+        text.append(" (" + h.mark + ")");
+    }
+    return text;
 }
 
 // The value of the placeholder `name`, or nothing when no placeholder has that name.
 std::optional<std::string> placeholderValue(std::string_view name, const PlanValues& v) {
+    const PlanFraming& f = v.framing;
+    const std::pair<std::string_view, const PieceFigures*> kinds[] = {
+        {"skid", &f.skids},           {"joist", &f.joists},   {"rim", &f.rims},
+        {"plate", &f.plates},         {"stud", &f.studs},     {"rafter", &f.rafters},
+        {"gableStud", &f.gableStuds}, {"gusset", &f.gussets}, {"tie", &f.ties},
+        {"lookout", &f.lookouts},
+    };
+    // {kindSize}, {kindLength}, {kindCut}, {kindMark} of every kind of piece.
+    for (const auto& [kind, figures] : kinds) {
+        if (!name.starts_with(kind)) continue;
+        const std::string_view field = name.substr(kind.size());
+        if (field == "Size") return figures->size;
+        if (field == "Length") return figures->length;
+        if (field == "Cut") return figures->cut;
+        if (field == "Mark") return figures->mark;
+    }
     if (name == "W") return plain(v.width);
     if (name == "D") return plain(v.depth);
     if (name == "stud") return plain(v.studSpacing);
     if (name == "rafter") return plain(v.rafterSpacing);
     if (name == "P") return plain(v.pitch);
-    if (name == "skids") return plain(std::max(2.0, std::ceil(v.width / 4)));
-    if (name == "joists" || name == "studsLR") return plain(piecesAlong(v.depth, v.studSpacing));
-    if (name == "studsFB") return plain(piecesAlong(v.width, v.studSpacing));
-    if (name == "pairs") return plain(piecesAlong(v.depth, v.rafterSpacing));
-    const double precut = v.wallHeight * 12 - 4.5; // the plates take 4.5 in of the wall height
-    if (name == "precut") return plain(precut);
-    // Halves up, as a length is rounded on the tape: 85.5 gives 86.
-    if (name == "precutWhole") return plain(std::floor(precut + 0.5));
+    if (name == "skids") return std::to_string(f.skids.count);
+    if (name == "joists") return std::to_string(f.joists.count);
+    if (name == "joistSpacing") return f.joistSpacing;
+    if (name == "rims") return std::to_string(f.rims.count);
+    if (name == "rimLengths") return f.rimLengths;
+    if (name == "precut") return f.studs.length;
+    if (name == "precutCount") return std::to_string(f.studs.typicalCount);
+    if (name == "studsFB") return wallPair(f.wallStuds[0], f.wallStuds[1], "front", "back");
+    if (name == "studsLR") return wallPair(f.wallStuds[2], f.wallStuds[3], "left", "right");
+    if (name == "headers") return headersText(f);
+    if (name == "kings") return std::to_string(f.kings.count);
+    if (name == "jacks") return std::to_string(f.jacks.count);
+    if (name == "cripples") return std::to_string(f.cripples.count);
+    if (name == "pairs") return std::to_string(f.rafterPairs);
+    if (name == "rafters") return std::to_string(f.rafters.count);
+    if (name == "gableStuds") return std::to_string(f.gableStuds.count);
+    if (name == "gussets") return std::to_string(f.gussets.count);
+    if (name == "ties") return std::to_string(f.ties.count);
+    if (name == "lookouts") return std::to_string(f.lookouts.count);
     if (name == "angle") return oneDecimal(std::atan(v.pitch / 12) * 180 / std::numbers::pi);
-    // The rafter of a centred ridge, whatever the roof type: rounded only when printed.
-    const double run = v.width / 2;
-    const double rise = run * v.pitch / 12;
+    // Rounded only when printed.
+    const double run = f.rafterRunFt, rise = run * f.rafterSlope;
     if (name == "run") return oneDecimal(run);
     if (name == "rise") return oneDecimal(rise);
-    if (name == "length") return oneDecimal(std::sqrt(run * run + rise * rise));
+    if (name == "length") return oneDecimal(std::hypot(run, rise));
+    if (name == "highRise") return oneDecimal(f.rafterSlope * v.depth);
     if (name == "type") return capitalized(v.roofType);
     if (name == "eave") return plain(v.eaveOverhang);
     if (name == "rake") return plain(v.rakeOverhang);
@@ -189,6 +282,44 @@ std::optional<std::string> placeholderValue(std::string_view name, const PlanVal
 }
 
 } // namespace
+
+bool textApplies(TextWhen when, const PlanValues& v) {
+    const PlanFraming& f = v.framing;
+    switch (when) {
+    case always:
+        return true;
+    case gable:
+        return !f.singleSlope;
+    case singleSlope:
+        return f.singleSlope;
+    case openings:
+        return !f.headers.empty();
+    case noOpenings:
+        return f.headers.empty();
+    case sillCripples:
+        return f.cripples.count > 0 && f.sills.count > 0;
+    case headerCripples:
+        return f.cripples.count > 0 && f.sills.count == 0;
+    case ties:
+        return !f.singleSlope && f.ties.count > 0;
+    case lookouts:
+        return !f.singleSlope && f.lookouts.count > 0;
+    case widthLonger:
+        return v.width >= v.depth;
+    case depthLonger:
+        return v.depth > v.width;
+    }
+    return true;
+}
+
+std::string_view phaseTitle(const BuildPhase& phase, const PlanValues& values) {
+    return values.framing.singleSlope && !phase.singleSlopeTitle.empty() ? phase.singleSlopeTitle
+                                                                         : phase.title;
+}
+
+std::string_view ridgeDetailHeading(const PlanValues& values) {
+    return values.framing.singleSlope ? "High Wall Detail" : "Ridge / Peak Detail";
+}
 
 std::string fillPlaceholders(std::string_view text, const PlanValues& values) {
     std::string out;
@@ -211,10 +342,11 @@ std::string fillPlaceholders(std::string_view text, const PlanValues& values) {
     return out;
 }
 
-std::vector<std::string> filledTexts(const std::vector<std::string_view>& texts, const PlanValues& values) {
+std::vector<std::string> filledTexts(const std::vector<PlanText>& texts, const PlanValues& values) {
     std::vector<std::string> filled;
     filled.reserve(texts.size());
-    for (std::string_view text : texts) filled.push_back(fillPlaceholders(text, values));
+    for (const PlanText& text : texts)
+        if (textApplies(text.when, values)) filled.push_back(fillPlaceholders(text.text, values));
     return filled;
 }
 

@@ -1,7 +1,8 @@
 // The construction guidance the build plan prints: the framing notes of its floor, wall and roof
-// pages, the texts of its connection-details page and the nine build phases. The texts are fixed;
-// only the numbers in them and the roof type's name follow the design, so a single-slope shed gets
-// the same ridge and rafter-pair texts as a gable one.
+// pages, the texts of its connection-details page and the nine build phases. Every count, size,
+// length and angle comes from the framing the engine generates (PlanFraming), and each text
+// describes what is framed: a gable's rafter pairs meet on plywood gussets with rafter ties across
+// the walls, a single-slope roof's rafters run from the low front wall to the high back wall.
 #pragma once
 
 #include "plan-values.h"
@@ -13,37 +14,75 @@
 
 namespace tc {
 
-// One build phase: its page title, the key of the captured view it shows and its steps, which
-// carry no bullet (the page adds "• "). Texts may hold placeholders (below).
+// The designs a text is printed for.
+enum class TextWhen {
+    always,
+    gable,       // any roof but a single slope
+    singleSlope, // ROOF_TYPE "shed"
+    openings,    // the walls have rough openings (headers)
+    noOpenings,
+    sillCripples,   // cripples are framed, and window sills with them
+    headerCripples, // cripples are framed over headers only
+    ties,           // a gable with rafter ties across the walls
+    lookouts,       // a gable whose rake overhang is framed with lookouts
+    widthLonger,    // the front and back walls are at least as long as the side walls
+    depthLonger,    // the side walls are longer
+};
+
+// One text with its placeholders (fillPlaceholders) and the designs it is for.
+struct PlanText {
+    std::string_view text;
+    TextWhen when = TextWhen::always;
+};
+
+// One build phase: its page title (a single-slope roof has no ridge, so one phase is titled
+// otherwise for it), the key of the captured view it shows and its steps, which carry no bullet
+// (the page adds "• ").
 struct BuildPhase {
     std::string_view title;
+    std::string_view singleSlopeTitle; // "" when the title serves every roof
     std::string_view imageKey;
-    std::vector<std::string_view> steps;
+    std::vector<PlanText> steps;
 };
 
 extern const std::array<BuildPhase, 9> BUILD_PHASES;
 
-// The framing notes of pages 3 to 5 and the connection texts of page 6, with placeholders.
-extern const std::vector<std::string_view> FLOOR_FRAMING_NOTES;
-extern const std::vector<std::string_view> WALL_FRAMING_NOTES;
-extern const std::vector<std::string_view> ROOF_FRAMING_NOTES;
-extern const std::vector<std::string_view> CORNER_DETAIL_NOTES;
-extern const std::vector<std::string_view> EAVE_DETAIL_NOTES;
-extern const std::vector<std::string_view> RIDGE_DETAIL_NOTES;
+// The framing notes of pages 3 to 5 and the connection texts of page 6.
+extern const std::vector<PlanText> FLOOR_FRAMING_NOTES;
+extern const std::vector<PlanText> WALL_FRAMING_NOTES;
+extern const std::vector<PlanText> ROOF_FRAMING_NOTES;
+extern const std::vector<PlanText> CORNER_DETAIL_NOTES;
+extern const std::vector<PlanText> EAVE_DETAIL_NOTES;
+extern const std::vector<PlanText> RIDGE_DETAIL_NOTES;
 
-// `text` with every placeholder filled in from the design's values:
-//   {W} {D} width and depth (ft); {stud} {rafter} the spacings (in); {P} the pitch;
-//   {skids} max(2, ceil(W / 4)); {joists} and {studsLR} ceil(D x 12 / stud) + 1;
-//   {studsFB} ceil(W x 12 / stud) + 1; {pairs} ceil(D x 12 / rafter) + 1;
-//   {precut} H x 12 - 4.5; {precutWhole} the same rounded, halves up;
-//   {angle} atan(P / 12) in degrees, one decimal; {run} W / 2, {rise} run x P / 12 and
-//   {length} the rafter's hypotenuse, one decimal each, from unrounded values;
-//   {type} the roof type capitalised; {eave} {rake} the overhangs (ft).
-// Numbers without a number of decimals are in their shortest plain form (7.5, 16, never 1e+21).
-// A brace pair that names no placeholder is kept as it is.
+// Whether a text marked `when` is printed for the design of `values`.
+bool textApplies(TextWhen when, const PlanValues& values);
+
+// The title of `phase` for the design of `values`.
+std::string_view phaseTitle(const BuildPhase& phase, const PlanValues& values);
+
+// The heading over the ridge detail: "Ridge / Peak Detail", or for a single slope, which has no
+// ridge, "High Wall Detail".
+std::string_view ridgeDetailHeading(const PlanValues& values);
+
+// `text` with every placeholder filled in from the design's values and its framing:
+//   design: {W} {D} (ft); {stud} {rafter} spacings (in); {P} pitch; {angle} atan(P / 12) in
+//   degrees, one decimal; {type} the roof type capitalised; {eave} {rake} overhangs (ft).
+//   framing, counts, sizes and cut lengths as the cut list writes them (inches):
+//   {skids} {skidSize} {skidLength}; {joists} {joistSize} {joistLength} {joistSpacing};
+//   {rims} {rimSize} {rimLengths}; {plateSize}; {studSize} {precut} {precutCount} {studMark} (the
+//   typical stud); {studsFB} {studsLR} the studs of the front and back, left and right walls;
+//   {headers} every header by size and opening width; {kings} {jacks} {cripples};
+//   {pairs} {rafters} {rafterSize} {rafterLength} {rafterCut} {rafterMark}; {gableStuds}
+//   {gableStudSize}; {gussets} {gussetMark} {gussetLength} {gussetCut} {gussetSize};
+//   {ties} {tieSize} {tieLength} {tieMark}; {lookouts} {lookoutSize} {lookoutMark};
+//   {run} {rise} {length} a gable's rafter line from the wall line to the ridge (ft, one decimal);
+//   {highRise} how far a single slope's back wall rises above the front wall (ft, one decimal).
+// Numbers are in their shortest plain form (7.5, 16). A brace pair that names no placeholder is
+// kept as it is.
 std::string fillPlaceholders(std::string_view text, const PlanValues& values);
 
-// A table of texts filled in.
-std::vector<std::string> filledTexts(const std::vector<std::string_view>& texts, const PlanValues& values);
+// The texts of a table that apply to the design, filled in, in table order.
+std::vector<std::string> filledTexts(const std::vector<PlanText>& texts, const PlanValues& values);
 
 } // namespace tc

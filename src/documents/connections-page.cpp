@@ -6,7 +6,7 @@
 
 namespace tc {
 
-PlanPage connectionsPage() {
+PlanPage connectionsPage(const PlanValues& values) {
     PlanPage page{"Connection Details", "Wall corners, eaves, and ridge", {}};
     PageWriter w(page.body);
     constexpr double lineStep = 11;
@@ -20,19 +20,19 @@ PlanPage connectionsPage() {
     for (const auto& [x, notes] :
          {std::pair{36.0, &CORNER_DETAIL_NOTES}, std::pair{316.0, &EAVE_DETAIL_NOTES}}) {
         double y = 319;
-        for (std::string_view note : *notes) {
-            w.text(std::string(note), x, y, FontFace::regular, 8, PLAN_BODY);
+        for (std::string& note : filledTexts(*notes, values)) {
+            w.text(std::move(note), x, y, FontFace::regular, 8, PLAN_BODY);
             y += lineStep;
         }
         columnEnd = std::max(columnEnd, y);
     }
     const double headingY = columnEnd + 14;
-    w.text("Ridge / Peak Detail", 36, headingY, FontFace::bold, 10, PLAN_BODY);
+    w.text(std::string(ridgeDetailHeading(values)), 36, headingY, FontFace::bold, 10, PLAN_BODY);
     const double imageTop = headingY + 6;
     w.image("ridge", 36, imageTop, 540, 140);
     double y = imageTop + 150;
-    for (std::string_view note : RIDGE_DETAIL_NOTES) {
-        w.text(std::string(note), 36, y, FontFace::regular, 8, PLAN_BODY);
+    for (std::string& note : filledTexts(RIDGE_DETAIL_NOTES, values)) {
+        w.text(std::move(note), 36, y, FontFace::regular, 8, PLAN_BODY);
         y += lineStep;
     }
     return page;

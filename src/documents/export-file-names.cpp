@@ -15,9 +15,9 @@ std::string sizedFileName(const char* prefix, const ShedConfig& design, const ch
     return prefix + shedSizeText(design, MissingSize::substitute, SIZE_PLAIN_X) + extension;
 }
 
-} // namespace
-
-std::string buildPlanFileName(const ShedConfig& design) {
+// The design's name with every run of other characters than ASCII letters and digits one "_", in
+// lower case, then `suffix`.
+std::string namedFileName(const ShedConfig& design, const char* suffix) {
     std::string name;
     bool inRun = false;
     for (char c : shedNameOrDefault(design, MissingSize::substitute)) {
@@ -29,8 +29,18 @@ std::string buildPlanFileName(const ShedConfig& design) {
             inRun = true;
         }
     }
-    name.append("_build_plan.pdf");
+    name.append(suffix);
     return name;
+}
+
+} // namespace
+
+std::string buildPlanFileName(const ShedConfig& design) {
+    return namedFileName(design, "_build_plan.pdf");
+}
+
+std::string completePlanFileName(const ShedConfig& design) {
+    return namedFileName(design, "_complete_plan.pdf");
 }
 
 std::string screenshotFileName(const ShedConfig& design) {

@@ -12,6 +12,9 @@ namespace tc {
 // "10x16 Shed" gives "10x16_shed_build_plan.pdf", "Ben's Shed #2" "ben_s_shed_2_build_plan.pdf".
 std::string buildPlanFileName(const ShedConfig& design);
 
+// The complete plan: the same name with "_complete_plan.pdf" ("10x16_shed_complete_plan.pdf").
+std::string completePlanFileName(const ShedConfig& design);
+
 // The screenshot: "tavish-corrow-{W}x{D}.png" with WIDTH and DEPTH as stored, in plain number
 // form ("tavish-corrow-12.5x16.png"); a missing or unusable size reads 10 by 16, as in the name bar.
 std::string screenshotFileName(const ShedConfig& design);

@@ -1,6 +1,7 @@
 #include "build-steps.h"
 #include "plan-page-frame.h"
 #include "plan-pages.h"
+#include "text-wrapping.h"
 
 namespace tc {
 
@@ -13,7 +14,7 @@ struct FramingLayout {
     const char* topKey;
     const char* isoKey;
     const char* notesHeading;
-    const std::vector<std::string_view>* notes;
+    const std::vector<PlanText>* notes;
     double lineStep;
 };
 
@@ -34,7 +35,7 @@ FramingLayout layoutOf(FramingPart part) {
 
 } // namespace
 
-PlanPage framingPage(FramingPart part, const PlanValues& values) {
+PlanPage framingPage(FramingPart part, const PlanValues& values, const TextMeasure& measure) {
     const FramingLayout layout = layoutOf(part);
     PlanPage page{layout.title, layout.subtitle, {}};
     PageWriter w(page.body);
@@ -44,9 +45,14 @@ PlanPage framingPage(FramingPart part, const PlanValues& values) {
     w.image(layout.isoKey, 316, 80, 260, 182);
     w.text(layout.notesHeading, 36, 286, FontFace::bold, 10, PLAN_BODY);
     double y = 300;
-    for (std::string& note : filledTexts(*layout.notes, values)) {
-        w.text(std::move(note), 42, y, FontFace::regular, 9, PLAN_BODY);
-        y += layout.lineStep;
+    // A note too long for the line goes on under itself, indented past the bullet.
+    for (const std::string& note : filledTexts(*layout.notes, values)) {
+        double x = 42;
+        for (std::string& line : wrapText(note, PLAN_RIGHT - x, FontFace::regular, 9, measure)) {
+            w.text(std::move(line), x, y, FontFace::regular, 9, PLAN_BODY);
+            y += layout.lineStep;
+            x = 50;
+        }
     }
     return page;
 }

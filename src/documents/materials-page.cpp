@@ -33,35 +33,38 @@ std::string countText(double count, std::string_view unit) {
     return text;
 }
 
-template <typename Line>
-std::vector<Entry> entriesOf(const LineMap<Line>& lines, std::string_view nameSuffix, std::string_view unit) {
+std::vector<Entry> entriesOf(const LineMap<EstimateLine>& lines, std::string_view unit) {
     std::vector<Entry> entries;
-    for (const auto& [label, line] : lines) {
-        std::string name = label;
-        name.append(nameSuffix);
-        entries.push_back({std::move(name), countText(line.count, unit)});
-    }
+    for (const auto& [label, line] : lines) entries.push_back({label, countText(line.count, unit)});
+    return entries;
+}
+
+std::vector<Entry> lumberEntries(const CompleteMaterials& complete) {
+    std::vector<Entry> entries;
+    for (const BoughtLine& line : complete.lumber)
+        entries.push_back({boughtLineItem(line), boughtLineQuantity(line)});
     return entries;
 }
 
 } // namespace
 
-PlanPage materialsPage(const std::optional<MaterialsEstimate>& estimate) {
+PlanPage materialsPage(const std::optional<PlanMaterials>& materials) {
     PlanPage page{"Materials List", "Free-tier estimate", {}};
     PageWriter w(page.body);
     w.text("Item", 36, 80, FontFace::bold, 11, PLAN_BODY);
     w.text("Quantity", QUANTITY_X, 80, FontFace::bold, 11, PLAN_BODY);
     w.line(36, 86, 576, 86, PLAN_MUTED);
-    if (!estimate) {
+    if (!materials) {
         w.text("Materials not available — open the design first.", 36, 98, FontFace::regular, 10, PLAN_MUTED);
         return page;
     }
+    const MaterialsEstimate* estimate = &materials->estimate;
     const Group groups[] = {
-        {"Lumber", entriesOf(estimate->lumber, " lumber", "pcs")},
-        {"Sheet Goods", entriesOf(estimate->sheets, "", "sheets")},
-        {"Roofing", entriesOf(estimate->roofing, "", "")},
-        {"Trim", entriesOf(estimate->trim, "", "")},
-        {"Hardware", entriesOf(estimate->hardware, "", "")},
+        {"Lumber", lumberEntries(materials->complete)},
+        {"Sheet Goods", entriesOf(estimate->sheets, "sheets")},
+        {"Roofing", entriesOf(estimate->roofing, "")},
+        {"Trim", entriesOf(estimate->trim, "")},
+        {"Hardware", entriesOf(estimate->hardware, "")},
     };
     double y = 98;
     for (const Group& group : groups) {

@@ -11,6 +11,8 @@ namespace {
 
 // Below this line the page leaves room for the footer: what would start lower is left out.
 constexpr double OPENINGS_BOTTOM = 712;
+// The complete list continues on a new page below this.
+constexpr double OPENINGS_LIST_BOTTOM = 740;
 
 std::string inches(double value) {
     std::string text = plainNumberText(value);
@@ -57,56 +59,96 @@ struct WallHeading {
     bool alongWidth; // south and north walls run the width, east and west the depth
 };
 
+// "3 openings are not listed here for lack of room; the complete build plan lists every opening."
+std::string notListedText(std::size_t count) {
+    std::string text = std::to_string(count);
+    text.append(count == 1 ? " opening is" : " openings are");
+    text.append(" not listed here for lack of room; the complete build plan lists every opening.");
+    return text;
+}
+
+std::vector<std::string> openingLinesOf(const ShedConfig& design, std::string_view wall) {
+    std::vector<std::string> lines;
+    for (const Json& entry : listAt(design, "DOORS"))
+        if (const DoorSpec door = readDoor(entry); door.wall == wall) lines.push_back(doorLine(door));
+    for (const Json& entry : listAt(design, "WINDOWS"))
+        if (const WindowSpec window = readWindow(entry); window.wall == wall)
+            lines.push_back(windowLine(window));
+    return lines;
+}
+
+constexpr WallHeading WALL_HEADINGS[] = {
+    {"south", "Front", true}, {"north", "Back", true}, {"east", "Right", false}, {"west", "Left", false}};
+
+std::string headingOf(const WallHeading& wall, const PlanValues& v) {
+    std::string heading = wall.label;
+    heading.append(" Wall — ");
+    heading.append(plainNumberText(wall.alongWidth ? v.width : v.depth));
+    heading.append("' × ");
+    heading.append(plainNumberText(v.wallHeight));
+    heading.push_back('\'');
+    return heading;
+}
+
 } // namespace
 
 PlanPage openingsPage(const ShedConfig& design, const PlanValues& v) {
     PlanPage page{"Openings by Wall", "Doors and windows", {}};
     PageWriter w(page.body);
     double y = 80;
+    std::size_t notListed = 0;
     bool full = false;
-    // Whether the next line fits at y; once one does not, the page is full.
-    auto room = [&] {
-        if (y > OPENINGS_BOTTOM) full = true;
-        return !full;
-    };
-    for (const WallHeading& wall :
-         {WallHeading{"south", "Front", true}, WallHeading{"north", "Back", true},
-          WallHeading{"east", "Right", false}, WallHeading{"west", "Left", false}}) {
-        if (!room()) break;
-        std::string heading = wall.label;
-        heading.append(" Wall — ");
-        heading.append(plainNumberText(wall.alongWidth ? v.width : v.depth));
-        heading.append("' × ");
-        heading.append(plainNumberText(v.wallHeight));
-        heading.push_back('\'');
-        w.text(std::move(heading), 36, y, FontFace::bold, 11, PLAN_BODY);
+    for (const WallHeading& wall : WALL_HEADINGS) {
+        const std::vector<std::string> lines = openingLinesOf(design, wall.wall);
+        // Once a line would start below the limit, the page is full: what is left is counted.
+        full = full || y > OPENINGS_BOTTOM;
+        if (full) {
+            notListed += lines.size();
+            continue;
+        }
+        w.text(headingOf(wall, v), 36, y, FontFace::bold, 11, PLAN_BODY);
         y += 14;
-
-        bool any = false;
-        for (const Json& entry : listAt(design, "DOORS")) {
-            const DoorSpec door = readDoor(entry);
-            if (door.wall != wall.wall) continue;
-            any = true;
-            if (!room()) break;
-            w.text(doorLine(door), 48, y, FontFace::regular, 9, PLAN_BODY);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (y > OPENINGS_BOTTOM) {
+                full = true;
+                notListed += lines.size() - i;
+                break;
+            }
+            w.text(lines[i], 48, y, FontFace::regular, 9, PLAN_BODY);
             y += 12;
         }
-        for (const Json& entry : listAt(design, "WINDOWS")) {
-            const WindowSpec window = readWindow(entry);
-            if (window.wall != wall.wall) continue;
-            any = true;
-            if (!room()) break;
-            w.text(windowLine(window), 48, y, FontFace::regular, 9, PLAN_BODY);
-            y += 12;
-        }
-        if (full) break;
-        if (!any) {
+        if (full) continue;
+        if (lines.empty()) {
             w.text("No openings.", 48, y, FontFace::regular, 9, PLAN_MUTED);
             y += 14;
         }
         y += 8;
     }
+    // Nothing is dropped silently. The line goes where the next one would have, above the footer.
+    if (notListed > 0) w.text(notListedText(notListed), 48, y, FontFace::regular, 9, PLAN_MUTED);
     return page;
+}
+
+std::vector<PlanPage> openingsListPages(const ShedConfig& design, const PlanValues& v) {
+    std::vector<PlanPage> pages;
+    double y = 0;
+    auto line = [&](std::string text, double x, FontFace face, double size, PageColour colour,
+                    double advance) {
+        if (pages.empty() || y > OPENINGS_LIST_BOTTOM) {
+            pages.push_back({"Openings (all)", "Every door and window by wall", {}});
+            y = 80;
+        }
+        PageWriter(pages.back().body).text(std::move(text), x, y, face, size, colour);
+        y += advance;
+    };
+    for (const WallHeading& wall : WALL_HEADINGS) {
+        const std::vector<std::string> lines = openingLinesOf(design, wall.wall);
+        line(headingOf(wall, v), 36, FontFace::bold, 11, PLAN_BODY, 14);
+        for (const std::string& text : lines) line(text, 48, FontFace::regular, 9, PLAN_BODY, 12);
+        if (lines.empty()) line("No openings.", 48, FontFace::regular, 9, PLAN_MUTED, 14);
+        y += 8;
+    }
+    return pages;
 }
 
 } // namespace tc

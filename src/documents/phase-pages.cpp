@@ -7,7 +7,7 @@ namespace tc {
 
 PlanPage phasePage(std::size_t index, const PlanValues& values, const TextMeasure& measure) {
     const BuildPhase& phase = BUILD_PHASES.at(index);
-    PlanPage page{std::string(phase.title), "Step ", {}};
+    PlanPage page{std::string(phaseTitle(phase, values)), "Step ", {}};
     page.subtitle.append(std::to_string(index + 1));
     page.subtitle.append(" of ");
     page.subtitle.append(std::to_string(BUILD_PHASES.size()));
@@ -16,9 +16,9 @@ PlanPage phasePage(std::size_t index, const PlanValues& values, const TextMeasur
     w.image(phase.imageKey, 36, 80, 540, 297);
     w.text("What to do", 36, 397, FontFace::bold, 11, PLAN_BODY);
     double y = 411;
-    for (std::string_view step : phase.steps) {
+    for (const std::string& step : filledTexts(phase.steps, values)) {
         std::string bulleted = "• ";
-        bulleted.append(fillPlaceholders(step, values));
+        bulleted.append(step);
         for (std::string& line : wrapText(bulleted, 528, FontFace::regular, 10, measure)) {
             w.text(std::move(line), 42, y, FontFace::regular, 10, PLAN_BODY);
             y += 13;

@@ -14,15 +14,19 @@ namespace tc {
 // The group switches a capture sets before it is taken.
 enum class CaptureGroups {
     asUser,     // the user's own switches
-    floorOnly,  // every group on, then only `floor` of floor, subfloor, walls and roof
-    wallsOnly,  // ... only `walls`
-    roofOnly,   // ... only `roof`
+    floorOnly,  // every group on, then only `floor` of floor, subfloor, walls and roof, and no doors or
+                // windows, which would hang in the air without their walls
+    wallsOnly,  // ... only `walls` (its doors and windows stay)
+    roofOnly,   // ... only `roof`, no doors or windows
     asPrevious, // none of its own: the switches the capture before it left
 };
 
 struct PlanCapture {
     std::string_view key; // the name the pages place it by: "iso", "front", ...
     ViewState view;       // framing view, the camera pose and switches of this capture
+    // The close-ups frame only what lies in this box round their detail (ft); the other views
+    // frame everything they show.
+    Bounds region{{-Bounds::INF, -Bounds::INF, -Bounds::INF}, {Bounds::INF, Bounds::INF, Bounds::INF}};
 };
 
 // The keys in capture order.
@@ -40,5 +44,15 @@ GroupSwitches captureGroupSwitches(CaptureGroups setting, const GroupSwitches& u
 // (walls only, eave keeping corner's switches); ridge looks at the ridge's front end (roof only).
 // `user` gives the switches and colour scheme the user has; its view mode and camera are ignored.
 std::vector<PlanCapture> planCaptures(const PlanValues& values, const ViewState& user);
+
+// What `capture` shows of `framed` (the design's framing result): the box of the layers its
+// switches show in the framing view, within its region. Empty when it shows nothing.
+Bounds captureSubject(const PlanCapture& capture, const FramingResult& framed, const ShedConfig& design);
+
+// `capture`'s pose moved along its own viewing direction, so that its subject fills an image of
+// `aspect` (width / height) without being cut off. The direction is the capture's own; a capture
+// that shows nothing keeps its pose.
+CameraPose framedCapturePose(const PlanCapture& capture, const FramingResult& framed,
+                             const ShedConfig& design, double aspect);
 
 } // namespace tc

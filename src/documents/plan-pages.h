@@ -3,6 +3,7 @@
 // corner of a US Letter page; images are placed by capture key (plan-captures.h).
 #pragma once
 
+#include "complete-materials.h"
 #include "cutting-plan.h"
 #include "page-model.h"
 #include "plan-values.h"
@@ -13,6 +14,12 @@
 #include <vector>
 
 namespace tc {
+
+// The takeoff and the complete list built on it (framing lumber as the cutting plan buys it).
+struct PlanMaterials {
+    MaterialsEstimate estimate;
+    CompleteMaterials complete;
+};
 
 struct PlanPage {
     std::string title;
@@ -27,29 +34,36 @@ PlanPage coverPage(const ShedConfig& design, const PlanValues& values);
 PlanPage elevationsPage();
 
 // Pages 3 to 5: a top view, an isometric view and the framing notes of the floor, the walls and
-// the roof.
+// the roof. A note wider than the page goes on in a second line.
 enum class FramingPart { floor, walls, roof };
-PlanPage framingPage(FramingPart part, const PlanValues& values);
+PlanPage framingPage(FramingPart part, const PlanValues& values, const TextMeasure& measure);
 
-// Page 6: the corner, eave and ridge views with their notes.
-PlanPage connectionsPage();
+// Page 6: the corner, eave and ridge (or, for a single slope, high wall) views with their notes.
+PlanPage connectionsPage(const PlanValues& values);
 
 // Page 7: each wall's doors and windows, south, north, east, west. Lines that would run below 712
-// points are left out with the walls after them.
+// points are left out with the walls after them, and a last line says how many openings are not
+// listed and that the complete plan lists them.
 PlanPage openingsPage(const ShedConfig& design, const PlanValues& values);
 
-// Page 8: the materials estimate in five groups, ending before the footer; without an estimate
-// (it could not be computed) a one-line message instead.
-PlanPage materialsPage(const std::optional<MaterialsEstimate>& estimate);
+// The complete plan's list of every opening, wall by wall as on page 7, on as many pages as needed.
+std::vector<PlanPage> openingsListPages(const ShedConfig& design, const PlanValues& values);
 
-// The priced takeoff: every line of the estimate with its quantity, unit price and cost, in the
-// five groups, continued on further pages as needed, then the estimated total.
-std::vector<PlanPage> pricedMaterialsPages(const MaterialsEstimate& estimate);
+// Page 8: the materials in five groups, the lumber as the cutting plan buys it, ending before the
+// footer; without materials (they could not be computed) a one-line message instead.
+PlanPage materialsPage(const std::optional<PlanMaterials>& materials);
+
+// The priced materials: the complete lumber and every other line of the estimate with its
+// quantity, unit price and cost, in the five groups, continued on further pages as needed, then
+// the complete total.
+std::vector<PlanPage> pricedMaterialsPages(const PlanMaterials& materials);
 
 // The cut list by size and mark, the cutting plan as a bar per board, and the plan's boards and
-// sheets priced, beside the estimate's total; continued on further pages as needed.
-std::vector<PlanPage> cutListPages(const CutList& list, const CuttingPlan& plan, const MaterialsEstimate& estimate,
-                                   const TextMeasure& measure);
+// sheets priced (`complete`'s lumber), beside the complete total; continued on further pages as
+// needed.
+std::vector<PlanPage> cutListPages(const CutList& list, const CuttingPlan& plan,
+                                   const CompleteMaterials& complete, const TextMeasure& measure);
+
 // Pages 9 to 17: build phase `index` (0 to 8) of BUILD_PHASES, its steps wrapped to the page.
 PlanPage phasePage(std::size_t index, const PlanValues& values, const TextMeasure& measure);
 

@@ -2,6 +2,7 @@
 // fallback.
 #pragma once
 
+#include "plan-framing.h"
 #include "shed-templates.h"
 
 #include <string>
@@ -19,12 +20,14 @@ struct PlanValues {
     double eaveOverhang = 1;   // ft
     double rakeOverhang = 0.5; // ft
     std::string name;          // NAME, or the default name "{W}x{D} Shed"
+    PlanFraming framing;       // what the engine frames for the design
 };
 
 // Reads the plan's values. A number that is missing, 0, not a number or beyond the design budget
 // takes the fallback above (the overhangs only when missing: 0 stays 0), as does a spacing below
 // the budget's smallest; a roof type that is not text, or empty, is "gable". Values within the
-// budget are taken as given, so the printed figures are the design's own.
+// budget are taken as given, so the printed figures are the design's own. The framing figures are
+// those of generateShed(design).
 PlanValues readPlanValues(const ShedConfig& design);
 
 // "gable" → "Gable": the first letter in upper case (ASCII letters only; the rest unchanged).

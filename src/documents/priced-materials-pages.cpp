@@ -39,19 +39,11 @@ std::string quantityText(double count, std::string_view unit) {
     return text;
 }
 
-std::vector<PricedRow> lumberRows(const LineMap<LumberLine>& lines) {
+std::vector<PricedRow> lumberRows(const CompleteMaterials& complete) {
     std::vector<PricedRow> rows;
-    for (const auto& [size, line] : lines) {
-        PricedRow row{size + " lumber", quantityText(line.count, "pcs"), "not in catalog", "—"};
-        if (line.pricing) {
-            row.item.append(" (");
-            row.item.append(plainNumberText(line.pricing->stdLength));
-            row.item.append("' boards)");
-            row.unitPrice = moneyText(line.pricing->unitCost);
-            row.cost = moneyText(line.pricing->totalCost);
-        }
-        rows.push_back(std::move(row));
-    }
+    for (const BoughtLine& line : complete.lumber)
+        rows.push_back({boughtLineItem(line), boughtLineQuantity(line), moneyText(line.unitPrice),
+                        moneyText(line.cost)});
     return rows;
 }
 
@@ -67,24 +59,29 @@ std::vector<PricedRow> lineRows(const LineMap<EstimateLine>& lines, std::string_
 // Writes rows page after page; a group title never stands alone at the foot of a page.
 class PricedPagesWriter {
   public:
-    std::vector<PlanPage> finish(const MaterialsEstimate& estimate) {
+    std::vector<PlanPage> finish(const PlanMaterials& materials) {
+        const MaterialsEstimate& estimate = materials.estimate;
         const PricedGroup groups[] = {
-            {"Lumber", lumberRows(estimate.lumber)},       {"Sheet Goods", lineRows(estimate.sheets, "sheets")},
-            {"Roofing", lineRows(estimate.roofing, "")},   {"Trim", lineRows(estimate.trim, "")},
+            {"Lumber", lumberRows(materials.complete)},
+            {"Sheet Goods", lineRows(estimate.sheets, "sheets")},
+            {"Roofing", lineRows(estimate.roofing, "")},
+            {"Trim", lineRows(estimate.trim, "")},
             {"Hardware", lineRows(estimate.hardware, "")},
         };
         newPage();
         for (const PricedGroup& group : groups) {
             if (group.rows.empty()) continue;
             if (y_ + 14 + 12 > PRICED_BOTTOM) newPage();
-            PageWriter(pages_.back().body).text(std::string(group.title), PLAN_LEFT, y_, FontFace::bold, 10, PLAN_ACCENT);
+            PageWriter(pages_.back().body)
+                .text(std::string(group.title), PLAN_LEFT, y_, FontFace::bold, 10, PLAN_ACCENT);
             y_ += 14;
             for (const PricedRow& row : group.rows) {
                 if (y_ > PRICED_BOTTOM) newPage();
                 PageWriter w(pages_.back().body);
                 w.text(row.item, PLAN_LEFT + 6, y_, FontFace::regular, 10, PLAN_BODY);
                 w.text(row.quantity, QUANTITY_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
-                w.text(row.unitPrice, UNIT_PRICE_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
+                w.text(row.unitPrice, UNIT_PRICE_RIGHT, y_, FontFace::regular, 10, PLAN_BODY,
+                       TextAlign::right);
                 w.text(row.cost, COST_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
                 y_ += 12;
             }
@@ -95,7 +92,8 @@ class PricedPagesWriter {
         w.line(PLAN_LEFT, y_, PLAN_RIGHT, y_, PLAN_MUTED);
         y_ += 16;
         w.text("Estimated total", PLAN_LEFT, y_, FontFace::bold, 11, PLAN_BODY);
-        w.text(moneyText(estimate.totalCost), COST_RIGHT, y_, FontFace::bold, 11, PLAN_BODY, TextAlign::right);
+        w.text(moneyText(materials.complete.totalCost), COST_RIGHT, y_, FontFace::bold, 11, PLAN_BODY,
+               TextAlign::right);
         y_ += 16;
         w.text("Catalog prices before tax and delivery; confirm them with your supplier.", PLAN_LEFT, y_,
                FontFace::regular, 9, PLAN_MUTED);
@@ -120,8 +118,8 @@ class PricedPagesWriter {
 
 } // namespace
 
-std::vector<PlanPage> pricedMaterialsPages(const MaterialsEstimate& estimate) {
-    return PricedPagesWriter().finish(estimate);
+std::vector<PlanPage> pricedMaterialsPages(const PlanMaterials& materials) {
+    return PricedPagesWriter().finish(materials);
 }
 
 } // namespace tc

@@ -14,7 +14,7 @@ namespace tc {
 namespace {
 
 constexpr double SIZE_X = 214, SPAN_X = 284, SHARE_X = 420, VERDICT_X = 526;
-constexpr double BOTTOM = 732;
+constexpr double CHECKS_BOTTOM = 732;
 
 PageColour verdictColour(Verdict verdict) {
     switch (verdict) {
@@ -93,7 +93,7 @@ PlanPage structurePage(const ShedConfig& design, const StructureLoads& loads, co
         w.text("To pass", PLAN_LEFT, y, FontFace::bold, 10, PLAN_ACCENT);
         y += 14;
         for (const std::string& fix : fixes) {
-            if (y > BOTTOM - 40) break;
+            if (y > CHECKS_BOTTOM - 40) break;
             w.text(fitText(fix, PLAN_RIGHT - PLAN_LEFT, FontFace::regular, 10, measure), PLAN_LEFT, y,
                    FontFace::regular, 10, PLAN_BODY);
             y += 13;

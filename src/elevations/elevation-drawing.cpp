@@ -118,6 +118,16 @@ std::string_view elevationKindName(ElevationKind kind) {
         return "marks";
     case ElevationKind::dimensions:
         return "dimensions";
+    case ElevationKind::skids:
+        return "skids";
+    case ElevationKind::rim_joists:
+        return "rim_joists";
+    case ElevationKind::floor_joists:
+        return "floor_joists";
+    case ElevationKind::gussets:
+        return "gussets";
+    case ElevationKind::rafter_ties:
+        return "rafter_ties";
     }
     return "dimensions";
 }
@@ -145,6 +155,16 @@ ElevationColour elevationColourOf(ElevationKind kind) {
         return {20, 20, 20};
     case ElevationKind::dimensions:
         return {90, 100, 110};
+    case ElevationKind::skids:
+        return {60, 110, 60};
+    case ElevationKind::rim_joists:
+        return {120, 72, 24};
+    case ElevationKind::floor_joists:
+        return {40, 40, 50};
+    case ElevationKind::gussets:
+        return {30, 90, 170};
+    case ElevationKind::rafter_ties:
+        return {170, 40, 40};
     }
     return {0, 0, 0};
 }

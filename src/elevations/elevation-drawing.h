@@ -24,13 +24,21 @@ enum class ElevationKind {
     rough_openings,
     marks,
     dimensions,
+    // The framing plans, seen from above.
+    skids,
+    rim_joists,
+    floor_joists,
+    gussets,
+    rafter_ties,
 };
 
-inline constexpr std::array<ElevationKind, 12> ELEVATION_KINDS = {
-    ElevationKind::plates,         ElevationKind::studs,       ElevationKind::king_studs,
-    ElevationKind::jack_studs,     ElevationKind::headers,     ElevationKind::cripples,
-    ElevationKind::sills,          ElevationKind::gable_studs, ElevationKind::rafters,
-    ElevationKind::rough_openings, ElevationKind::marks,       ElevationKind::dimensions,
+inline constexpr std::array<ElevationKind, 17> ELEVATION_KINDS = {
+    ElevationKind::skids,       ElevationKind::rim_joists,  ElevationKind::floor_joists,
+    ElevationKind::plates,      ElevationKind::studs,       ElevationKind::king_studs,
+    ElevationKind::jack_studs,  ElevationKind::headers,     ElevationKind::cripples,
+    ElevationKind::sills,       ElevationKind::gable_studs, ElevationKind::rafters,
+    ElevationKind::rafter_ties, ElevationKind::gussets,     ElevationKind::rough_openings,
+    ElevationKind::marks,       ElevationKind::dimensions,
 };
 
 // "plates", "studs" ... "gable_studs", "rafters", "rough_openings", "marks", "dimensions".

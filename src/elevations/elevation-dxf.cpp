@@ -12,16 +12,22 @@ namespace {
 int aciOf(ElevationKind kind) {
     switch (kind) {
     case ElevationKind::plates:
+    case ElevationKind::rim_joists:
         return 30; // orange-brown
+    case ElevationKind::skids:
+        return 3; // green
     case ElevationKind::studs:
     case ElevationKind::gable_studs:
+    case ElevationKind::floor_joists:
     case ElevationKind::marks:
         return 7; // black on white, white on black
     case ElevationKind::king_studs:
     case ElevationKind::jack_studs:
+    case ElevationKind::gussets:
         return 5; // blue
     case ElevationKind::headers:
     case ElevationKind::sills:
+    case ElevationKind::rafter_ties:
         return 1; // red
     case ElevationKind::cripples:
         return 6; // magenta

@@ -1,5 +1,6 @@
 #include "elevation-pages.h"
 
+#include "framing-plans.h"
 #include "plan-page-frame.h"
 
 #include <algorithm>
@@ -143,6 +144,13 @@ std::vector<PlanPage> elevationPlanPages(const ShedConfig& config) {
     std::vector<PlanPage> pages;
     for (const ElevationDrawing& drawing : framingElevations(config))
         pages.push_back(elevationPlanPage(drawing));
+    return pages;
+}
+
+std::vector<PlanPage> framingPlanPages(const ShedConfig& config) {
+    std::vector<PlanPage> pages;
+    for (const ElevationDrawing& drawing : {floorFramingPlan(config), roofFramingPlan(config)})
+        if (!drawing.outlines.empty()) pages.push_back(elevationPlanPage(drawing));
     return pages;
 }
 

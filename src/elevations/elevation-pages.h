@@ -21,4 +21,8 @@ Page elevationPage(const ElevationDrawing& drawing);
 std::vector<PlanPage> elevationPlanPages(const ShedConfig& config);
 std::vector<Page> elevationPages(const ShedConfig& config);
 
+// The floor and the roof framing plans (framing-plans.h), one page each; a design without a roof
+// has the floor plan only.
+std::vector<PlanPage> framingPlanPages(const ShedConfig& config);
+
 } // namespace tc

@@ -12,8 +12,6 @@ namespace tc {
 
 namespace {
 
-constexpr double EPS_IN = 0.01;                   // float geometry against exact positions
-constexpr double TEXTS_PER_SIDE = 64;             // the longer side of a view spans this many text heights
 constexpr double STUD_FT = 1.5 / INCHES_PER_FOOT; // a plate's thickness
 constexpr double EPS_FT = EPS_IN / INCHES_PER_FOOT;
 
@@ -120,22 +118,6 @@ struct MarkPlacer {
     }
 };
 
-// The cut list's entry for one piece: the piece listed alone describes its stock, length and cut
-// exactly as its group in the whole list does.
-const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
-    const CutList alone = cutListOf({piece});
-    const CutPiece& own = alone.pieces.front();
-    for (const CutPiece& c : list.pieces)
-        if (c.layer == own.layer && c.size == own.size && c.lengthIn == own.lengthIn &&
-            c.widthIn == own.widthIn && c.cut == own.cut)
-            return &c;
-    return nullptr;
-}
-
-std::string inchText(double inches) {
-    return inchesText(inches) + "\"";
-}
-
 // A rough opening: the clear space between the jack studs under one header, from the sill below
 // it (a window) or the floor (a door, whose bottom plate is cut out).
 struct RoughOpening {
@@ -205,6 +187,18 @@ std::vector<const ShedPiece*> piecesOf(const std::vector<ShedPiece>& pieces, Ele
 }
 
 } // namespace
+
+// The piece listed alone describes its stock, length and cut exactly as its group in the whole
+// list does.
+const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
+    const CutList alone = cutListOf({piece});
+    const CutPiece& own = alone.pieces.front();
+    for (const CutPiece& c : list.pieces)
+        if (c.layer == own.layer && c.size == own.size && c.lengthIn == own.lengthIn &&
+            c.widthIn == own.widthIn && c.cut == own.cut)
+            return &c;
+    return nullptr;
+}
 
 std::optional<ElevationView> elevationViewNamed(std::string_view name) {
     constexpr std::string_view GABLE = "-gable";

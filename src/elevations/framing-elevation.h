@@ -13,6 +13,15 @@
 
 namespace tc {
 
+// Shared by the elevations and the framing plans.
+inline constexpr double EPS_IN = 0.01;        // in: float geometry against exact positions
+inline constexpr double TEXTS_PER_SIDE = 64; // the longer side of a view spans this many text heights
+
+// A length in inches as the cut list writes it, with the inch mark: "85 1/2\"".
+inline std::string inchText(double inches) {
+    return inchesText(inches) + "\"";
+}
+
 // A wall by its engine name ("south", "north", "west", "east"), or the gable over it.
 struct ElevationView {
     std::string_view wall;
@@ -38,5 +47,9 @@ std::vector<ElevationDrawing> framingElevations(const ShedConfig& config);
 // for callers drawing every view at once.
 ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<ShedPiece>& pieces,
                                   const CutList& list, ElevationView view);
+
+// The cut list's group of one placed piece, or nullptr when `list` (made from the same pieces) has
+// none: the mark a drawing writes on it.
+const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list);
 
 } // namespace tc

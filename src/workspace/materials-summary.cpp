@@ -4,10 +4,11 @@
 
 namespace tc {
 
-std::vector<MaterialsRow> materialsSummaryRows(const MaterialsEstimate& estimate) {
+std::vector<MaterialsRow> materialsSummaryRows(const MaterialsEstimate& estimate,
+                                               const CompleteMaterials& complete) {
     std::vector<MaterialsRow> rows;
-    for (const auto& [size, line] : estimate.lumber)
-        rows.push_back({size + " lumber", jsNumberText(line.count) + " pcs"});
+    for (const BoughtLine& line : complete.lumber)
+        rows.push_back({boughtLineItem(line), boughtLineQuantity(line)});
     for (const auto& [name, line] : estimate.sheets)
         rows.push_back({name, jsNumberText(line.count) + " sheets"});
     for (const auto* map : {&estimate.roofing, &estimate.trim, &estimate.hardware})
@@ -20,11 +21,23 @@ void MaterialsSummary::designChanged(std::vector<MemberRecord> members, const Sh
     design_ = design;
     hasDesign_ = true;
     estimate_.reset();
+    complete_.reset();
 }
 
 const MaterialsEstimate& MaterialsSummary::estimate() {
     if (!estimate_) estimate_ = estimateMaterials(members_, design_);
     return *estimate_;
+}
+
+const CompleteMaterials& MaterialsSummary::complete() {
+    if (!complete_) {
+        // Before the first rebuild there is no framing to buy lumber for.
+        if (hasDesign_)
+            complete_ = completeMaterialsOf(design_, estimate());
+        else
+            complete_ = completeMaterials(estimate(), CuttingPlan{});
+    }
+    return *complete_;
 }
 
 } // namespace tc

@@ -3,6 +3,7 @@
 // slider step never pays for an estimate nobody sees.
 #pragma once
 
+#include "complete-materials.h"
 #include "shed-materials.h"
 
 #include <optional>
@@ -17,9 +18,11 @@ struct MaterialsRow {
     bool operator==(const MaterialsRow&) const = default;
 };
 
-// The table rows in display order: each lumber size ("2x4 lumber", "38 pcs"), each sheet good
-// ("12 sheets"), then roofing, trim and hardware with their bare counts.
-std::vector<MaterialsRow> materialsSummaryRows(const MaterialsEstimate& estimate);
+// The table rows in display order: the lumber as the cutting plan buys it ("2x4 lumber (8'
+// boards)", "38 pcs"), each sheet good ("12 sheets"), then roofing, trim and hardware with their
+// bare counts.
+std::vector<MaterialsRow> materialsSummaryRows(const MaterialsEstimate& estimate,
+                                               const CompleteMaterials& complete);
 
 class MaterialsSummary {
   public:
@@ -31,13 +34,16 @@ class MaterialsSummary {
     // The estimate of the last rebuild, computed now if it is out of date. Before the first
     // rebuild it is the estimate of an empty member list for the defaults.
     const MaterialsEstimate& estimate();
-    std::vector<MaterialsRow> rows() { return materialsSummaryRows(estimate()); }
+    // The estimate completed with the framing lumber of the design, computed now if out of date.
+    const CompleteMaterials& complete();
+    std::vector<MaterialsRow> rows() { return materialsSummaryRows(estimate(), complete()); }
 
   private:
     std::vector<MemberRecord> members_;
     ShedConfig design_ = DEFAULTS;
     bool hasDesign_ = false;
     std::optional<MaterialsEstimate> estimate_;
+    std::optional<CompleteMaterials> complete_;
 };
 
 } // namespace tc

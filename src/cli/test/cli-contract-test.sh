@@ -108,11 +108,14 @@ grep -q '"EXTRA": "kept"' "$tmp/out" || fail "extra key dropped"
 "$cli" generate --obj "$tmp/shed.obj" >"$tmp/out" || fail "generate failed"
 grep -q '^g skids$' "$tmp/shed.obj" || fail "OBJ has no skids group"
 
-# The defaults' estimate, sections in display order.
+# The defaults' estimate, sections in display order, then the complete list: the framing lumber
+# as the cutting plan buys it ($1,121.78) and the total with it.
 "$cli" estimate >"$tmp/out" || fail "estimate failed"
 sections=$(grep -oE '^  "[a-zA-Z]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
-[[ "$sections" == "lumber sheets roofing trim hardware totalCost " ]] || fail "estimate sections: $sections"
-grep -q '^  "totalCost": 1738.86$' "$tmp/out" || fail "estimate total is not 1738.86"
+[[ "$sections" == "lumber sheets roofing trim hardware totalCost complete " ]] || fail "estimate sections: $sections"
+grep -q '^  "totalCost": 1738.86,$' "$tmp/out" || fail "estimate total is not 1738.86"
+grep -q '^    "lumberCost": 1121.78,$' "$tmp/out" || fail "complete lumber cost is not 1121.78"
+grep -q '^    "totalCost": 2615.92$' "$tmp/out" || fail "complete total is not 2615.92"
 
 # Structure checks: the loads assumed and a check per member group; the defaults pass at the
 # default 30 psf and a heavy snow fails one member with a fix; a 16 ft shed's 2x4 rafters don't pass.

@@ -1,6 +1,7 @@
 #include "pdf-writer.h"
 
 #include "haru-document.h"
+#include "image-slots.h"
 #include "win-ansi.h"
 
 #include <map>
@@ -62,7 +63,9 @@ class PageDrawer {
     }
 
     void operator()(const DrawImage& i) {
-        HPDF_Image image = imageNamed(i.key);
+        // The image made for this box, or else one image of the key for every box.
+        HPDF_Image image = imageNamed(imageSlotName(i));
+        if (!image) image = imageNamed(i.key);
         if (!image) {
             (*this)(FillRect{i.x, i.y, i.width, i.height, MISSING_IMAGE});
             return;

@@ -34,7 +34,8 @@ void addWarning(std::string& warnings, std::string_view warning) {
 }
 
 // The document's bytes with the date's warning, if any, carried into `pdf`.
-void writeDocument(BuildPlanPdf& pdf, const PlanDocument& document, const PlanImages& images, const PlanDate& date) {
+void writeDocument(BuildPlanPdf& pdf, const PlanDocument& document, const PlanImages& images,
+                   const PlanDate& date) {
     PdfMetadata metadata;
     metadata.created = date.fixed ? *date.fixed : std::time(nullptr);
     PdfBytes written = writePlanPdf(document, images, metadata);
@@ -42,13 +43,15 @@ void writeDocument(BuildPlanPdf& pdf, const PlanDocument& document, const PlanIm
     pdf.error = std::move(written.error);
 }
 
-// The plan's fourteen views of the design, or why they could not be drawn.
-CaptureImages renderViews(OffscreenRenderer& renderer, const FramingResult& framed, const ShedConfig& design,
-                          const ViewState& view, QSize viewPixels) {
+// The views `document` places, each framed for its box, or why they could not be drawn.
+CaptureImages renderViews(OffscreenRenderer& renderer, const PlanDocument& document,
+                          const FramingResult& framed, const ShedConfig& design, const ViewState& view,
+                          QSize viewPixels) {
     if (viewPixels.isEmpty()) return {{}, "cannot render the views: the 3D view has no size"};
     renderer.setModel(framed, design);
     renderer.setSelectionOutline(std::nullopt);
-    return renderPlanCaptures(renderer, planCaptures(readPlanValues(design), view), viewPixels);
+    const std::vector<PlanCapture> captures = planCaptures(readPlanValues(design), view);
+    return renderPlanCaptures(renderer, planShots(document, captures, framed, design, viewPixels));
 }
 
 } // namespace
@@ -59,14 +62,15 @@ BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design,
     const PlanDate date = planDate();
     if (!date.warning.empty()) addWarning(pdf.warning, date.warning);
     const FramingResult framed = generateShed(design);
-    CaptureImages captures = renderViews(renderer, framed, design, view, viewPixels);
+    const std::optional<MaterialsEstimate> estimate = estimateOrNothing(framed, design);
+    const PlanDocument document = composeBuildPlan(design, estimate, date.text, haruTextMeasure());
+    CaptureImages captures = renderViews(renderer, document, framed, design, view, viewPixels);
     if (!captures.error.empty()) {
         pdf.error = std::move(captures.error);
         return pdf;
     }
-    const std::optional<MaterialsEstimate> estimate = estimateOrNothing(framed, design);
     if (!estimate) addWarning(pdf.warning, "the materials list could not be computed");
-    writeDocument(pdf, composeBuildPlan(design, estimate, date.text, haruTextMeasure()), captures.images, date);
+    writeDocument(pdf, document, captures.images, date);
     return pdf;
 }
 
@@ -80,15 +84,18 @@ BuildPlanPdf buildPricedPlanPdf(OffscreenRenderer* renderer, const ShedConfig& d
         pdf.error = "the materials list could not be computed";
         return pdf;
     }
+    // The framing drawn as vectors: the walls' elevations, then the floor and roof framing plans.
+    std::vector<PlanPage> drawings = elevationPlanPages(design);
+    for (PlanPage& page : framingPlanPages(design)) drawings.push_back(std::move(page));
+    const PlanDocument document =
+        composePricedBuildPlan(design, *estimate, std::move(drawings), date.text, haruTextMeasure());
     CaptureImages captures;
-    if (renderer) captures = renderViews(*renderer, framed, design, ViewState{}, viewPixels);
+    if (renderer) captures = renderViews(*renderer, document, framed, design, ViewState{}, viewPixels);
     if (!renderer || !captures.error.empty()) {
         addWarning(pdf.warning, renderer ? captures.error : "the views were not drawn: no OpenGL display");
         captures.images.clear();
     }
-    writeDocument(pdf,
-                  composePricedBuildPlan(design, *estimate, elevationPlanPages(design), date.text, haruTextMeasure()),
-                  captures.images, date);
+    writeDocument(pdf, document, captures.images, date);
     return pdf;
 }
 
@@ -123,6 +130,13 @@ BuildPlanResult exportShedPdf(const ShedConfig& design, const ViewState& view, Q
         return {std::move(error), {}};
     }
     return exportShedPdf(renderer, design, view, viewPixels, path);
+}
+
+BuildPlanResult exportCompletePlan(const ShedConfig& design, QSize viewPixels, const std::string& path) {
+    OffscreenRenderer renderer(PLAN_TEXTURE_SEED);
+    BuildPlanPdf pdf = buildPricedPlanPdf(renderer.error().empty() ? &renderer : nullptr, design, viewPixels);
+    if (!pdf.error.empty()) return {std::move(pdf.error), std::move(pdf.warning)};
+    return {writeFileReplacing(path, pdf.bytes), std::move(pdf.warning)};
 }
 
 } // namespace tc

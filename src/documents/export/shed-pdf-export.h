@@ -60,4 +60,9 @@ BuildPlanResult exportShedPdf(OffscreenRenderer& renderer, const ShedConfig& des
 BuildPlanResult exportShedPdf(const ShedConfig& design, const ViewState& view, QSize viewPixels,
                               const std::string& path);
 
+// The complete plan (buildPricedPlanPdf) made here, offline, with an offscreen renderer of its own,
+// and written to `path` all or nothing. Without OpenGL the views are grey boxes and the result
+// carries the warning; a file that cannot be written gives "cannot write {path}: {reason}".
+BuildPlanResult exportCompletePlan(const ShedConfig& design, QSize viewPixels, const std::string& path);
+
 } // namespace tc

@@ -3,6 +3,7 @@
 // character), so wrapping and shortening are worked out by hand.
 #include "build-plan.h"
 #include "build-steps.h"
+#include "complete-materials.h"
 #include "fake-measure.h"
 #include "page-inspection.h"
 #include "plan-page-frame.h"
@@ -198,7 +199,7 @@ TEST(FramingPages, TopAndIsometricViewsOverTheNotes) {
     const struct {
         std::size_t page;
         const char *caption, *top, *iso, *heading;
-        const std::vector<std::string_view>* notes;
+        const std::vector<PlanText>* notes;
         double step;
     } cases[] = {
         {2, "Top View", "floorTop", "floorIso", "Floor Framing Notes", &FLOOR_FRAMING_NOTES, 13},
@@ -229,14 +230,20 @@ TEST(ConnectionsPage, CornerAndEaveColumnsThenTheRidgeBelowTheLongerColumn) {
     expectPlaced(page, "Wall-to-Roof (Eave)", {316, 80, FontFace::bold, 10, PLAN_BODY});
     expectImage(page, "corner", {"corner", 36, 86, 260, 221});
     expectImage(page, "eave", {"eave", 316, 86, 260, 221});
-    for (std::size_t i = 0; i < CORNER_DETAIL_NOTES.size(); ++i) {
-        expectPlaced(page, CORNER_DETAIL_NOTES[i], {36, 319 + 11.0 * i, FontFace::regular, 8, PLAN_BODY});
-        expectPlaced(page, EAVE_DETAIL_NOTES[i], {316, 319 + 11.0 * i, FontFace::regular, 8, PLAN_BODY});
+    const PlanValues values = readPlanValues(mergeConfig(nullptr));
+    const auto corner = filledTexts(CORNER_DETAIL_NOTES, values),
+               eave = filledTexts(EAVE_DETAIL_NOTES, values);
+    ASSERT_EQ(corner.size(), 5u);
+    ASSERT_EQ(eave.size(), 5u);
+    for (std::size_t i = 0; i < corner.size(); ++i) {
+        expectPlaced(page, corner[i], {36, 319 + 11.0 * i, FontFace::regular, 8, PLAN_BODY});
+        expectPlaced(page, eave[i], {316, 319 + 11.0 * i, FontFace::regular, 8, PLAN_BODY});
     }
     expectPlaced(page, "Ridge / Peak Detail", {36, 388, FontFace::bold, 10, PLAN_BODY});
     expectImage(page, "ridge", {"ridge", 36, 394, 540, 140});
-    for (std::size_t i = 0; i < RIDGE_DETAIL_NOTES.size(); ++i)
-        expectPlaced(page, RIDGE_DETAIL_NOTES[i], {36, 544 + 11.0 * i, FontFace::regular, 8, PLAN_BODY});
+    const auto ridge = filledTexts(RIDGE_DETAIL_NOTES, values);
+    for (std::size_t i = 0; i < ridge.size(); ++i)
+        expectPlaced(page, ridge[i], {36, 544 + 11.0 * i, FontFace::regular, 8, PLAN_BODY});
 }
 
 // The body texts of the openings page (header and footer left out) as "y: text".
@@ -327,7 +334,55 @@ TEST(OpeningsPage, WallsAndLinesThatWouldRunPastTheBottomLimitAreLeftOut) {
     // A wall with more openings than the page holds stops at the limit too, clear of the footer.
     lines = openingLines(mergeConfig({{"DOORS", Json::array()}, {"WINDOWS", windows("east", 80)}}));
     EXPECT_EQ(lines.front(), "80: Front Wall — 10' × 7.5'");
-    EXPECT_TRUE(lines.back().starts_with("706: • Window")) << lines.back();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[lines.size() - 2].starts_with("706: • Window")) << lines[lines.size() - 2];
+}
+
+// Openings that do not fit are counted, never dropped silently, and the complete plan lists all.
+TEST(OpeningsPage, OpeningsLeftOutAreCountedAndTheCompletePlanListsThemAll) {
+    auto windows = [](const char* wall, int count) {
+        Json list = Json::array();
+        for (int i = 0; i < count; ++i) list.push_back({{"wall", wall}});
+        return list;
+    };
+    const Json door = Json::array({{{"wall", "west"}}});
+    struct Case {
+        const char* name;
+        Json doors, windows;
+        std::string last; // the page's last body line
+    };
+    const Case cases[] = {
+        {"everything fits", door, windows("south", 3), "224: • Door — 36\" × 72\" (single), 50% from start"},
+        // The front wall fills the page: the left wall's door is not lost without a word.
+        {"45 windows on the front wall", door, windows("south", 45),
+         "714: 1 opening is not listed here for lack of room; the complete build plan lists every opening."},
+        {"one line short", Json::array(), windows("east", 47),
+         "718: 1 opening is not listed here for lack of room; the complete build plan lists every opening."},
+        {"eight lines short", door, windows("east", 53),
+         "718: 8 openings are not listed here for lack of room; the complete build plan lists every "
+         "opening."},
+        {"only walls without openings left out", Json::array(), windows("south", 50), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShedConfig design = mergeConfig({{"DOORS", c.doors}, {"WINDOWS", c.windows}});
+        const auto lines = openingLines(design);
+        if (!c.last.empty()) {
+            EXPECT_EQ(lines.back(), c.last);
+        }
+        const bool counted = c.last.find("not listed") != std::string::npos;
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("not listed") != std::string::npos; }),
+            counted ? 1 : 0);
+        // The complete plan's own list holds every opening.
+        std::size_t listed = 0;
+        for (const PlanPage& page : openingsListPages(design, readPlanValues(design)))
+            for (const DrawText& t : textsOf(page.body)) {
+                if (t.text.starts_with("• ")) ++listed;
+            }
+        EXPECT_EQ(listed, c.doors.size() + c.windows.size());
+    }
 }
 
 MaterialsEstimate handMadeEstimate() {
@@ -339,46 +394,68 @@ MaterialsEstimate handMadeEstimate() {
     return e;
 }
 
+// The lumber is the design's framing as the cutting plan buys it; the other groups are the
+// takeoff's.
 TEST(MaterialsPage, GroupsInOrderWithTheirUnitsAndEmptyGroupsSkipped) {
-    const Page page = compose(mergeConfig(nullptr), handMadeEstimate()).pages[7];
+    const ShedConfig design = mergeConfig(nullptr);
+    const MaterialsEstimate estimate = handMadeEstimate();
+    const Page page = compose(design, estimate).pages[7];
     expectPlaced(page, "Item", {36, 80, FontFace::bold, 11, PLAN_BODY});
     expectPlaced(page, "Quantity", {496, 80, FontFace::bold, 11, PLAN_BODY});
     EXPECT_EQ(test::opsOf<StrokeLine>(page), (std::vector<StrokeLine>{{36, 86, 576, 86, PLAN_MUTED}}));
+    expectPlaced(page, "Lumber", {36, 98, FontFace::bold, 10, PLAN_ACCENT});
+    const CompleteMaterials complete = completeMaterialsOf(design, estimate);
+    ASSERT_FALSE(complete.lumber.empty());
+    double y = 112;
+    for (const BoughtLine& line : complete.lumber) {
+        expectPlaced(page, boughtLineItem(line), {42, y, FontFace::regular, 10, PLAN_BODY});
+        const auto texts = textsOf(page);
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const DrawText& t) {
+            return t.text == boughtLineQuantity(line) && t.x == 496 && t.y == y;
+        })) << boughtLineItem(line);
+        y += 12;
+    }
+    EXPECT_FALSE(hasText(page, "2x4 lumber"))
+        << "the takeoff's own lumber lines give way to the boards bought";
+    y += 6;
     const struct {
         const char* text;
-        double x, y;
+        double x, dy;
         FontFace face;
         PageColour colour;
     } want[] = {
-        {"Lumber", 36, 98, FontFace::bold, PLAN_ACCENT},
-        {"2x4 lumber", 42, 112, FontFace::regular, PLAN_BODY},
-        {"40 pcs", 496, 112, FontFace::regular, PLAN_BODY},
-        {"Sheet Goods", 36, 130, FontFace::bold, PLAN_ACCENT},
-        {"Siding (T1-11)", 42, 144, FontFace::regular, PLAN_BODY},
-        {"13 sheets", 496, 144, FontFace::regular, PLAN_BODY},
-        {"Trim", 36, 162, FontFace::bold, PLAN_ACCENT},
-        {"Fascia 1x8x16", 42, 176, FontFace::regular, PLAN_BODY},
-        {"4", 496, 176, FontFace::regular, PLAN_BODY},
-        {"Hardware", 36, 194, FontFace::bold, PLAN_ACCENT},
-        {"Nails (5 lb)", 42, 208, FontFace::regular, PLAN_BODY},
-        {"2", 496, 208, FontFace::regular, PLAN_BODY},
+        {"Sheet Goods", 36, 0, FontFace::bold, PLAN_ACCENT},
+        {"Siding (T1-11)", 42, 14, FontFace::regular, PLAN_BODY},
+        {"13 sheets", 496, 14, FontFace::regular, PLAN_BODY},
+        {"Trim", 36, 32, FontFace::bold, PLAN_ACCENT},
+        {"Fascia 1x8x16", 42, 46, FontFace::regular, PLAN_BODY},
+        {"4", 496, 46, FontFace::regular, PLAN_BODY},
+        {"Hardware", 36, 64, FontFace::bold, PLAN_ACCENT},
+        {"Nails (5 lb)", 42, 78, FontFace::regular, PLAN_BODY},
+        {"2", 496, 78, FontFace::regular, PLAN_BODY},
     };
-    for (const auto& w : want) expectPlaced(page, w.text, {w.x, w.y, w.face, 10, w.colour});
+    for (const auto& w : want) expectPlaced(page, w.text, {w.x, y + w.dy, w.face, 10, w.colour});
     EXPECT_FALSE(hasText(page, "Roofing"));
 }
 
 TEST(MaterialsPage, ALongEstimateEndsAtTheBottomLimit) {
     MaterialsEstimate e;
-    for (int i = 0; i < 100; ++i) e.lumber["size " + std::to_string(i)].count = i;
-    e.hardware["Nails"].count = 1;
-    const Page page = compose(mergeConfig(nullptr), e).pages[7];
+    for (int i = 0; i < 100; ++i) e.hardware["item " + std::to_string(i)].count = i;
+    e.roofing["Shingles"].count = 1;
+    const ShedConfig design = mergeConfig({{"DOORS", Json::array()}});
+    const std::size_t lumberLines = completeMaterialsOf(design, e).lumber.size();
+    const Page page = compose(design, e).pages[7];
     const auto texts = textsOf(page);
     double lowest = 0;
     for (std::size_t i = 3; i + 3 < texts.size(); ++i) lowest = std::max(lowest, texts[i].y);
-    EXPECT_EQ(lowest, 724); // entries every 12 from 112; the next would start at 736
-    EXPECT_TRUE(hasText(page, "size 51 lumber"));
-    EXPECT_FALSE(hasText(page, "size 52 lumber"));
-    EXPECT_FALSE(hasText(page, "Hardware"));
+    // Lumber from 112, Roofing's title and line, then Hardware's title and lines every 12 to the
+    // last that starts at or above 732.
+    const double firstItem = 112 + 12.0 * lumberLines + 6 + 14 + 12 + 6 + 14;
+    const int lastItem = static_cast<int>((732 - firstItem) / 12);
+    EXPECT_EQ(lowest, firstItem + 12.0 * lastItem);
+    EXPECT_LE(lowest, 732);
+    EXPECT_TRUE(hasText(page, "item " + std::to_string(lastItem)));
+    EXPECT_FALSE(hasText(page, "item " + std::to_string(lastItem + 1)));
 }
 
 TEST(MaterialsPage, AnEstimateThatCouldNotBeComputedLeavesAMessage) {

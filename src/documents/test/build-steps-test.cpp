@@ -1,187 +1,440 @@
 #include "build-steps.h"
 
+#include "cut-list.h"
+#include "shed-pieces.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace tc {
 namespace {
 
-// The worked example: 10 by 16, 16" studs, 24" rafters, pitch 5, 7.5-foot walls.
-const ShedConfig EXAMPLE = mergeConfig({{"WIDTH", 10},
-                                        {"DEPTH", 16},
-                                        {"WALL_HEIGHT", 7.5},
-                                        {"ROOF_PITCH", 5},
-                                        {"STUD_SPACING", 16},
-                                        {"RAFTER_SPACING", 24}});
-
-std::vector<std::string> filled(const std::vector<std::string_view>& texts, const ShedConfig& design) {
-    return filledTexts(texts, readPlanValues(design));
+// A function, not a constant: the templates are another file's statics.
+ShedConfig leanTo() {
+    return mergeConfig(findTemplate("lean-to")->defaults);
 }
 
-std::vector<std::string> phaseSteps(std::size_t phase, const ShedConfig& design) {
-    return filledTexts(BUILD_PHASES[phase].steps, readPlanValues(design));
+// Every table filled for one design, keyed as the tables below.
+std::map<std::string, std::vector<std::string>> textsOf(const ShedConfig& design) {
+    const PlanValues v = readPlanValues(design);
+    std::map<std::string, std::vector<std::string>> texts = {
+        {"FLOOR", filledTexts(FLOOR_FRAMING_NOTES, v)}, {"WALL", filledTexts(WALL_FRAMING_NOTES, v)},
+        {"ROOF", filledTexts(ROOF_FRAMING_NOTES, v)},   {"CORNER", filledTexts(CORNER_DETAIL_NOTES, v)},
+        {"EAVE", filledTexts(EAVE_DETAIL_NOTES, v)},    {"RIDGE", filledTexts(RIDGE_DETAIL_NOTES, v)},
+    };
+    for (std::size_t i = 0; i < BUILD_PHASES.size(); ++i)
+        texts["PHASE" + std::to_string(i)] = filledTexts(BUILD_PHASES[i].steps, v);
+    return texts;
 }
 
-TEST(BuildSteps, TheWorkedExamplePrintsItsCountsAndRafterFigures) {
-    struct Case {
-        std::vector<std::string> texts;
-        std::size_t line;
-        std::string want;
-    };
-    const Case cases[] = {
-        {filled(FLOOR_FRAMING_NOTES, EXAMPLE), 0,
-         "• 3x pressure-treated 4x6 skids — runs full 16' length, set on level gravel pads"},
-        {filled(FLOOR_FRAMING_NOTES, EXAMPLE), 1,
-         "• 13x 2x6 floor joists — perpendicular to skids, 16\" O.C."},
-        {filled(WALL_FRAMING_NOTES, EXAMPLE), 2, "• Studs: 2x4 @ 16\" O.C., 85.5\" precut length (typ)"},
-        {filled(WALL_FRAMING_NOTES, EXAMPLE), 3, "• Front/Back walls: ~9 studs each (before opening cuts)"},
-        {filled(WALL_FRAMING_NOTES, EXAMPLE), 4, "• Left/Right walls: ~13 studs each"},
-        {filled(WALL_FRAMING_NOTES, EXAMPLE), 8,
-         "• Cripples: short studs above headers and below window sills @ 16\" O.C."},
-        {filled(ROOF_FRAMING_NOTES, EXAMPLE), 0, "• Roof type: Gable"},
-        {filled(ROOF_FRAMING_NOTES, EXAMPLE), 1, "• Roof pitch: 5/12 (22.6°)"},
-        {filled(ROOF_FRAMING_NOTES, EXAMPLE), 2, "• Rafter spacing: 24\" O.C."},
-        {filled(ROOF_FRAMING_NOTES, EXAMPLE), 3, "• ~9 rafter pairs needed (each pair = 2x rafters)"},
-        {filled(ROOF_FRAMING_NOTES, EXAMPLE), 4,
-         "• Rafter run: 5.0'  rise: 2.1'  length: 5.4' (theoretical)"},
-        {filled(ROOF_FRAMING_NOTES, EXAMPLE), 6,
-         "• Ridge board: 2x6 (matches rafter depth) running full 16' length"},
-        {filled(ROOF_FRAMING_NOTES, EXAMPLE), 8, "• Eave overhang: 1'  Rake overhang: 0.5'"},
-        {phaseSteps(0, EXAMPLE), 1, "Set 3 pressure-treated 4x6 skids on level gravel pads."},
-        {phaseSteps(0, EXAMPLE), 3, "Skids run the full 16' length (long axis of the shed)."},
-        {phaseSteps(1, EXAMPLE), 0, "Build the floor box: 2x rim joists + 13 floor joists @ 16\" O.C."},
-        {phaseSteps(2, EXAMPLE), 0, "Cut all studs to 86\" precut length (accounts for plates)."},
-        {phaseSteps(5, EXAMPLE), 0, "Cut 9 rafter pairs at 5/12 pitch with bird's-mouth seats."},
-        {phaseSteps(5, EXAMPLE), 2, "Fill in remaining rafters @ 24\" O.C."},
-    };
-    for (const Case& c : cases) {
-        ASSERT_LT(c.line, c.texts.size()) << c.want;
-        EXPECT_EQ(c.texts[c.line], c.want);
+struct TableTexts {
+    const char* table;
+    std::vector<std::string> texts;
+};
+
+// The defaults (10' x 16', 7.5' walls, 5/12, a 36" door): 3 skids, 11 joists of 2x8, 17 rafter pairs
+// meeting on gussets, rafter ties and lookouts, studs cut to 85 1/2" as the cut list cuts them.
+const std::vector<TableTexts> GABLE_TEXTS = {
+    {"FLOOR",
+     {
+         R"~(• 3x pressure-treated 4x6 skids, 190 1/2" — runs full 16' length, set on level gravel pads)~",
+         R"~(• 11x 2x8 floor joists, 115 1/2" — perpendicular to skids, 16" O.C.)~",
+         R"~(• 4x 2x8 rim joists (2x 187 1/2" and 2x 118 1/2") box the joist field)~",
+         R"~(• 3/4" T&G plywood subfloor — glue and screw to joists, stagger seams)~",
+         R"~(• Joists span 115 1/2" between the side rims, bearing on every skid; no midspan blocking)~",
+     }},
+    {"WALL",
+     {
+         R"~(• Bottom plate: 1x 2x4 (or treated 2x4 if directly on subfloor))~",
+         R"~(• Top plate: 2x 2x4 doubled, lapped at corners for tie-in)~",
+         R"~(• Studs: 2x4 @ 16" O.C., 85 1/2" precut length (typ, S1))~",
+         R"~(• Front/Back walls: 6 studs (front) and 9 (back), after opening cuts)~",
+         R"~(• Left/Right walls: 13 studs each)~",
+         R"~(• Corner studs: 2-stud corners — each side wall's end stud nails to the front or back wall's end stud)~",
+         R"~(• Headers: 2x 2x6 over the 36" opening (H1), each + 1/2" plywood spacer)~",
+         R"~(• King + Jack studs flank each opening; jack supports the header (2 kings, 2 jacks))~",
+         R"~(• Cripples: 2 short studs above headers @ 16" O.C.)~",
+     }},
+    {"ROOF",
+     {
+         R"~(• Roof type: Gable)~",
+         R"~(• Roof pitch: 5/12 (22.6°))~",
+         R"~(• Rafter spacing: 16" O.C.)~",
+         R"~(• 17 rafter pairs needed (each pair = 2x rafters: 34x 2x6))~",
+         R"~(• Rafter run: 5.0'  rise: 2.1'  length: 5.4' (theoretical))~",
+         R"~(• Rafters: cut 78" (R1) with plumb cuts 22.6° at the peak and the tail; no bird's-mouth)~",
+         R"~(• No ridge board: each pair meets on plywood gussets (24x G1, 36" wide))~",
+         R"~(• Rafter ties: 5x 2x4 (T2), 118 1/2" across the walls at the eave)~",
+         R"~(• Lookouts: 12x 2x6 (T1) carry the rake overhang)~",
+         R"~(• Gable studs: 12x 2x4 cut to follow the rafter slope, 16" O.C. on the gable ends)~",
+         R"~(• Eave overhang: 1'  Rake overhang: 0.5')~",
+         R"~(• Hurricane ties at every interior rafter-to-top-plate connection)~",
+     }},
+    {"CORNER",
+     {
+         R"~(Corner stud configuration:)~",
+         R"~(• 2-stud corner — side wall's end stud on the front or back wall's)~",
+         R"~(• Top plates lap at the corner to tie walls)~",
+         R"~(• Bottom plates butt and nail through subfloor)~",
+         R"~(• Use 16d nails through bottom plate into rim joist)~",
+     }},
+    {"EAVE",
+     {
+         R"~(Wall-to-roof connection:)~",
+         R"~(• Rafter sits on the top plate; its tail ends in a plumb cut)~",
+         R"~(• Hurricane tie (Simpson H1 or H2.5) at every interior rafter)~",
+         R"~(• Sub-fascia and fascia attach to rafter tails)~",
+         R"~(• Soffit framing closes the underside of the overhang)~",
+     }},
+    {"RIDGE",
+     {
+         R"~(• Opposing rafters meet at the peak — plumb cuts 22.6° to mate flush)~",
+         R"~(• Plywood gussets (G1) on both faces of each pair hold the peak (load transfers down to walls))~",
+         R"~(• Glue and nail each gusset to both rafters of every pair)~",
+         R"~(• Rafter ties (T2, 2x4) across the walls resist roof spread)~",
+     }},
+    {"PHASE0",
+     {
+         R"~(Clear and level the build area. Mark footprint corners with stakes + string.)~",
+         R"~(Set 3 pressure-treated 4x6 skids on level gravel pads.)~",
+         R"~(Verify skids are level lengthwise and across, and that diagonals are equal (square).)~",
+         R"~(Skids run the full 16' length (long axis of the shed).)~",
+     }},
+    {"PHASE1",
+     {
+         R"~(Build the floor box: 4 2x8 rim joists + 11 floor joists @ 16" O.C.)~",
+         R"~(Toe-nail joists into rim, or use joist hangers for a stronger connection.)~",
+         R"~(Joists span 115 1/2" between the side rims over the skids; no midspan blocking is framed.)~",
+         R"~(3/4" T&G plywood subfloor — glue with construction adhesive and screw every 6" on edges, 12" in field. Stagger seams.)~",
+     }},
+    {"PHASE2",
+     {
+         R"~(Cut 41 studs to 85 1/2" precut length (accounts for plates).)~",
+         R"~(Lay out each wall on the subfloor: bottom plate + double top plate + studs @ 16" O.C.)~",
+         R"~(Frame all rough openings with king + jack studs and 2x doubled headers.)~",
+         R"~(Build 2-stud corners: each side wall's end stud nails to the front or back wall's end stud.)~",
+     }},
+    {"PHASE3",
+     {
+         R"~(Tilt walls into position one at a time. Front + back walls first (they run the full width), then the side walls between them.)~",
+         R"~(Plumb each wall with a level and brace temporarily with 2x4 diagonals.)~",
+         R"~(Nail bottom plate through subfloor into rim joists with 16d nails every 16".)~",
+         R"~(Lap the upper top plates at corners to lock walls together.)~",
+         R"~(Verify corners are square before fully nailing.)~",
+     }},
+    {"PHASE4",
+     {
+         R"~(7/16" OSB or 1/2" CDX plywood on all four walls.)~",
+         R"~(Stagger seams. Nail every 6" on edges and 12" in the field with 8d nails.)~",
+         R"~(Cover the rough openings — the doors/windows will be cut out after sheathing for a tight fit.)~",
+         R"~(House wrap (Tyvek) goes over the sheathing — seal with wrap tape.)~",
+     }},
+    {"PHASE5",
+     {
+         R"~(Cut 17 rafter pairs (34x 2x6, 78" with plumb cuts 22.6°) at 5/12 pitch.)~",
+         R"~(Join each pair at the peak with plywood gussets (24x G1); set the gable pairs first.)~",
+         R"~(Fill in remaining rafters @ 16" O.C.)~",
+         R"~(Nail the 5 rafter ties (T2) across the walls at the eave.)~",
+         R"~(Hurricane tie at every interior rafter-to-top-plate connection (Simpson H1 or H2.5).)~",
+         R"~(Frame gable end walls — gable studs follow the rafter slope.)~",
+     }},
+    {"PHASE6",
+     {
+         R"~(Verify each rafter sits flush on its top plate (no bird's-mouth: the rafter bears on the plate).)~",
+         R"~(Install hurricane ties — these resist wind uplift.)~",
+         R"~(Check the rafter ties (T2) and the gussets at every peak — they resist roof spread.)~",
+         R"~(Sub-fascia and fascia attach to the rafter tails (eave overhang).)~",
+     }},
+    {"PHASE7",
+     {
+         R"~(7/16" OSB roof decking. Stagger seams perpendicular to rafters.)~",
+         R"~(Roll synthetic underlayment or 30# felt across the deck, starting at the eaves and overlapping upward.)~",
+         R"~(Install metal drip edge at eaves and rakes (eaves go under underlayment, rakes go over).)~",
+         R"~(Lay starter strip, then architectural or 3-tab shingles per manufacturer spec.)~",
+         R"~(Cap the ridge with ridge cap shingles.)~",
+     }},
+    {"PHASE8",
+     {
+         R"~(Install pre-hung doors and windows in framed openings. Shim plumb and level.)~",
+         R"~(Flash with peel-and-stick membrane around every opening.)~",
+         R"~(Install T1-11 (or chosen siding) over house wrap. Caulk all seams. Nail per spec.)~",
+         R"~(1x4 corner boards, window casings, door casings, fascia, and frieze board.)~",
+         R"~(Prime + 2 coats exterior paint or stain. Final walk-through: fasteners, operation, drainage.)~",
+     }},
+};
+
+// The lean-to (6' x 8', 7' walls, 4/12 single slope): rafters from the low front wall to the high
+// back wall, no ridge, gussets or gables.
+const std::vector<TableTexts> SINGLE_SLOPE_TEXTS = {
+    {"FLOOR",
+     {
+         R"~(• 2x pressure-treated 4x6 skids, 94 1/2" — runs full 8' length, set on level gravel pads)~",
+         R"~(• 5x 2x6 floor joists, 67 1/2" — perpendicular to skids, 16" O.C.)~",
+         R"~(• 4x 2x6 rim joists (2x 91 1/2" and 2x 70 1/2") box the joist field)~",
+         R"~(• 3/4" T&G plywood subfloor — glue and screw to joists, stagger seams)~",
+         R"~(• Joists span 67 1/2" between the side rims, bearing on every skid; no midspan blocking)~",
+     }},
+    {"WALL",
+     {
+         R"~(• Bottom plate: 1x 2x4 (or treated 2x4 if directly on subfloor))~",
+         R"~(• Top plate: 2x 2x4 doubled, lapped at corners for tie-in)~",
+         R"~(• Studs: 2x4 @ 16" O.C., 79 1/2" precut length (typ, S1))~",
+         R"~(• Front/Back walls: 3 studs (front) and 10 (back), after opening cuts)~",
+         R"~(• Left/Right walls: 13 studs each)~",
+         R"~(• Corner studs: 2-stud corners — each side wall's end stud nails to the front or back wall's end stud)~",
+         R"~(• Headers: 2x 2x6 over the 36" opening (H1), each + 1/2" plywood spacer)~",
+         R"~(• King + Jack studs flank each opening; jack supports the header (2 kings, 2 jacks))~",
+         R"~(• Cripples: 2 short studs above headers @ 16" O.C.)~",
+     }},
+    {"ROOF",
+     {
+         R"~(• Roof type: Shed)~",
+         R"~(• Roof pitch: 4/12 (18.4°))~",
+         R"~(• Rafter spacing: 16" O.C.)~",
+         R"~(• 5x 2x6 rafters (R1) run from the low front wall to the high back wall)~",
+         R"~(• Rafters: cut 113 13/16" with plumb cuts 18.4° at both tails; they bear on the top plates, no bird's-mouth)~",
+         R"~(• No ridge and no gables: the back wall rises 2.7' above the front wall)~",
+         R"~(• Side walls: studs cut to the rafter line, 16" O.C.)~",
+         R"~(• Eave overhang: 0.5'  Rake overhang: 0.5')~",
+         R"~(• Hurricane ties at every rafter-to-top-plate connection, front and back)~",
+     }},
+    {"CORNER",
+     {
+         R"~(Corner stud configuration:)~",
+         R"~(• 2-stud corner — side wall's end stud on the front or back wall's)~",
+         R"~(• Top plates lap at the corner to tie walls)~",
+         R"~(• Bottom plates butt and nail through subfloor)~",
+         R"~(• Use 16d nails through bottom plate into rim joist)~",
+     }},
+    {"EAVE",
+     {
+         R"~(Wall-to-roof connection:)~",
+         R"~(• Rafter sits on the top plate; its tail ends in a plumb cut)~",
+         R"~(• Hurricane tie (Simpson H1 or H2.5) at every rafter)~",
+         R"~(• Sub-fascia and fascia attach to rafter tails)~",
+         R"~(• The overhang stays open underneath: no soffit)~",
+     }},
+    {"RIDGE",
+     {
+         R"~(• No ridge: each rafter runs on to the high back wall's double top plate)~",
+         R"~(• The back wall rises 2.7' above the front wall; its studs pass the lower top plate)~",
+         R"~(• Hurricane tie at each rafter's seat on the high wall)~",
+     }},
+    {"PHASE0",
+     {
+         R"~(Clear and level the build area. Mark footprint corners with stakes + string.)~",
+         R"~(Set 2 pressure-treated 4x6 skids on level gravel pads.)~",
+         R"~(Verify skids are level lengthwise and across, and that diagonals are equal (square).)~",
+         R"~(Skids run the full 8' length (long axis of the shed).)~",
+     }},
+    {"PHASE1",
+     {
+         R"~(Build the floor box: 4 2x6 rim joists + 5 floor joists @ 16" O.C.)~",
+         R"~(Toe-nail joists into rim, or use joist hangers for a stronger connection.)~",
+         R"~(Joists span 67 1/2" between the side rims over the skids; no midspan blocking is framed.)~",
+         R"~(3/4" T&G plywood subfloor — glue with construction adhesive and screw every 6" on edges, 12" in field. Stagger seams.)~",
+     }},
+    {"PHASE2",
+     {
+         R"~(Cut 23 studs to 79 1/2" precut length (accounts for plates).)~",
+         R"~(Lay out each wall on the subfloor: bottom plate + double top plate + studs @ 16" O.C.)~",
+         R"~(Frame all rough openings with king + jack studs and 2x doubled headers.)~",
+         R"~(Build 2-stud corners: each side wall's end stud nails to the front or back wall's end stud.)~",
+     }},
+    {"PHASE3",
+     {
+         R"~(Tilt walls into position one at a time. Front + back walls first (they run the full width), then the side walls between them.)~",
+         R"~(Plumb each wall with a level and brace temporarily with 2x4 diagonals.)~",
+         R"~(Nail bottom plate through subfloor into rim joists with 16d nails every 16".)~",
+         R"~(Lap the upper top plates at corners to lock walls together.)~",
+         R"~(Verify corners are square before fully nailing.)~",
+     }},
+    {"PHASE4",
+     {
+         R"~(7/16" OSB or 1/2" CDX plywood on all four walls.)~",
+         R"~(Stagger seams. Nail every 6" on edges and 12" in the field with 8d nails.)~",
+         R"~(Cover the rough openings — the doors/windows will be cut out after sheathing for a tight fit.)~",
+         R"~(House wrap (Tyvek) goes over the sheathing — seal with wrap tape.)~",
+     }},
+    {"PHASE5",
+     {
+         R"~(Frame the high back wall and the sloped side walls up to the rafter line first.)~",
+         R"~(Cut 5 rafters (2x6, 113 13/16" with plumb cuts 18.4°) for the 4/12 slope.)~",
+         R"~(Fill in remaining rafters @ 16" O.C.)~",
+         R"~(Hurricane tie at every rafter-to-top-plate connection, front and back (Simpson H1 or H2.5).)~",
+     }},
+    {"PHASE6",
+     {
+         R"~(Verify each rafter sits flush on its top plate (no bird's-mouth: the rafter bears on the plate).)~",
+         R"~(Install hurricane ties — these resist wind uplift.)~",
+         R"~(Sub-fascia and fascia attach to the rafter tails (eave overhang).)~",
+     }},
+    {"PHASE7",
+     {
+         R"~(7/16" OSB roof decking. Stagger seams perpendicular to rafters.)~",
+         R"~(Roll synthetic underlayment or 30# felt across the deck, starting at the eaves and overlapping upward.)~",
+         R"~(Install metal drip edge at eaves and rakes (eaves go under underlayment, rakes go over).)~",
+         R"~(Lay starter strip, then architectural or 3-tab shingles per manufacturer spec.)~",
+         R"~(Finish the high back edge with a full course of shingles under its drip edge.)~",
+     }},
+    {"PHASE8",
+     {
+         R"~(Install pre-hung doors and windows in framed openings. Shim plumb and level.)~",
+         R"~(Flash with peel-and-stick membrane around every opening.)~",
+         R"~(Install T1-11 (or chosen siding) over house wrap. Caulk all seams. Nail per spec.)~",
+         R"~(1x4 corner boards, window casings, door casings, fascia, and frieze board.)~",
+         R"~(Prime + 2 coats exterior paint or stain. Final walk-through: fasteners, operation, drainage.)~",
+     }},
+};
+
+TEST(BuildSteps, TheTextsOfAGableAndASingleSlopeDesignDescribeWhatIsFramed) {
+    for (const auto& [design, want] :
+         {std::pair{DEFAULTS, &GABLE_TEXTS}, std::pair{leanTo(), &SINGLE_SLOPE_TEXTS}}) {
+        const auto texts = textsOf(design);
+        for (const TableTexts& table : *want) {
+            SCOPED_TRACE(table.table);
+            EXPECT_EQ(texts.at(table.table), table.texts);
+        }
     }
 }
 
-TEST(BuildSteps, CountsFollowTheirOwnDimensionAndSpacing) {
+// The counts and sizes the texts print against the cut list's own, for designs whose framing
+// differs in every part the texts name.
+TEST(BuildSteps, EveryCountAndSizeIsTheCutLists) {
     struct Case {
         const char* name;
-        Json changes;
-        std::string skids, joists, studsFB, pairs;
+        ShedConfig design;
+        std::vector<std::string> wanted; // texts that must appear in some table
     };
     const Case cases[] = {
-        {"a 4-foot-wide shed still stands on 2 skids", {{"WIDTH", 4}}, "2", "13", "4", "13"},
-        {"9 feet wide needs 3 skids", {{"WIDTH", 9}}, "3", "13", "8", "13"},
-        // Joists follow the stud spacing, rafter pairs the rafter spacing.
-        {"12\" studs, 24\" rafters", {{"STUD_SPACING", 12}, {"RAFTER_SPACING", 24}}, "3", "17", "11", "9"},
-        {"a spacing of 0 takes the fallback",
-         {{"STUD_SPACING", 0}, {"RAFTER_SPACING", 0}},
-         "3",
-         "13",
-         "9",
-         "9"},
-        {"a spacing below an inch takes the fallback", {{"STUD_SPACING", 0.5}}, "3", "13", "9", "13"},
+        {"12' x 20'",
+         mergeConfig({{"WIDTH", 12}, {"DEPTH", 20}}),
+         {R"~(• 14x 2x8 floor joists, 139 1/2" — perpendicular to skids, 16" O.C.)~",
+          R"~(• 20 rafter pairs needed (each pair = 2x rafters: 40x 2x6))~"}},
+        {"4' wide: still 2 skids, 2x6 joists",
+         mergeConfig({{"WIDTH", 4}}),
+         {R"~(Set 2 pressure-treated 4x6 skids on level gravel pads.)~",
+          R"~(• 11x 2x6 floor joists, 43 1/2" — perpendicular to skids, 16" O.C.)~"}},
+        {"joists follow the stud spacing",
+         mergeConfig({{"STUD_SPACING", 12}}),
+         {R"~(Build the floor box: 4 2x8 rim joists + 15 floor joists @ 12" O.C.)~"}},
+        {"a 60\" double door gets a 2x8 header",
+         mergeConfig(findTemplate("workshop")->defaults),
+         {R"~(• Headers: 2x 2x8 over the 60" opening (H2), 2x 2x6 over 3 openings 18" wide (H1), each + 1/2" plywood spacer)~"}},
+        {"no openings",
+         mergeConfig({{"DOORS", Json::array()}, {"WINDOWS", Json::array()}}),
+         {R"~(• No rough openings: no headers, king, jack or cripple studs)~",
+          R"~(No rough openings to frame: the walls have no doors or windows.)~"}},
     };
     for (const Case& c : cases) {
-        const PlanValues v = readPlanValues(mergeConfig(c.changes));
-        EXPECT_EQ(fillPlaceholders("{skids}", v), c.skids) << c.name;
-        EXPECT_EQ(fillPlaceholders("{joists} {studsLR}", v), c.joists + " " + c.joists) << c.name;
-        EXPECT_EQ(fillPlaceholders("{studsFB}", v), c.studsFB) << c.name;
-        EXPECT_EQ(fillPlaceholders("{pairs}", v), c.pairs) << c.name;
+        SCOPED_TRACE(c.name);
+        const auto texts = textsOf(c.design);
+        for (const std::string& wanted : c.wanted) {
+            bool found = false;
+            for (const auto& [table, lines] : texts)
+                found = found || std::find(lines.begin(), lines.end(), wanted) != lines.end();
+            EXPECT_TRUE(found) << wanted;
+        }
+        // The figures behind the texts are the cut list's, layer by layer.
+        const CutList list = cutListOf(generateShedPieces(c.design));
+        auto total = [&](Layer layer) {
+            int n = 0;
+            for (const CutPiece& p : list.pieces) n += p.layer == layer ? p.count : 0;
+            return n;
+        };
+        const PlanValues v = readPlanValues(c.design);
+        EXPECT_EQ(fillPlaceholders("{skids} {joists} {rafters} {gussets} {gableStuds}", v),
+                  std::to_string(total(Layer::skids)) + " " + std::to_string(total(Layer::floor_joists)) +
+                      " " + std::to_string(total(Layer::rafters)) + " " +
+                      std::to_string(total(Layer::gussets)) + " " +
+                      std::to_string(total(Layer::gable_studs)));
+        const auto firstOf = [&](Layer layer) {
+            return *std::find_if(list.pieces.begin(), list.pieces.end(),
+                                 [&](const CutPiece& p) { return p.layer == layer; });
+        };
+        EXPECT_EQ(fillPlaceholders("{precut} {joistSize} {rafterLength}", v),
+                  inchesText(firstOf(Layer::studs).lengthIn) + " " + firstOf(Layer::floor_joists).size + " " +
+                      inchesText(firstOf(Layer::rafters).lengthIn));
     }
 }
 
 TEST(BuildSteps, OverhangsOfZeroPrintAsZeroAndMissingOnesTakeTheirFallbacks) {
     struct Case {
         const char* name;
-        Json changes;
+        ShedConfig design;
         std::string line;
     };
     const Case cases[] = {
-        {"zero eave", {{"OVERHANG_EAVE", 0}}, "• Eave overhang: 0'  Rake overhang: 0.5'"},
-        {"both given",
-         {{"OVERHANG_EAVE", 1.25}, {"OVERHANG_RAKE", 0.75}},
+        {"zero eave", mergeConfig({{"OVERHANG_EAVE", 0}}), "• Eave overhang: 0'  Rake overhang: 0.5'"},
+        {"both given", mergeConfig({{"OVERHANG_EAVE", 1.25}, {"OVERHANG_RAKE", 0.75}}),
          "• Eave overhang: 1.25'  Rake overhang: 0.75'"},
-        {"text counts as missing", {{"OVERHANG_EAVE", "2"}}, "• Eave overhang: 1'  Rake overhang: 0.5'"},
+        {"text counts as missing", mergeConfig({{"OVERHANG_EAVE", "2"}}),
+         "• Eave overhang: 1'  Rake overhang: 0.5'"},
+        {"no overhang keys at all", ShedConfig::object(), "• Eave overhang: 1'  Rake overhang: 0.5'"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(filled(ROOF_FRAMING_NOTES, mergeConfig(c.changes))[8], c.line) << c.name;
+        const auto notes = textsOf(c.design).at("ROOF");
+        EXPECT_NE(std::find(notes.begin(), notes.end(), c.line), notes.end()) << c.name;
     }
-    ShedConfig bare = ShedConfig::object(); // no overhang keys at all
-    EXPECT_EQ(filled(ROOF_FRAMING_NOTES, bare)[8], "• Eave overhang: 1'  Rake overhang: 0.5'");
 }
 
-TEST(BuildSteps, ASingleSlopeRoofKeepsEveryTextAndOnlyNamesItsType) {
-    const ShedConfig leanTo = mergeConfig(findTemplate("lean-to")->defaults);
-    const auto notes = filled(ROOF_FRAMING_NOTES, leanTo);
-    const auto gableNotes = filled(ROOF_FRAMING_NOTES, mergeConfig(leanTo, {{"ROOF_TYPE", "gable"}}));
-    ASSERT_EQ(notes.size(), gableNotes.size());
-    EXPECT_EQ(notes[0], "• Roof type: Shed");
-    for (std::size_t i = 1; i < notes.size(); ++i) EXPECT_EQ(notes[i], gableNotes[i]) << i;
-    // The rafter run is still half the width: 6 feet wide, pitch 4.
-    EXPECT_EQ(notes[4], "• Rafter run: 3.0'  rise: 1.0'  length: 3.2' (theoretical)");
-}
-
-TEST(BuildSteps, PrecutAndNumbersArePrintedPlain) {
+TEST(BuildSteps, TheStudPrecutIsTheCutListsForEveryWallHeight) {
     struct Case {
         double wallHeight;
-        std::string precut, whole;
+        std::string precut;
     };
-    const Case cases[] = {{7.5, "85.5", "86"},
-                          {8, "91.5", "92"},
-                          {7, "79.5", "80"},
-                          {10, "115.5", "116"},
-                          {6.25, "70.5", "71"}};
+    const Case cases[] = {{7.5, "85 1/2"}, {8, "91 1/2"}, {7, "79 1/2"}, {10, "115 1/2"}, {6.25, "70 1/2"}};
     for (const Case& c : cases) {
         const PlanValues v = readPlanValues(mergeConfig({{"WALL_HEIGHT", c.wallHeight}}));
         EXPECT_EQ(fillPlaceholders("{precut}", v), c.precut) << c.wallHeight;
-        EXPECT_EQ(fillPlaceholders("{precutWhole}", v), c.whole) << c.wallHeight;
     }
     EXPECT_EQ(fillPlaceholders("{W}x{D}", readPlanValues(mergeConfig({{"WIDTH", 12.5}, {"DEPTH", 1000}}))),
               "12.5x1000");
 }
 
 TEST(BuildSteps, UnknownBracesStayAndEveryTableIsFilledCompletely) {
-    const PlanValues v = readPlanValues(EXAMPLE);
+    const PlanValues v = readPlanValues(DEFAULTS);
     EXPECT_EQ(fillPlaceholders("{nope} {W} {", v), "{nope} 10 {");
     EXPECT_EQ(fillPlaceholders("{{W}}", v), "{10}");
-    std::vector<const std::vector<std::string_view>*> tables = {&FLOOR_FRAMING_NOTES, &WALL_FRAMING_NOTES,
-                                                                &ROOF_FRAMING_NOTES,  &CORNER_DETAIL_NOTES,
-                                                                &EAVE_DETAIL_NOTES,   &RIDGE_DETAIL_NOTES};
-    for (const BuildPhase& phase : BUILD_PHASES) tables.push_back(&phase.steps);
-    for (const auto* table : tables)
-        for (const std::string& text : filledTexts(*table, v)) {
-            EXPECT_EQ(text.find('{'), std::string::npos) << text;
-            EXPECT_EQ(text.find('}'), std::string::npos) << text;
-        }
+    for (const ShedConfig& design :
+         {DEFAULTS, leanTo(), mergeConfig({{"ROOF_TYPE", "flat"}, {"DOORS", Json::array()}})})
+        for (const auto& [table, texts] : textsOf(design))
+            for (const std::string& text : texts) {
+                EXPECT_EQ(text.find('{'), std::string::npos) << text;
+                EXPECT_EQ(text.find('}'), std::string::npos) << text;
+            }
 }
 
-TEST(BuildPhases, NinePhasesWithTheirTitlesImagesAndStepCounts) {
+TEST(BuildPhases, NinePhasesWithTheirTitlesAndImages) {
     struct Want {
         const char* title;
         const char* image;
-        std::size_t steps;
     };
     const Want want[] = {
-        {"Phase 1 — Foundation & Skids", "floorIso", 4},
-        {"Phase 2 — Floor Framing", "floorTop", 4},
-        {"Phase 3 — Wall Framing (build flat)", "wallsIso", 4},
-        {"Phase 4 — Wall Raise & Tie-In", "corner", 5},
-        {"Phase 5 — Wall Sheathing", "wallsTop", 4},
-        {"Phase 6 — Roof Framing", "roofIso", 5},
-        {"Phase 7 — Eave & Ridge Connections", "eave", 4},
-        {"Phase 8 — Roof Sheathing & Roofing", "roofTop", 5},
-        {"Phase 9 — Doors, Windows, Siding & Trim", "iso", 5},
+        {"Phase 1 — Foundation & Skids", "floorIso"},
+        {"Phase 2 — Floor Framing", "floorTop"},
+        {"Phase 3 — Wall Framing (build flat)", "wallsIso"},
+        {"Phase 4 — Wall Raise & Tie-In", "corner"},
+        {"Phase 5 — Wall Sheathing", "wallsTop"},
+        {"Phase 6 — Roof Framing", "roofIso"},
+        {"Phase 7 — Eave & Ridge Connections", "eave"},
+        {"Phase 8 — Roof Sheathing & Roofing", "roofTop"},
+        {"Phase 9 — Doors, Windows, Siding & Trim", "iso"},
     };
     ASSERT_EQ(std::size(want), BUILD_PHASES.size());
+    const PlanValues gable = readPlanValues(DEFAULTS), single = readPlanValues(leanTo());
     for (std::size_t i = 0; i < BUILD_PHASES.size(); ++i) {
-        EXPECT_EQ(BUILD_PHASES[i].title, want[i].title);
+        EXPECT_EQ(phaseTitle(BUILD_PHASES[i], gable), want[i].title);
         EXPECT_EQ(BUILD_PHASES[i].imageKey, want[i].image) << want[i].title;
-        EXPECT_EQ(BUILD_PHASES[i].steps.size(), want[i].steps) << want[i].title;
-        for (std::string_view step : BUILD_PHASES[i].steps)
-            EXPECT_FALSE(step.starts_with("•")) << "the page adds the bullet: " << step;
+        for (const PlanText& step : BUILD_PHASES[i].steps)
+            EXPECT_FALSE(step.text.starts_with("•")) << "the page adds the bullet: " << step.text;
     }
-    EXPECT_EQ(BUILD_PHASES[1].steps[3],
-              "3/4\" T&G plywood subfloor — glue with construction adhesive and screw "
-              "every 6\" on edges, 12\" in field. Stagger seams.");
+    // A single slope has no ridge to connect.
+    EXPECT_EQ(phaseTitle(BUILD_PHASES[6], single), "Phase 7 — Eave & High Wall Connections");
+    EXPECT_EQ(ridgeDetailHeading(single), "High Wall Detail");
+    EXPECT_EQ(ridgeDetailHeading(gable), "Ridge / Peak Detail");
 }
 
 TEST(PlanValues, FallbacksApplyToMissingZeroAndOutOfBudgetValues) {

@@ -47,9 +47,9 @@ TEST(CutListPages, ListEveryMarkDrawEveryBoardOnceAndEndWithThePlansTotal) {
             if (t.id == id) design = mergeConfig(t.defaults);
         const CutList list = cutListOf(generateShedPieces(design));
         const CuttingPlan plan = planCuts(list);
-        MaterialsEstimate estimate;
-        estimate.totalCost = 1234.5;
-        const std::vector<PlanPage> pages = cutListPages(list, plan, estimate, test::FAKE_MEASURE);
+        CompleteMaterials complete = completeMaterials(MaterialsEstimate{}, plan);
+        complete.totalCost = 1234.5;
+        const std::vector<PlanPage> pages = cutListPages(list, plan, complete, test::FAKE_MEASURE);
 
         std::set<std::string> listed, boards;
         for (const PlanPage& page : pages) {
@@ -65,9 +65,10 @@ TEST(CutListPages, ListEveryMarkDrawEveryBoardOnceAndEndWithThePlansTotal) {
         EXPECT_EQ(boards.size(), plan.boards.size());
         EXPECT_EQ(pages.back().title, "Priced Cut List");
         EXPECT_TRUE(test::hasText(pages.back().body, moneyText(plan.totalCost)));
-        EXPECT_TRUE(test::hasText(pages.back().body,
-                                  "The estimate ($1,234.50) prices the whole takeoff; this total is the framing "
-                                  "lumber and gussets alone,"));
+        EXPECT_TRUE(
+            test::hasText(pages.back().body,
+                          "The complete estimate ($1,234.50) adds the takeoff's sheets, roofing, trim and "
+                          "hardware to this framing total,"));
     }
 }
 

@@ -20,6 +20,8 @@ TEST(ExportFileNames, BuildPlanNameFromTheDesignName) {
         {{{"NAME", "../../etc/passwd"}}, "_etc_passwd_build_plan.pdf"},   // never a path
     };
     for (const Case& c : cases) EXPECT_EQ(buildPlanFileName(c.design), c.name) << c.design.dump();
+    // The complete plan is named the same way.
+    EXPECT_EQ(completePlanFileName({{"NAME", "../Ben's Shed #2"}}), "_ben_s_shed_2_complete_plan.pdf");
 }
 
 TEST(ExportFileNames, ScreenshotNameFromTheStoredSize) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace tc {
 namespace {
 
@@ -67,9 +70,10 @@ TEST(PlanCaptures, WholeShedViewsKeepTheUsersSwitchesAndTheOthersShowOneStructur
     user.groups = only({"siding", "roof"});
     user.scheme = ColorScheme::type;
     user.camera = {{1, 2, 3}, {4, 5, 6}};
-    const GroupSwitches floorOnly = only({"subfloor", "walls", "roof"});
+    // Doors and windows show only with their walls: without them they would hang in the air.
+    const GroupSwitches floorOnly = only({"subfloor", "walls", "roof", "doors_windows"});
     const GroupSwitches wallsOnly = only({"floor", "subfloor", "roof"});
-    const GroupSwitches roofOnly = only({"floor", "subfloor", "walls"});
+    const GroupSwitches roofOnly = only({"floor", "subfloor", "walls", "doors_windows"});
     const GroupSwitches want[] = {user.groups, user.groups, user.groups, user.groups, user.groups,
                                   floorOnly,   floorOnly,   wallsOnly,   wallsOnly,   roofOnly,
                                   roofOnly,    wallsOnly,   wallsOnly,   roofOnly};
@@ -88,7 +92,75 @@ TEST(PlanCaptures, TheEaveViewKeepsWhateverTheViewBeforeItLeft) {
     EXPECT_EQ(captureGroupSwitches(CaptureGroups::asUser, user, previous), user);
     // The structural settings start from every group on, whatever the user had off.
     EXPECT_EQ(captureGroupSwitches(CaptureGroups::roofOnly, user, previous),
-              only({"floor", "subfloor", "walls"}));
+              only({"floor", "subfloor", "walls", "doors_windows"}));
+}
+
+// Each view is framed for its box: what it shows fills the image, nothing of it cut off, whatever
+// the roof, the size or the box's shape, seen from the capture's own direction.
+TEST(PlanCaptures, EachViewIsFramedSoItsSubjectFillsItsBoxUncut) {
+    struct Case {
+        const char* name;
+        ShedConfig design;
+    };
+    const Case cases[] = {
+        {"defaults", mergeConfig(nullptr)},
+        {"lean-to", mergeConfig(findTemplate("lean-to")->defaults)},
+        {"a long, tall single slope",
+         mergeConfig({{"ROOF_TYPE", "shed"}, {"WIDTH", 8}, {"DEPTH", 30}, {"ROOF_PITCH", 12}})},
+        {"a wide steep gable", mergeConfig({{"WIDTH", 24}, {"DEPTH", 8}, {"ROOF_PITCH", 12}})},
+    };
+    const double tanHalf = std::tan(CAMERA_FOV_DEG / 2 * std::numbers::pi / 180);
+    for (const Case& c : cases) {
+        const FramingResult framed = generateShed(c.design);
+        for (const PlanCapture& capture : planCaptures(readPlanValues(c.design), ViewState{})) {
+            for (double aspect : {540.0 / 140, 260.0 / 182, 540.0 / 297}) {
+                SCOPED_TRACE(std::string(c.name) + " " + std::string(capture.key) + " " +
+                             std::to_string(aspect));
+                const Bounds subject = captureSubject(capture, framed, c.design);
+                ASSERT_FALSE(subject.isEmpty());
+                const CameraPose pose = framedCapturePose(capture, framed, c.design, aspect);
+                // The capture's viewing direction is kept.
+                const Vec3 want = normalized(capture.view.camera.position - capture.view.camera.target);
+                const Vec3 got = normalized(pose.position - pose.target);
+                EXPECT_NEAR(dot(want, got), 1, 1e-9);
+                OrbitCamera camera;
+                camera.setAspect(aspect);
+                camera.setPose(pose);
+                // Every corner of the subject inside the view, and some corner near its edge.
+                const Vec3 forward = normalized(pose.target - pose.position);
+                double widest = 0;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 p{corner & 1 ? subject.max.x : subject.min.x,
+                                 corner & 2 ? subject.max.y : subject.min.y,
+                                 corner & 4 ? subject.max.z : subject.min.z};
+                    const Vec3 r = p - pose.position;
+                    const double depth = dot(r, forward);
+                    ASSERT_GT(depth, 0);
+                    const Vec3 across = normalized(cross(forward, Vec3{0, 0, 1})) == Vec3{}
+                                            ? Vec3{1, 0, 0}
+                                            : normalized(cross(forward, Vec3{0, 0, 1}));
+                    const Vec3 up = cross(across, forward);
+                    const double x = std::abs(dot(r, across)) / (depth * tanHalf * aspect);
+                    const double y = std::abs(dot(r, up)) / (depth * tanHalf);
+                    EXPECT_LE(x, 1.0 + 1e-9);
+                    EXPECT_LE(y, 1.0 + 1e-9);
+                    widest = std::max({widest, x, y});
+                }
+                EXPECT_GT(widest, 0.85) << "the subject fills its box";
+            }
+        }
+    }
+}
+
+TEST(PlanCaptures, FloorAndRoofViewsFrameNoDoorsOrWindows) {
+    // A door standing on the floor frame would make the floor view taller than the floor.
+    const ShedConfig design = mergeConfig(nullptr);
+    const FramingResult framed = generateShed(design);
+    for (const PlanCapture& capture : planCaptures(readPlanValues(design), ViewState{}))
+        if (capture.key == "floorIso" || capture.key == "floorTop") {
+            EXPECT_LT(captureSubject(capture, framed, design).max.z, framed.levels.floor + 0.01)
+                << capture.key;
+        }
 }
 
 } // namespace

@@ -155,6 +155,23 @@ void DocumentExportUi::exportScreenshot() {
     app_.track("export_screenshot", Json::object());
 }
 
+void DocumentExportUi::exportCompletePlan() {
+    const ShedConfig design = app_.currentConfig();
+    if (!withinWorkBudget(design, "The complete plan")) return;
+    const QString path = choosePath(completePlanFileName(design), "PDF document (*.pdf)");
+    if (path.isEmpty()) return;
+    BuildPlanResult result;
+    {
+        BusyCursor busy;
+        result = tc::exportCompletePlan(design, viewport_.drawingSize(), path.toStdString());
+    }
+    if (!result.ok()) {
+        showFailure("The complete plan was not saved.", result.error);
+        return;
+    }
+    if (!result.warning.empty()) prompts_.notice("The complete plan was saved.\n\n" + result.warning, {}, {});
+}
+
 void DocumentExportUi::exportBuildPlan() {
     const ShedConfig design = app_.currentConfig();
     if (!withinWorkBudget(design, "The build plan")) return;

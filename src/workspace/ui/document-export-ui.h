@@ -36,6 +36,10 @@ class DocumentExportUi {
     // The build plan of the live design with the view's layer groups and colours, its views at
     // the 3D view's pixel size ("export_pdf" with the width and depth). The view is not touched.
     void exportBuildPlan();
+    // The complete plan of the live design (the build plan with every opening, priced materials,
+    // cut list, cutting plan and framing drawings) made here without the design service, saved
+    // where the user chooses.
+    void exportCompletePlan();
     // The shed as the 3D view shows it (mode, groups, colours) saved as binary glTF.
     void exportModel();
     // Every wall's and gable's framing elevation, side by side in one DXF drawing.

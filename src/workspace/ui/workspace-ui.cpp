@@ -139,6 +139,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
          .buildPlan = [this] { exports_->getBuildPlan(); },
          .exportScreenshot = [this] { exports_->exportScreenshot(); },
          .exportBuildPdf = [this] { exports_->exportBuildPlan(); },
+         .exportCompletePlan = [this] { exports_->exportCompletePlan(); },
          .materialsPdf = [this] { exports_->downloadMaterialsPdf(); },
          .exportModel = [this] { exports_->exportModel(); },
          .exportElevations = [this] { exports_->exportElevations(); },

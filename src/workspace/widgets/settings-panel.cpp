@@ -76,6 +76,9 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     bodyLayout()->addWidget(makeLabel("Materials & Export", "section", this));
     screenshot_ = addButton("Screenshot (PNG)", std::move(actions.exportScreenshot));
     exportBuildPdf_ = addButton("Export Build PDF", std::move(actions.exportBuildPdf));
+    exportCompletePlan_ = addButton("Export Complete Plan", std::move(actions.exportCompletePlan));
+    exportCompletePlan_->setToolTip("The build plan with every opening, priced materials, cut list, cutting plan and "
+                                    "framing drawings, made offline");
     materialsPdf_ = addButton("Materials PDF", std::move(actions.materialsPdf));
     materialsPdf_->setToolTip("The priced materials list from the design service");
     exportModel_ = addButton("Export 3D (glTF)", std::move(actions.exportModel));

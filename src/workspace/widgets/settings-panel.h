@@ -32,6 +32,7 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> buildPlan{};
         std::function<void()> exportScreenshot{};
         std::function<void()> exportBuildPdf{};
+        std::function<void()> exportCompletePlan{};
         std::function<void()> materialsPdf{}; // the design service's materials document
         std::function<void()> exportModel{};  // the 3D model as glTF
         std::function<void()> exportElevations{};
@@ -70,6 +71,7 @@ class SettingsPanel : public FloatingPanel {
     MaterialsTable* materials() const { return materials_; }
     QPushButton* screenshotButton() const { return screenshot_; }
     QPushButton* exportBuildPdfButton() const { return exportBuildPdf_; }
+    QPushButton* exportCompletePlanButton() const { return exportCompletePlan_; }
     QPushButton* materialsPdfButton() const { return materialsPdf_; }
     QPushButton* exportModelButton() const { return exportModel_; }
     QPushButton* exportElevationsButton() const { return exportElevations_; }
@@ -110,6 +112,7 @@ class SettingsPanel : public FloatingPanel {
     bool labelsUsed_ = false, dimensionUsed_ = false; // the plain first texts until then
     QPushButton* screenshot_;
     QPushButton* exportBuildPdf_;
+    QPushButton* exportCompletePlan_;
     QPushButton* materialsPdf_;
     QPushButton* exportModel_;
     QPushButton* exportElevations_;

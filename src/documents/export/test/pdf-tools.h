@@ -37,6 +37,16 @@ class PdfFile {
     bool passesQpdfCheck() const { return runTool("qpdf", {"--check", path_}).status == 0; }
     std::string info() const { return runTool("pdfinfo", {path_}).out; }
     std::string text() const { return runTool("pdftotext", {"-enc", "UTF-8", path_, "-"}).out; }
+    // The text of pages `first` to `last` (from 1) with its lines joined by spaces, so a sentence
+    // wrapped over two lines reads as one.
+    std::string pagesText(int first, int last) const {
+        std::string text = runTool("pdftotext", {"-enc", "UTF-8", "-f", QString::number(first), "-l",
+                                                 QString::number(last), path_, "-"})
+                               .out;
+        for (char& c : text)
+            if (c == '\n') c = ' ';
+        return text;
+    }
     // Every word with its box, as pdftotext -bbox writes it (one <word xMin=.. > line a word).
     std::string wordBoxes() const { return runTool("pdftotext", {"-bbox", "-enc", "UTF-8", path_, "-"}).out; }
     std::string imageList() const { return runTool("pdfimages", {"-list", path_}).out; }

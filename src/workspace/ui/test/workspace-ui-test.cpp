@@ -481,6 +481,13 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     ASSERT_TRUE(plan.open(QIODevice::ReadOnly));
     EXPECT_TRUE(plan.read(5) == "%PDF-");
 
+    // The complete plan, made offline: the seventeen pages and more.
+    QFile complete(answer("complete.pdf"));
+    exports.exportCompletePlan();
+    ASSERT_TRUE(complete.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(complete.read(5) == "%PDF-");
+    EXPECT_GT(complete.size(), plan.size());
+
     QFile model(answer("shed.glb"));
     exports.exportModel();
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
@@ -495,7 +502,8 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     for (const std::string& path : prompts.texts(Prompt::saveFileName))
         suggested.push_back(QFileInfo(QString::fromStdString(path)).fileName());
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
-                                               "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb",
+                                               "10x16_shed_build_plan.pdf", "10x16_shed_complete_plan.pdf",
+                                               "tavish-corrow-10x16.glb",
                                                "tavish-corrow-elevations-10x16.dxf"}));
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}",
                                                 R"(export_pdf {"width":10.0,"depth":16.0})"}));

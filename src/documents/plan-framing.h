@@ -1,0 +1,52 @@
+// The figures of the generated framing that the build plan's notes and steps print: counts,
+// sizes, cut lengths and end cuts read from the pieces the engine places and their cut list, so
+// the plan and its own cut list always agree.
+#pragma once
+
+#include "shed-templates.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tc {
+
+// One kind of framing piece: all its pieces, and its most numerous mark (the cut list's first of
+// the layer), whose length stands for the typical piece.
+struct PieceFigures {
+    int count = 0;        // pieces in all, as the cut list counts them
+    std::string size;     // the typical piece's nominal size ("2x4"), or "" when there are none
+    std::string length;   // its cut length as the cut list writes it ("85 1/2"), inches
+    std::string cut;      // its end cuts ("square", "plumb cuts 22.6°", "triangle, 7 1/2 high")
+    std::string mark;     // its mark ("S1")
+    int typicalCount = 0; // pieces under that mark
+};
+
+// The headers over openings of one width and size.
+struct HeaderFigures {
+    std::string size;  // "2x8"
+    int plies = 0;     // per header
+    std::string width; // the opening's width as the cut list writes lengths ("60")
+    int openings = 0;  // headers of this width and size
+    std::string mark;
+};
+
+struct PlanFraming {
+    bool singleSlope = false; // ROOF_TYPE "shed": one slope from the front wall up to the back wall
+    PieceFigures skids, rims, joists, plates, studs, kings, jacks, cripples, sills, gableStuds, rafters,
+        gussets, ties, lookouts;
+    std::string rimLengths;             // "2x 187 1/2" and 2x 118 1/2"": every rim mark
+    std::string joistSpacing;           // inches between joists, "16"; the stud spacing without two joists
+    std::array<int, 4> wallStuds{};     // regular studs after openings: south, north, west, east
+    std::vector<HeaderFigures> headers; // by first placement
+    int rafterPairs = 0;                // gable: rafters / 2
+    double rafterRunFt = 0;             // gable: the west wall line to the ridge, ft
+    double rafterSlope = 0;             // rise per foot of run (the west slope of a gable)
+};
+
+// The framing of `design` as generateShed frames it (total: any record gives figures, a design
+// without a roof has no rafters). `studSpacingIn` stands in for the joist spacing when fewer
+// than two joists are placed.
+PlanFraming readPlanFraming(const ShedConfig& design, double studSpacingIn);
+
+} // namespace tc
