@@ -57,8 +57,12 @@ DocumentExportUi::DocumentExportUi(AppController& app, ViewportWidget& viewport,
                 if (path.isEmpty()) return std::nullopt;
                 return path.toStdString();
             },
-            .writeFile = [](const std::string& path,
-                            const std::string& bytes) { return writeFileReplacing(path, bytes); },
+            .writeFile =
+                [this](const std::string& path, const std::string& bytes) {
+                    std::string error = writeFileReplacing(path, bytes);
+                    if (error.empty()) announceSaved(QString::fromStdString(path));
+                    return error;
+                },
             .alert = [this](const std::string& message) { prompts_.alert(message); },
         });
 }
@@ -77,15 +81,15 @@ void DocumentExportUi::exportModel() {
     const GlbBytes glb = writeGlb(sceneLayers(generateShed(design), design, app_.viewState()));
     std::string error = glb.error;
     if (error.empty()) error = writeFileReplacing(path.toStdString(), glb.bytes);
-    if (!error.empty()) showFailure("The 3D model was not saved.", error);
+    finishSave(path, error, "The 3D model was not saved.");
 }
 
 void DocumentExportUi::exportElevations() {
     const ShedConfig design = app_.currentConfig();
     const QString path = choosePath(elevationsFileName(design), "DXF drawing (*.dxf)");
     if (path.isEmpty()) return;
-    if (std::string error = writeElevationsDxf(framingElevations(design), path.toStdString()); !error.empty())
-        showFailure("The elevations were not saved.", error);
+    finishSave(path, writeElevationsDxf(framingElevations(design), path.toStdString()),
+               "The elevations were not saved.");
 }
 
 std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std::string& fileName) {
@@ -112,8 +116,8 @@ void DocumentExportUi::offerUnopenedPlan(const QString& path, const std::string&
                         if (action == 1) return openFolderOf(path);
                         const QString copy = choosePath(fileName, "PDF document (*.pdf)");
                         if (copy.isEmpty()) return;
-                        if (std::string error = writeFileReplacing(copy.toStdString(), pdf); !error.empty())
-                            showFailure("The build plan was not saved.", error);
+                        finishSave(copy, writeFileReplacing(copy.toStdString(), pdf),
+                                   "The build plan was not saved.");
                     });
 }
 
@@ -133,15 +137,30 @@ void DocumentExportUi::showFailure(const QString& what, const std::string& reaso
     prompts_.alert((what + "\n\n" + QString::fromStdString(reason)).toStdString());
 }
 
+bool DocumentExportUi::finishSave(const QString& path, const std::string& error, const QString& failure) {
+    if (!error.empty()) {
+        showFailure(failure, error);
+        return false;
+    }
+    announceSaved(path);
+    return true;
+}
+
+void DocumentExportUi::announceSaved(const QString& path, const std::string& text) {
+    const QFileInfo file(path);
+    const std::string said = text.empty() ? "Saved " + file.fileName().toStdString() + " in " +
+                                                file.absolutePath().toStdString() + "."
+                                          : text;
+    prompts_.notice(said, {"Open Folder"}, [this, path](std::size_t) { openFolderOf(path); });
+}
+
 void DocumentExportUi::exportScreenshot() {
     // Taken before the dialog covers anything: the view as the user saw it when pressing.
     const QImage frame = viewport_.renderStill();
     const QString path = choosePath(screenshotFileName(app_.currentConfig()), "PNG image (*.png)");
     if (path.isEmpty()) return;
-    if (std::string error = saveScreenshotPng(frame, path.toStdString()); !error.empty()) {
-        showFailure("The screenshot was not saved.", error);
+    if (!finishSave(path, saveScreenshotPng(frame, path.toStdString()), "The screenshot was not saved."))
         return;
-    }
     app_.track("export_screenshot", Json::object());
 }
 
@@ -158,7 +177,8 @@ void DocumentExportUi::exportBuildPlan() {
         showFailure("The build plan was not saved.", result.error);
         return;
     }
-    if (!result.warning.empty()) prompts_.notice("The build plan was saved.\n\n" + result.warning, {}, {});
+    announceSaved(path,
+                  result.warning.empty() ? std::string() : "The build plan was saved.\n\n" + result.warning);
     const PlanValues values = readPlanValues(design);
     app_.track("export_pdf", Json{{"width", values.width}, {"depth", values.depth}});
 }

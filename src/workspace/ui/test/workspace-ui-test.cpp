@@ -398,10 +398,17 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     QTest::qWait(50);
     events.clear(); // app_opened
     QTemporaryDir folder;
-    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{}, {}, DocumentDesktop{.openFile = {}});
+    std::vector<QString> opened;
+    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{}, {},
+                             DocumentDesktop{.openFile = [&](const QString& path) {
+                                 opened.push_back(path);
+                                 return true;
+                             }});
     const ViewState before = app().viewState();
+    // The user saves under `name`; the notice that it was saved is closed with OK.
     auto answer = [&](const char* name) {
         prompts.expect(Prompt::saveFileName, folder.filePath(name).toStdString());
+        prompts.expect(Prompt::notice);
         return folder.filePath(name);
     };
 
@@ -421,7 +428,9 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
     EXPECT_TRUE(model.read(4) == "glTF");
 
-    QFile elevations(answer("walls.dxf"));
+    QFile elevations(folder.filePath("walls.dxf"));
+    prompts.expect(Prompt::saveFileName, elevations.fileName().toStdString());
+    prompts.expect(Prompt::notice, "Open Folder");
     exports.exportElevations();
     ASSERT_TRUE(elevations.open(QIODevice::ReadOnly));
     EXPECT_TRUE(elevations.readAll().contains("Front wall framing"));
@@ -432,6 +441,11 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
                                                "10x16_shed_build_plan.pdf", "tavish-corrow-10x16.glb",
                                                "tavish-corrow-elevations-10x16.dxf"}));
+    const std::string in = " in " + QDir(folder.path()).absolutePath().toStdString() + ".";
+    EXPECT_EQ(prompts.texts(Prompt::notice),
+              (std::vector<std::string>{"Saved view.png" + in, "Saved plan.pdf" + in, "Saved shed.glb" + in,
+                                        "Saved walls.dxf" + in}));
+    EXPECT_EQ(opened, std::vector<QString>{QDir(folder.path()).absolutePath()}) << "Open Folder";
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}",
                                                 R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
@@ -484,6 +498,7 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     EXPECT_EQ(plan.readAll(), "%PDF-plan");
 
     prompts.expect(Prompt::saveFileName, folder.filePath("m.pdf").toStdString());
+    prompts.expect(Prompt::notice);
     exports.downloadMaterialsPdf();
     const auto& request = std::get<JsonRequest>(network.sent().back());
     EXPECT_EQ(request.path, "/api/tc/generate-pdf");
@@ -492,6 +507,8 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     QFile materials(folder.filePath("m.pdf"));
     ASSERT_TRUE(materials.open(QIODevice::ReadOnly));
     EXPECT_EQ(materials.readAll(), "%PDF-materials");
+    EXPECT_EQ(prompts.texts(Prompt::notice).back(),
+              "Saved m.pdf in " + QDir(folder.path()).absolutePath().toStdString() + ".");
 }
 
 // A received plan no PDF viewer opens was still made: the user is told where it lies and may save
@@ -507,34 +524,38 @@ TEST_F(Workspace, aBuildPlanNoViewerOpensIsOfferedWhereItLies) {
         SCOPED_TRACE(c.action ? c.action : "OK");
         FreshTemporaryFolder temporary;
         QTemporaryDir elsewhere;
+        test::ScriptedPrompts asked;
         test::FakeHttpClient network;
         std::vector<QString> openAttempts;
-        DocumentExportUi exports(app(), *viewport, prompts,
+        DocumentExportUi exports(app(), *viewport, asked,
                                  ServiceAccess{&network, [] { return std::string(); }}, {},
                                  DocumentDesktop{.openFile = [&](const QString& path) {
                                      openAttempts.push_back(path);
                                      return false;
                                  }});
         if (c.action)
-            prompts.expect(Prompt::notice, c.action);
+            asked.expect(Prompt::notice, c.action);
         else
-            prompts.expect(Prompt::notice);
-        if (c.copySaved) prompts.expect(Prompt::saveFileName, elsewhere.filePath("copy.pdf").toStdString());
+            asked.expect(Prompt::notice);
+        if (c.copySaved) {
+            asked.expect(Prompt::saveFileName, elsewhere.filePath("copy.pdf").toStdString());
+            asked.expect(Prompt::notice); // the copy was saved
+        }
         exports.getBuildPlan();
         network.reply({200, "%PDF-plan", ""});
 
         ASSERT_FALSE(openAttempts.empty());
         const QString plan = openAttempts.front();
         EXPECT_TRUE(QFile::exists(plan));
-        const std::vector<std::string> notices = prompts.texts(Prompt::notice);
-        ASSERT_FALSE(notices.empty());
-        EXPECT_EQ(notices.back(), "The build plan was made, but no PDF viewer opened it. It is saved at\n" +
-                                      plan.toStdString());
-        EXPECT_TRUE(prompts.texts(Prompt::alert).empty()) << "not a failure";
+        const std::vector<std::string> notices = asked.texts(Prompt::notice);
+        ASSERT_EQ(notices.size(), c.copySaved ? 2u : 1u);
+        EXPECT_EQ(notices.front(), "The build plan was made, but no PDF viewer opened it. It is saved at\n" +
+                                       plan.toStdString());
+        EXPECT_TRUE(asked.texts(Prompt::alert).empty()) << "not a failure";
         EXPECT_EQ(QFile::exists(elsewhere.filePath("copy.pdf")), c.copySaved);
         const std::vector<QString> folderOpened{plan, QFileInfo(plan).absolutePath()};
         EXPECT_EQ(openAttempts, c.folderOpened ? folderOpened : std::vector<QString>{plan});
-        EXPECT_TRUE(prompts.finished());
+        EXPECT_TRUE(asked.finished());
     }
 }
 
