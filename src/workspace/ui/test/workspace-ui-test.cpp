@@ -313,6 +313,36 @@ TEST_F(Workspace, theBottomOfTheSettingsPanelCanBeReachedAtAnyHeight) {
     }
 }
 
+// The flag banner stands clear of the settings panel it was started from where the window leaves
+// room beside it, and never covers its header and pin.
+TEST_F(Workspace, theFlagBannerLeavesTheSettingsPanelUncovered) {
+    QTest::mouseClick(ui->rail()->button("devtools"), Qt::LeftButton);
+    QWidget* settings = ui->settingsPanel();
+    QPushButton* flag = nullptr;
+    for (QPushButton* button : settings->findChildren<QPushButton*>())
+        if (button->text() == "Flag Issue") flag = button;
+    ASSERT_NE(flag, nullptr);
+    flag->click();
+    QWidget* banner = ui->issueTools()->banner();
+    ASSERT_TRUE(banner->isVisible());
+    QPushButton* pin = static_cast<SettingsPanel*>(settings)->pinButton();
+    ASSERT_NE(pin, nullptr);
+    for (int width : {1400, 1200, 1000, 800}) {
+        SCOPED_TRACE(width);
+        window().resize(width, 900);
+        QTest::qWait(50);
+        ASSERT_TRUE(settings->isVisible());
+        const QRect header(settings->geometry().topLeft(),
+                           QSize(settings->width(), pin->geometry().bottom() + 8));
+        EXPECT_FALSE(banner->geometry().intersects(header));
+        if (width >= 1200) {
+            EXPECT_FALSE(banner->geometry().intersects(settings->geometry()));
+        }
+        EXPECT_TRUE(window().rect().contains(banner->geometry()));
+    }
+    ui->issueTools()->cancelFlagIssue();
+}
+
 // The addresses typed in the settings panel: each is stored under its own key once it is an http or
 // https address (or empty, for none); anything else stays unstored with the reason under the field.
 TEST_F(Workspace, typedAddressesAreStoredOnlyWhenTheyCanBeOpened) {
