@@ -200,6 +200,29 @@ TEST_F(Workspace, namingTheShedSavesItAndAnEditDetachesIt) {
     EXPECT_EQ(library.designs().designs[0].config["WIDTH"], 10) << "the saved record keeps its state";
 }
 
+// An edited copy of a saved design named again as it stands is a second design with a name of
+// its own: the dropdown never lists two rows with one name.
+TEST_F(Workspace, anEditedCopySavedUnderItsNameGetsANameOfItsOwn) {
+    NameBar* bar = ui->library().nameBar();
+    auto nameThroughTheBar = [&](const char* typed) {
+        QTest::mouseClick(bar->nameLabel(), Qt::LeftButton);
+        ASSERT_TRUE(bar->field()->isVisible());
+        if (typed) {
+            bar->field()->selectAll();
+            QTest::keyClicks(bar->field(), typed);
+        }
+        QTest::keyClick(bar->field(), Qt::Key_Return);
+    };
+    nameThroughTheBar("Garden Workshop");
+    app().updateParam("WIDTH", "12");
+    nameThroughTheBar(nullptr); // the field opens with the name it shows
+    DesignLibrary& library = ui->library().library();
+    std::vector<std::string> names;
+    for (const SavedDesign& design : library.designs().designs) names.push_back(design.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Garden Workshop", "Garden Workshop (2)"}));
+    EXPECT_EQ(bar->nameLabel()->text(), "Garden Workshop (2)");
+}
+
 TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdown) {
     DesignLibraryUi& library = ui->library();
     ASSERT_TRUE(library.library().commitShedName("Garden A").ok());
