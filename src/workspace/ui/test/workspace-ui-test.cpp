@@ -32,6 +32,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -502,6 +504,34 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}",
                                                 R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
+}
+
+// The window's own notice box lets the program go on while it is open and reports the action
+// pressed, and only that; OK reports nothing. The box goes once answered.
+TEST_F(Workspace, theWindowsNoticeGoesOnBehindItAndReportsItsAction) {
+    WindowPrompts boxes(&window(), nullptr);
+    struct Case {
+        const char* pressed;
+        std::vector<std::size_t> reported;
+    };
+    for (const Case& c : {Case{"Open Folder", {1}}, Case{"Save a Copy...", {0}}, Case{"OK", {}}}) {
+        SCOPED_TRACE(c.pressed);
+        std::vector<std::size_t> reported;
+        boxes.notice("The plan is saved.", {"Save a Copy...", "Open Folder"},
+                     [&](std::size_t action) { reported.push_back(action); });
+        // Reached while the box is open: nothing waited on it.
+        QPointer<QMessageBox> box;
+        for (QMessageBox* candidate : window().findChildren<QMessageBox*>())
+            if (candidate->isVisible() && candidate->text() == "The plan is saved.") box = candidate;
+        ASSERT_TRUE(box);
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* candidate : box->buttons())
+            if (candidate->text().remove('&') == c.pressed) button = candidate;
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_TRUE(test::processEventsUntil([&] { return box.isNull(); }));
+    }
 }
 
 // The system's temporary folder moved to a fresh, empty one while it lives, as on a machine that
