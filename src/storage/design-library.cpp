@@ -36,6 +36,14 @@ std::string failureOf(const GuardedWrite& write) {
     return std::string(DESIGNS_WRITE_FAILED);
 }
 
+// The names of the saved designs but the one of id `except` (none when empty).
+std::vector<std::string> namesExcept(const SavedDesignList& list, std::string_view except) {
+    std::vector<std::string> names;
+    for (const SavedDesign& design : list.designs)
+        if (except.empty() || design.id != except) names.push_back(design.name);
+    return names;
+}
+
 // Sets or removes the live design's NAME. The live design is always an object; the test keeps a
 // broken host from turning a stray value into an exception.
 void setLiveName(ShedConfig& live, const std::string& name) {
@@ -133,14 +141,14 @@ std::string DesignLibrary::freshDesignId(const SavedDesignList& list) {
 }
 
 LibraryOutcome DesignLibrary::newDesign(const std::string& typedName) {
-    const std::string name = wellFormedName(typedName);
     host_.clearUndoHistory();
     ShedConfig& live = host_.currentConfig();
-    setLiveName(live, name);
-
-    std::string id;
+    std::string id, name;
     std::size_t total = 0;
     DesignsChange saved = changeDesigns([&](const SavedDesignList& list, Json& records) {
+        // Named inside the change: another running copy may have taken the name meanwhile.
+        name = uniqueDesignName(wellFormedName(typedName), namesExcept(list, {}));
+        setLiveName(live, name);
         id = freshDesignId(list);
         records.push_back(savedDesignRecord(id, name, live, host_.templateId()));
         total = records.size();
@@ -180,10 +188,11 @@ LibraryOutcome DesignLibrary::switchDesign(std::string_view id) {
 }
 
 LibraryOutcome DesignLibrary::renameDesign(std::string_view id, const std::string& typedName) {
-    const std::string name = wellFormedName(typedName);
     DesignsChange renamed = changeDesigns([&](const SavedDesignList& list, Json& records) {
         const SavedDesign* design = list.find(id);
-        if (design) records[design->index]["name"] = name;
+        if (design)
+            records[design->index]["name"] =
+                uniqueDesignName(wellFormedName(typedName), namesExcept(list, id));
         return design != nullptr;
     });
     if (!renamed.changed || !renamed.outcome.ok()) return renamed.outcome;
@@ -252,8 +261,14 @@ LibraryOutcome DesignLibrary::commitShedName(std::string_view text) {
         removeLiveName(live);
         return {};
     }
+    if (currentDesignId_) {
+        // The live design shows the name its record takes.
+        const std::string id(*currentDesignId_);
+        const std::string unique = uniqueDesignName(name, namesExcept(designs(), id));
+        setLiveName(live, unique);
+        return renameDesign(id, unique);
+    }
     setLiveName(live, name);
-    if (currentDesignId_) return renameDesign(std::string(*currentDesignId_), name);
 
     LibraryOutcome outcome = newDesign(name);
     if (!outcome.ok()) return outcome;

@@ -52,7 +52,8 @@ class DesignLibrary {
     // Names are stored as given, except that bytes which are not UTF-8 become U+FFFD (the stored
     // text could not be read back otherwise).
     //
-    // Saves the live design as a new record named `name` (kept as given) and makes it active:
+    // Saves the live design as a new record named `name` (kept as given, numbered when another
+    // design has it: uniqueDesignName) and makes it active:
     // clears the undo history, sets the live NAME, appends {id, name, live copy, template id},
     // stores the list, raises "design_saved" {design_id, design_name, total_designs}.
     LibraryOutcome newDesign(const std::string& name);
@@ -64,7 +65,8 @@ class DesignLibrary {
     // none). An unknown id leaves the live and active designs as they were.
     LibraryOutcome switchDesign(std::string_view id);
 
-    // Sets the record's name to `name` exactly (no trimming; empty allowed), stores the list and
+    // Sets the record's name to `name` exactly (no trimming; empty allowed), numbered when another
+    // design has it (uniqueDesignName), stores the list and
     // raises "design_renamed" {design_id}. Neither the record's config nor the live design changes.
     // An unknown id does nothing.
     LibraryOutcome renameDesign(std::string_view id, const std::string& name);

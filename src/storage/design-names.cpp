@@ -2,6 +2,7 @@
 
 #include "json-text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -128,6 +129,17 @@ std::string wellFormedName(std::string_view text) {
 
 bool isBlankName(std::string_view text) {
     return trimName(text).empty();
+}
+
+std::string uniqueDesignName(const std::string& name, const std::vector<std::string>& taken) {
+    auto isTaken = [&taken](const std::string& candidate) {
+        return std::find(taken.begin(), taken.end(), candidate) != taken.end();
+    };
+    if (name.empty()) return name; // nameless records are shown by their default names
+    std::string candidate = name;
+    // At most taken.size() + 1 candidates: one of them is free.
+    for (std::size_t n = 2; isTaken(candidate); ++n) candidate = name + " (" + std::to_string(n) + ")";
+    return candidate;
 }
 
 } // namespace tc

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tc {
 
@@ -44,5 +45,9 @@ std::string wellFormedName(std::string_view text);
 
 // True when trimName leaves nothing.
 bool isBlankName(std::string_view text);
+
+// `name` when no name in `taken` equals it, else "{name} (N)" with the least N from 2 that none
+// does: no two saved designs share a name. Names compare exactly, as stored; "" stays "".
+std::string uniqueDesignName(const std::string& name, const std::vector<std::string>& taken);
 
 } // namespace tc

@@ -11,6 +11,9 @@ namespace {
 constexpr Vec3 UP{0, 0, 1};
 // Keeps the polar angle off the poles, where the view direction would meet the up axis.
 constexpr double POLE_EPSILON = 1e-6;
+// The eye stays this far above the ground plane z = 0 (feet): from under it the shed would be
+// seen through the ground, upside down.
+constexpr double GROUND_CLEARANCE = 0.5;
 // One wheel notch changes the distance to the target by 5 %.
 constexpr double ZOOM_PER_STEP = 0.95;
 
@@ -127,7 +130,22 @@ void OrbitCamera::update(double seconds) {
     s.phi = std::clamp(s.phi + phiDelta_ * applied, POLE_EPSILON, std::numbers::pi - POLE_EPSILON);
     s.radius *= zoomScale_;
     target_ += panDelta_ * applied;
+    // Above the ground: the polar angle goes no lower than the clearance allows; when even looking
+    // straight down the eye would be too low (the target panned under), eye and target rise.
+    if (s.radius > 0) {
+        const double lowest = std::acos(std::clamp((GROUND_CLEARANCE - target_.z) / s.radius, -1.0, 1.0));
+        if (s.phi > lowest) {
+            s.phi = std::max(lowest, POLE_EPSILON);
+            phiDelta_ = std::min(phiDelta_, 0.0);
+        }
+    }
     position_ = target_ + fromSpherical(s);
+    if (position_.z < GROUND_CLEARANCE) {
+        const double rise = GROUND_CLEARANCE - position_.z;
+        target_.z += rise;
+        position_.z += rise;
+        panDelta_.z = std::max(panDelta_.z, 0.0);
+    }
 
     const double left = 1 - applied;
     thetaDelta_ *= left;

@@ -28,6 +28,8 @@ namespace {
 // The flag's confirmation stays this long, then the line shows what it showed before.
 constexpr int FLASH_MS = 3000;
 constexpr int BANNER_TOP = 64;
+constexpr int BANNER_MIN_WIDTH = 460; // preferred least width; it narrows to its content's beside panels
+constexpr int BANNER_BOTTOM = 96;     // above the flash line
 
 std::string pngBytes(const QImage& image) {
     QByteArray bytes;
@@ -112,7 +114,7 @@ IssueTools::IssueTools(QWidget* window, QWidget* view, ServiceAccess service, co
     row->setSpacing(8);
     note_ = new NoteField(banner_);
     note_->setPlaceholderText("What's wrong? (optional)");
-    note_->setMinimumWidth(260);
+    note_->setMinimumWidth(180);
     capture_ = makeButton("Capture", ButtonStyle::Primary, banner_);
     cancel_ = makeButton("Cancel", ButtonStyle::Outline, banner_);
     row->addWidget(note_, 1);
@@ -259,14 +261,21 @@ void IssueTools::viewIssues() {
     list_->open();
 }
 
-void IssueTools::place() {
+void IssueTools::place(int panelsRight) {
+    panelsRight_ = panelsRight;
     if (flagging_) layer_->setGeometry(view_->rect());
     if (banner_->isVisible()) {
         banner_->adjustSize();
-        const int width = std::min(std::max(banner_->sizeHint().width(), 460), window_->width() - 32);
+        const int wanted = std::max(banner_->sizeHint().width(), BANNER_MIN_WIDTH);
+        // At the top beside the panels when it fits there at its least width; else at the bottom
+        // of the window, clear of the panels' headers and pins.
+        const bool beside = window_->width() - panelsRight - 32 >= banner_->minimumSizeHint().width();
+        const int left = beside ? panelsRight : 0;
+        const int width = std::min(wanted, window_->width() - left - 32);
         banner_->setFixedWidth(width);
         banner_->adjustSize();
-        banner_->move((window_->width() - width) / 2, BANNER_TOP);
+        banner_->move(left + (window_->width() - left - width) / 2,
+                      beside ? BANNER_TOP : window_->height() - BANNER_BOTTOM - banner_->height());
         banner_->raise();
     }
     // The workspace raises its own overlays on every layout; an open dialog stays above them.

@@ -78,7 +78,10 @@ class IssueTools : public QObject {
 
     SystemInfo systemInfo() const;
     // Lays the banner and the annotation layer out again: call on every resize of the window.
-    void place();
+    // `panelsRight` is where the panels standing at the window's left edge end now: the banner is
+    // centred right of them, over the view, unless that strip is too narrow for it.
+    void place(int panelsRight);
+    void place() { place(panelsRight_); }
 
     AnnotationLayer* annotationLayer() const { return layer_; }
     QWidget* banner() const { return banner_; }
@@ -107,6 +110,7 @@ class IssueTools : public QObject {
     const LogBuffer& log_;
     Hooks hooks_;
     bool flagging_ = false;
+    int panelsRight_ = 0;
     bool capturing_ = false; // the flag's request is under way
     AnnotationLayer* layer_;
     QWidget* banner_;

@@ -324,7 +324,8 @@ TEST_F(DesignLibraryTest, EditingASwitchedToDesignThenNamingItSavesASecondDesign
     EXPECT_EQ(library.currentDesignId(), SECOND_ID);
 }
 
-TEST_F(DesignLibraryTest, LeavingTheFieldOfAnEditedDesignUnchangedSavesItUnderTheSameName) {
+// The copy is a second design: it takes the least free numbered name, and the name bar shows it.
+TEST_F(DesignLibraryTest, LeavingTheFieldOfAnEditedDesignUnchangedSavesItUnderAUniqueName) {
     for (bool escape : {false, true}) {
         SCOPED_TRACE(escape ? "Escape" : "unchanged text");
         test::FailingStore caseStore;
@@ -339,10 +340,30 @@ TEST_F(DesignLibraryTest, LeavingTheFieldOfAnEditedDesignUnchangedSavesItUnderTh
         ASSERT_TRUE(caseLibrary.commitShedName(fieldText).ok());
         const SavedDesignList list = caseLibrary.designs();
         ASSERT_EQ(list.designs.size(), 2u);
-        EXPECT_EQ(list.designs[1].name, "Garden");
+        EXPECT_EQ(list.designs[0].name, "Garden");
+        EXPECT_EQ(list.designs[1].name, "Garden (2)");
+        EXPECT_EQ(caseLibrary.shedName(), "Garden (2)");
         EXPECT_EQ(list.designs[1].config.at("WIDTH"), 9);
         EXPECT_EQ(list.designs[0].config.at("WIDTH"), 10);
     }
+}
+
+// Every way a name reaches the library keeps names unique: save as new, naming the shed, renaming
+// from the prompt and from the active row's field (a design keeps its own name).
+TEST_F(DesignLibraryTest, NoTwoDesignsShareAName) {
+    const std::string garden = save("Garden");
+    library.markDirty();
+    EXPECT_TRUE(library.saveAsNewDesign("Garden").ok());
+    const std::string other = *library.currentDesignId();
+    EXPECT_EQ(storedRecord(other).at("name"), "Garden (2)");
+    EXPECT_TRUE(library.renameFromPrompt(other, "Garden").ok());
+    EXPECT_EQ(storedRecord(other).at("name"), "Garden (2)");
+    EXPECT_EQ(library.shedName(), "Garden (2)") << "the active design shows the name it took";
+    EXPECT_TRUE(library.commitActiveRowName(other, "Garden").ok());
+    EXPECT_EQ(storedRecord(other).at("name"), "Garden (2)");
+    EXPECT_TRUE(library.renameFromPrompt(garden, "Garden").ok());
+    EXPECT_EQ(storedRecord(garden).at("name"), "Garden") << "its own name is no clash";
+    EXPECT_EQ(storedDesigns().size(), 2u);
 }
 
 TEST_F(DesignLibraryTest, EmptyingTheActiveRowsFieldLeavesTheRecordNamelessShownByDefaultName) {

@@ -112,5 +112,24 @@ TEST(DesignNames, NamesAreMadeWellFormedUtf8) {
     for (const Case& c : cases) EXPECT_EQ(wellFormedName(c.given), c.stored) << c.what;
 }
 
+TEST(DesignNames, ATakenNameGetsTheLeastFreeNumber) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> taken;
+        const char* unique;
+    };
+    const Case cases[] = {
+        {"Garden", {}, "Garden"},
+        {"Garden", {"Workshop"}, "Garden"},
+        {"Garden", {"Garden"}, "Garden (2)"},
+        {"Garden", {"Garden", "Garden (2)"}, "Garden (3)"},
+        {"Garden", {"Garden", "Garden (3)"}, "Garden (2)"},
+        {"Garden", {"garden"}, "Garden"}, // exact comparison
+        {"Garden (2)", {"Garden (2)"}, "Garden (2) (2)"},
+        {"", {"", ""}, ""}, // nameless records are shown by their default names
+    };
+    for (const Case& c : cases) EXPECT_EQ(uniqueDesignName(c.name, c.taken), c.unique) << c.name;
+}
+
 } // namespace
 } // namespace tc

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -281,6 +282,42 @@ TEST(SidebarViewOffset, TargetMovesToTheMiddleOfTheUncoveredStrip) {
     double pixelX = (ndc[0] + 1) / 2 * 1000;
     EXPECT_NEAR(pixelX, 650, 1e-3) << "middle of the strip 300..1000";
     EXPECT_NEAR(ndc[1], 0, 1e-6);
+}
+
+// However it is dragged, panned or zoomed, the eye stays above the ground plane and the motion
+// settles there.
+TEST(OrbitCamera, TheEyeStaysAboveTheGround) {
+    struct Case {
+        const char* what;
+        CameraPose start;
+        std::function<void(OrbitCamera&)> move;
+    };
+    const CameraPose standard{{25, -20, 15}, {5, 6, 4}};
+    const CameraPose low{{5, -20, 1}, {5, 6, 4}};
+    const Case cases[] = {
+        {"dragged down past the ground", standard, [](OrbitCamera& c) { c.rotate(0, -300, 600); }},
+        {"dragged down in many small steps", standard,
+         [](OrbitCamera& c) {
+             for (int i = 0; i < 30; ++i) {
+                 c.rotate(0, -20, 600);
+                 c.update(DAMPING_STEP);
+             }
+         }},
+        {"panned down under the ground", standard, [](OrbitCamera& c) { c.pan(0, -3000, 600); }},
+        {"zoomed out from low down", low, [](OrbitCamera& c) { c.zoom(-40); }},
+        {"zoomed in from low down", low, [](OrbitCamera& c) { c.zoom(40); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrbitCamera camera;
+        camera.setPose(c.start);
+        c.move(camera);
+        for (int frame = 0; frame < 300; ++frame) {
+            camera.update(DAMPING_STEP);
+            ASSERT_GE(camera.position().z, 0.5 - 1e-9) << "frame " << frame;
+        }
+        EXPECT_FALSE(camera.isMoving());
+    }
 }
 
 TEST(OrbitCamera, RayThroughAProjectedPointPassesThroughIt) {

@@ -58,8 +58,12 @@ DocumentExportUi::DocumentExportUi(AppController& app, ViewportWidget& viewport,
                 if (path.isEmpty()) return std::nullopt;
                 return path.toStdString();
             },
-            .writeFile = [](const std::string& path,
-                            const std::string& bytes) { return writeFileReplacing(path, bytes); },
+            .writeFile =
+                [this](const std::string& path, const std::string& bytes) {
+                    std::string error = writeFileReplacing(path, bytes);
+                    if (error.empty()) announceSaved(QString::fromStdString(path));
+                    return error;
+                },
             .alert = [this](const std::string& message) { prompts_.alert(message); },
         });
 }
@@ -78,7 +82,7 @@ void DocumentExportUi::exportModel() {
     const GlbBytes glb = writeGlb(sceneLayers(generateShed(design), design, app_.viewState()));
     std::string error = glb.error;
     if (error.empty()) error = writeFileReplacing(path.toStdString(), glb.bytes);
-    if (!error.empty()) showFailure("The 3D model was not saved.", error);
+    finishSave(path, error, "The 3D model was not saved.");
 }
 
 bool DocumentExportUi::withinWorkBudget(const ShedConfig& design, const std::string& what) {
@@ -93,8 +97,8 @@ void DocumentExportUi::exportElevations() {
     if (!withinWorkBudget(design, "The elevations drawing")) return;
     const QString path = choosePath(elevationsFileName(design), "DXF drawing (*.dxf)");
     if (path.isEmpty()) return;
-    if (std::string error = writeElevationsDxf(framingElevations(design), path.toStdString()); !error.empty())
-        showFailure("The elevations were not saved.", error);
+    finishSave(path, writeElevationsDxf(framingElevations(design), path.toStdString()),
+               "The elevations were not saved.");
 }
 
 std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std::string& fileName) {
@@ -115,15 +119,14 @@ std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std:
 
 void DocumentExportUi::offerUnopenedPlan(const QString& path, const std::string& pdf) {
     const std::string fileName = QFileInfo(path).fileName().toStdString();
-    prompts_.notice("The build plan was made, but no PDF viewer opened it. It is saved at\n" +
-                        path.toStdString(),
-                    {"Save a Copy...", "Open Folder"}, [this, path, pdf, fileName](std::size_t action) {
-                        if (action == 1) return openFolderOf(path);
-                        const QString copy = choosePath(fileName, "PDF document (*.pdf)");
-                        if (copy.isEmpty()) return;
-                        if (std::string error = writeFileReplacing(copy.toStdString(), pdf); !error.empty())
-                            showFailure("The build plan was not saved.", error);
-                    });
+    prompts_.notice(
+        "The build plan was made, but no PDF viewer opened it. It is saved at\n" + path.toStdString(),
+        {"Save a Copy...", "Open Folder"}, [this, path, pdf, fileName](std::size_t action) {
+            if (action == 1) return openFolderOf(path);
+            const QString copy = choosePath(fileName, "PDF document (*.pdf)");
+            if (copy.isEmpty()) return;
+            finishSave(copy, writeFileReplacing(copy.toStdString(), pdf), "The build plan was not saved.");
+        });
 }
 
 void DocumentExportUi::openFolderOf(const QString& path) {
@@ -143,15 +146,30 @@ void DocumentExportUi::showFailure(const QString& what, const std::string& reaso
     prompts_.alert((what + "\n\n" + QString::fromStdString(reason)).toStdString());
 }
 
+bool DocumentExportUi::finishSave(const QString& path, const std::string& error, const QString& failure) {
+    if (!error.empty()) {
+        showFailure(failure, error);
+        return false;
+    }
+    announceSaved(path);
+    return true;
+}
+
+void DocumentExportUi::announceSaved(const QString& path, const std::string& text) {
+    const QFileInfo file(path);
+    const std::string said = text.empty() ? "Saved " + file.fileName().toStdString() + " in " +
+                                                file.absolutePath().toStdString() + "."
+                                          : text;
+    prompts_.notice(said, {"Open Folder"}, [this, path](std::size_t) { openFolderOf(path); });
+}
+
 void DocumentExportUi::exportScreenshot() {
     // Taken before the dialog covers anything: the view as the user saw it when pressing.
     const QImage frame = viewport_.renderStill();
     const QString path = choosePath(screenshotFileName(app_.currentConfig()), "PNG image (*.png)");
     if (path.isEmpty()) return;
-    if (std::string error = saveScreenshotPng(frame, path.toStdString()); !error.empty()) {
-        showFailure("The screenshot was not saved.", error);
+    if (!finishSave(path, saveScreenshotPng(frame, path.toStdString()), "The screenshot was not saved."))
         return;
-    }
     app_.track("export_screenshot", Json::object());
 }
 
@@ -169,7 +187,8 @@ void DocumentExportUi::exportCompletePlan() {
         showFailure("The complete plan was not saved.", result.error);
         return;
     }
-    if (!result.warning.empty()) prompts_.notice("The complete plan was saved.\n\n" + result.warning, {}, {});
+    announceSaved(path, result.warning.empty() ? std::string()
+                                               : "The complete plan was saved.\n\n" + result.warning);
 }
 
 void DocumentExportUi::exportBuildPlan() {
@@ -186,7 +205,8 @@ void DocumentExportUi::exportBuildPlan() {
         showFailure("The build plan was not saved.", result.error);
         return;
     }
-    if (!result.warning.empty()) prompts_.notice("The build plan was saved.\n\n" + result.warning, {}, {});
+    announceSaved(path,
+                  result.warning.empty() ? std::string() : "The build plan was saved.\n\n" + result.warning);
     const PlanValues values = readPlanValues(design);
     app_.track("export_pdf", Json{{"width", values.width}, {"depth", values.depth}});
 }

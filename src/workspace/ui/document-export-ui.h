@@ -1,7 +1,8 @@
 // The documents in the window: "Screenshot (PNG)" and "Export Build PDF" made here, and the design
 // service's priced build plan ("Get Build Plan") and materials document. Files are saved where the
 // user chooses in the platform's save dialog, under the name the program suggests, whole or not at
-// all; a received build plan opens in the system's PDF viewer. Failures reach the user as messages.
+// all; a received build plan opens in the system's PDF viewer. Each save ends in a notice naming the
+// file, with a way to open its folder, or in an alert saying why not.
 #pragma once
 
 #include "app.h"
@@ -63,6 +64,12 @@ class DocumentExportUi {
     void offerUnopenedPlan(const QString& path, const std::string& pdf);
     void openFolderOf(const QString& path);
     void showFailure(const QString& what, const std::string& reason);
+    // A file written to `path` or not: tells which, the failure as `failure` and the reason; true
+    // when it was saved.
+    bool finishSave(const QString& path, const std::string& error, const QString& failure);
+    // The notice that the file at `path` was saved, as `text` or else "Saved {name} in {folder}.",
+    // offering to open its folder.
+    void announceSaved(const QString& path, const std::string& text = {});
 
     AppController& app_;
     ViewportWidget& viewport_;

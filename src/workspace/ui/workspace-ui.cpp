@@ -598,7 +598,14 @@ void WorkspaceUi::layout() {
              library_->panel(), library_->comparePanel(), assistant_, help_, slider_, refMenu_,
              library_->dropdown(), colors_, dialog_})
         overlay->raise();
-    if (issues_) issues_->place();
+    if (issues_) {
+        // The flag banner stands clear of the column at the left: rail, sidebar, floating panels.
+        int panelsRight = 0;
+        for (QWidget* panel : std::initializer_list<QWidget*>{rail_, sidebar_, settings_, selection_,
+                                                              library_->panel(), assistant_})
+            if (panel->isVisible()) panelsRight = std::max(panelsRight, panel->geometry().right() + 1);
+        issues_->place(panelsRight);
+    }
 }
 
 } // namespace tc

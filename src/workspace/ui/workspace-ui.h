@@ -99,6 +99,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     PanelRail* rail() const { return rail_; }
     QWidget* settingsPanel() const;
     AssistantPanel* assistantPanel() const { return assistant_; }
+    IssueTools* issueTools() const { return issues_; }
     UserPrompts& prompts() { return *prompts_; }
 
     // What the controller asks of the interface.

@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -205,6 +206,29 @@ TEST_F(Workspace, namingTheShedSavesItAndAnEditDetachesIt) {
     EXPECT_FALSE(library.currentDesignId());
     EXPECT_TRUE(ui->library().panel()->saveButton()->isEnabled());
     EXPECT_EQ(library.designs().designs[0].config["WIDTH"], 10) << "the saved record keeps its state";
+}
+
+// An edited copy of a saved design named again as it stands is a second design with a name of
+// its own: the dropdown never lists two rows with one name.
+TEST_F(Workspace, anEditedCopySavedUnderItsNameGetsANameOfItsOwn) {
+    NameBar* bar = ui->library().nameBar();
+    auto nameThroughTheBar = [&](const char* typed) {
+        QTest::mouseClick(bar->nameLabel(), Qt::LeftButton);
+        ASSERT_TRUE(bar->field()->isVisible());
+        if (typed) {
+            bar->field()->selectAll();
+            QTest::keyClicks(bar->field(), typed);
+        }
+        QTest::keyClick(bar->field(), Qt::Key_Return);
+    };
+    nameThroughTheBar("Garden Workshop");
+    app().updateParam("WIDTH", "12");
+    nameThroughTheBar(nullptr); // the field opens with the name it shows
+    DesignLibrary& library = ui->library().library();
+    std::vector<std::string> names;
+    for (const SavedDesign& design : library.designs().designs) names.push_back(design.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Garden Workshop", "Garden Workshop (2)"}));
+    EXPECT_EQ(bar->nameLabel()->text(), "Garden Workshop (2)");
 }
 
 TEST_F(Workspace, compareWithCurrentOpensThePanelFromTheDesignsPanelAndTheDropdown) {
@@ -378,6 +402,36 @@ TEST_F(Workspace, theStructureBadgePanelFixAndInspectorLineFollowTheLoads) {
     shot("06-inspector-front-wall.png");
 }
 
+// The flag banner stands clear of the settings panel it was started from where the window leaves
+// room beside it, and never covers its header and pin.
+TEST_F(Workspace, theFlagBannerLeavesTheSettingsPanelUncovered) {
+    QTest::mouseClick(ui->rail()->button("devtools"), Qt::LeftButton);
+    QWidget* settings = ui->settingsPanel();
+    QPushButton* flag = nullptr;
+    for (QPushButton* button : settings->findChildren<QPushButton*>())
+        if (button->text() == "Flag Issue") flag = button;
+    ASSERT_NE(flag, nullptr);
+    flag->click();
+    QWidget* banner = ui->issueTools()->banner();
+    ASSERT_TRUE(banner->isVisible());
+    QPushButton* pin = static_cast<SettingsPanel*>(settings)->pinButton();
+    ASSERT_NE(pin, nullptr);
+    for (int width : {1400, 1200, 1000, 800}) {
+        SCOPED_TRACE(width);
+        window().resize(width, 900);
+        QTest::qWait(50);
+        ASSERT_TRUE(settings->isVisible());
+        const QRect header(settings->geometry().topLeft(),
+                           QSize(settings->width(), pin->geometry().bottom() + 8));
+        EXPECT_FALSE(banner->geometry().intersects(header));
+        if (width >= 1200) {
+            EXPECT_FALSE(banner->geometry().intersects(settings->geometry()));
+        }
+        EXPECT_TRUE(window().rect().contains(banner->geometry()));
+    }
+    ui->issueTools()->cancelFlagIssue();
+}
+
 // The addresses typed in the settings panel: each is stored under its own key once it is an http or
 // https address (or empty, for none); anything else stays unstored with the reason under the field.
 TEST_F(Workspace, typedAddressesAreStoredOnlyWhenTheyCanBeOpened) {
@@ -463,10 +517,17 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     QTest::qWait(50);
     events.clear(); // app_opened
     QTemporaryDir folder;
-    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{}, {}, DocumentDesktop{.openFile = {}});
+    std::vector<QString> opened;
+    DocumentExportUi exports(app(), *viewport, prompts, ServiceAccess{}, {},
+                             DocumentDesktop{.openFile = [&](const QString& path) {
+                                 opened.push_back(path);
+                                 return true;
+                             }});
     const ViewState before = app().viewState();
+    // The user saves under `name`; the notice that it was saved is closed with OK.
     auto answer = [&](const char* name) {
         prompts.expect(Prompt::saveFileName, folder.filePath(name).toStdString());
+        prompts.expect(Prompt::notice);
         return folder.filePath(name);
     };
 
@@ -493,7 +554,9 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     ASSERT_TRUE(model.open(QIODevice::ReadOnly));
     EXPECT_TRUE(model.read(4) == "glTF");
 
-    QFile elevations(answer("walls.dxf"));
+    QFile elevations(folder.filePath("walls.dxf"));
+    prompts.expect(Prompt::saveFileName, elevations.fileName().toStdString());
+    prompts.expect(Prompt::notice, "Open Folder");
     exports.exportElevations();
     ASSERT_TRUE(elevations.open(QIODevice::ReadOnly));
     EXPECT_TRUE(elevations.readAll().contains("Front wall framing"));
@@ -505,9 +568,43 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
                                                "10x16_shed_build_plan.pdf", "10x16_shed_complete_plan.pdf",
                                                "tavish-corrow-10x16.glb",
                                                "tavish-corrow-elevations-10x16.dxf"}));
+    const std::string in = " in " + QDir(folder.path()).absolutePath().toStdString() + ".";
+    EXPECT_EQ(prompts.texts(Prompt::notice),
+              (std::vector<std::string>{"Saved view.png" + in, "Saved plan.pdf" + in,
+                                        "Saved complete.pdf" + in, "Saved shed.glb" + in,
+                                        "Saved walls.dxf" + in}));
+    EXPECT_EQ(opened, std::vector<QString>{QDir(folder.path()).absolutePath()}) << "Open Folder";
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}",
                                                 R"(export_pdf {"width":10.0,"depth":16.0})"}));
     EXPECT_TRUE(app().viewState() == before);
+}
+
+// The window's own notice box lets the program go on while it is open and reports the action
+// pressed, and only that; OK reports nothing. The box goes once answered.
+TEST_F(Workspace, theWindowsNoticeGoesOnBehindItAndReportsItsAction) {
+    WindowPrompts boxes(&window(), nullptr);
+    struct Case {
+        const char* pressed;
+        std::vector<std::size_t> reported;
+    };
+    for (const Case& c : {Case{"Open Folder", {1}}, Case{"Save a Copy...", {0}}, Case{"OK", {}}}) {
+        SCOPED_TRACE(c.pressed);
+        std::vector<std::size_t> reported;
+        boxes.notice("The plan is saved.", {"Save a Copy...", "Open Folder"},
+                     [&](std::size_t action) { reported.push_back(action); });
+        // Reached while the box is open: nothing waited on it.
+        QPointer<QMessageBox> box;
+        for (QMessageBox* candidate : window().findChildren<QMessageBox*>())
+            if (candidate->isVisible() && candidate->text() == "The plan is saved.") box = candidate;
+        ASSERT_TRUE(box);
+        QAbstractButton* button = nullptr;
+        for (QAbstractButton* candidate : box->buttons())
+            if (candidate->text().remove('&') == c.pressed) button = candidate;
+        ASSERT_NE(button, nullptr);
+        button->click();
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_TRUE(test::processEventsUntil([&] { return box.isNull(); }));
+    }
 }
 
 // The system's temporary folder moved to a fresh, empty one while it lives, as on a machine that
@@ -557,6 +654,7 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     EXPECT_EQ(plan.readAll(), "%PDF-plan");
 
     prompts.expect(Prompt::saveFileName, folder.filePath("m.pdf").toStdString());
+    prompts.expect(Prompt::notice);
     exports.downloadMaterialsPdf();
     const auto& request = std::get<JsonRequest>(network.sent().back());
     EXPECT_EQ(request.path, "/api/tc/generate-pdf");
@@ -565,6 +663,8 @@ TEST_F(Workspace, theServicesDocumentsOpenInTheViewerOrAreSaved) {
     QFile materials(folder.filePath("m.pdf"));
     ASSERT_TRUE(materials.open(QIODevice::ReadOnly));
     EXPECT_EQ(materials.readAll(), "%PDF-materials");
+    EXPECT_EQ(prompts.texts(Prompt::notice).back(),
+              "Saved m.pdf in " + QDir(folder.path()).absolutePath().toStdString() + ".");
 }
 
 // A received plan no PDF viewer opens was still made: the user is told where it lies and may save
@@ -580,34 +680,38 @@ TEST_F(Workspace, aBuildPlanNoViewerOpensIsOfferedWhereItLies) {
         SCOPED_TRACE(c.action ? c.action : "OK");
         FreshTemporaryFolder temporary;
         QTemporaryDir elsewhere;
+        test::ScriptedPrompts asked;
         test::FakeHttpClient network;
         std::vector<QString> openAttempts;
-        DocumentExportUi exports(app(), *viewport, prompts,
+        DocumentExportUi exports(app(), *viewport, asked,
                                  ServiceAccess{&network, [] { return std::string(); }}, {},
                                  DocumentDesktop{.openFile = [&](const QString& path) {
                                      openAttempts.push_back(path);
                                      return false;
                                  }});
         if (c.action)
-            prompts.expect(Prompt::notice, c.action);
+            asked.expect(Prompt::notice, c.action);
         else
-            prompts.expect(Prompt::notice);
-        if (c.copySaved) prompts.expect(Prompt::saveFileName, elsewhere.filePath("copy.pdf").toStdString());
+            asked.expect(Prompt::notice);
+        if (c.copySaved) {
+            asked.expect(Prompt::saveFileName, elsewhere.filePath("copy.pdf").toStdString());
+            asked.expect(Prompt::notice); // the copy was saved
+        }
         exports.getBuildPlan();
         network.reply({200, "%PDF-plan", ""});
 
         ASSERT_FALSE(openAttempts.empty());
         const QString plan = openAttempts.front();
         EXPECT_TRUE(QFile::exists(plan));
-        const std::vector<std::string> notices = prompts.texts(Prompt::notice);
-        ASSERT_FALSE(notices.empty());
-        EXPECT_EQ(notices.back(), "The build plan was made, but no PDF viewer opened it. It is saved at\n" +
-                                      plan.toStdString());
-        EXPECT_TRUE(prompts.texts(Prompt::alert).empty()) << "not a failure";
+        const std::vector<std::string> notices = asked.texts(Prompt::notice);
+        ASSERT_EQ(notices.size(), c.copySaved ? 2u : 1u);
+        EXPECT_EQ(notices.front(), "The build plan was made, but no PDF viewer opened it. It is saved at\n" +
+                                       plan.toStdString());
+        EXPECT_TRUE(asked.texts(Prompt::alert).empty()) << "not a failure";
         EXPECT_EQ(QFile::exists(elsewhere.filePath("copy.pdf")), c.copySaved);
         const std::vector<QString> folderOpened{plan, QFileInfo(plan).absolutePath()};
         EXPECT_EQ(openAttempts, c.folderOpened ? folderOpened : std::vector<QString>{plan});
-        EXPECT_TRUE(prompts.finished());
+        EXPECT_TRUE(asked.finished());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "shed-templates.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -59,6 +60,34 @@ TEST(CutListDialog, showsEveryMarkUnderItsSizeAndThePlansTotal) {
     EXPECT_TRUE(dialog->summary()->text().contains("% waste · $"));
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// Every "Where" cell shows its whole text: the column wraps and each row is as tall as its text.
+TEST(CutListDialog, theWhereColumnShowsItsWholeText) {
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    auto* dialog = new CutListDialog(&window);
+    for (const char* id : {"garden-shed", "workshop", "large-barn"}) {
+        SCOPED_TRACE(id);
+        const DesignTemplate* shed = findTemplate(id);
+        ASSERT_NE(shed, nullptr);
+        dialog->showCutList(cutListFor(mergeConfig(shed->defaults)));
+        QApplication::processEvents();
+        const QTableWidget& table = *dialog->table();
+        const int width = table.columnWidth(4);
+        int checked = 0;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QTableWidgetItem* where = table.item(row, 4);
+            if (!where || table.columnSpan(row, 0) > 1) continue;
+            const QRect needed = table.fontMetrics().boundingRect(QRect(0, 0, width - 8, 10000),
+                                                                  Qt::TextWordWrap, where->text());
+            EXPECT_LE(needed.width(), width) << where->text().toStdString();
+            EXPECT_LE(needed.height(), table.rowHeight(row)) << where->text().toStdString();
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
 }
 
 } // namespace
