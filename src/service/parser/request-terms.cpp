@@ -82,10 +82,28 @@ bool onlyWalls(const Clause& clause) {
     return wall;
 }
 
+// True when a clause is only a size ("6 feet wide", "7 ft tall") and the clause before names a
+// door or window: "a double door on the front, 6 feet wide" sizes the door, not the shed.
+bool sizesOpeningBefore(const std::vector<Clause>& clauses, const Clause& clause) {
+    if (clauses.empty() || std::none_of(clauses.back().terms.begin(), clauses.back().terms.end(),
+                                        [](const Term& t) { return t.is(Sense::opening); }))
+        return false;
+    bool size = false;
+    for (const Term& t : clause.terms) {
+        if (t.kind == Term::Kind::quantity || t.kind == Term::Kind::size) continue;
+        const bool adjective = t.is(Sense::property) && t.meaning->adjective &&
+                               (t.meaning->arg == static_cast<int>(Property::width) ||
+                                t.meaning->arg == static_cast<int>(Property::wallHeight));
+        if (!adjective) return false;
+        size = true;
+    }
+    return size;
+}
+
 void closeClause(std::vector<Clause>& clauses, Clause& open, std::size_t end) {
     open.end = end;
     if (!open.terms.empty()) {
-        if (!clauses.empty() && onlyWalls(open)) {
+        if (!clauses.empty() && (onlyWalls(open) || sizesOpeningBefore(clauses, open))) {
             Clause& previous = clauses.back();
             const std::size_t room = MAX_CLAUSE_TERMS - std::min(MAX_CLAUSE_TERMS, previous.terms.size());
             previous.terms.insert(previous.terms.end(), open.terms.begin(),

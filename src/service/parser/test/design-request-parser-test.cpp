@@ -216,6 +216,12 @@ const Case CASES[] = {
     {"move the window on the left to the front", R"({"WINDOWS":{"mode":"modify","items":[{"index":1,"wall":"south","x_center_pct":14.583333}]}})", Start::workshop},
     {"move the door to the back wall and make it wider", R"({"DOORS":{"mode":"modify","items":[{"index":0,"wall":"north","x_center_pct":50}]},"WIDTH":12})"},
 
+    // A size after a comma belongs to the opening before it.
+    {"a double door on the front, 6 feet wide", R"({"DOORS":[{"wall":"south","type":"double","width":72,"height":72}]})"},
+    {"add a window on the back, 30 inches wide and 40 inches tall", R"({"WINDOWS":{"mode":"add","items":[{"wall":"north","width":30,"height":40}]}})"},
+    {"add a window on the back, 14 feet wide", R"({"WINDOWS":{"mode":"add","items":[{"wall":"north","width":72,"height":22}]}})"},
+    {"add a window on the back, and make the shed 14 feet wide", R"({"WINDOWS":{"mode":"add","items":[{"wall":"north","width":18,"height":22}]},"WIDTH":14})"},
+
     // One letter wrong, missing, extra or swapped in the words of things and acts.
     {"add a windw", R"({"WINDOWS":{"mode":"add","items":[{"wall":"east","width":18,"height":22}]}})"},
     {"add a dorr on the back", R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"single","width":36,"height":72}]}})"},
