@@ -566,6 +566,7 @@ void WorkspaceUi::layout() {
                                          settings_, selection_, library_->panel(), library_->comparePanel(), assistant_,
                                          help_, slider_, refMenu_, library_->dropdown(), colors_, dialog_})
         overlay->raise();
+    if (structure_) structure_->raisePanel();
     if (issues_) issues_->place();
 }
 
