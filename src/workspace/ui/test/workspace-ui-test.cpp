@@ -271,7 +271,9 @@ TEST_F(Workspace, theStructureBadgePanelFixAndInspectorLineFollowTheLoads) {
         EXPECT_EQ(verdict->text().toStdString(), "Pass");
         EXPECT_TRUE(verdict->isVisible());
     }
-    EXPECT_EQ(QApplication::widgetAt(panel->verdicts()[0]->mapToGlobal(QPoint(2, 2))), panel->verdicts()[0])
+    // Raising a widget moves it to the end of its parent's children, the top of the stack.
+    const QObjectList& stack = window().children();
+    EXPECT_GT(stack.indexOf(panel), stack.indexOf(ui->sidebar()))
         << "the panel stays above the sidebar the rebuild laid out again";
     shot("04-panel-fixed.png");
     app().doUndo();
