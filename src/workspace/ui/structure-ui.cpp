@@ -69,6 +69,10 @@ void StructureUi::openPanel() {
     panel_->open();
 }
 
+void StructureUi::raisePanel() {
+    panel_->raise();
+}
+
 std::vector<PanelRow> StructureUi::inspectorRows(const SelectionRecord& record) {
     const ShedConfig& design = app_.currentConfig();
     return structureInspectorRows(record, status_.checks(design), design);

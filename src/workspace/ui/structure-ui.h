@@ -31,6 +31,8 @@ class StructureUi {
     void refresh();
     void showUnits(std::string_view units);
     void openPanel();
+    // Puts the panel back over the overlays the window has just laid out and raised.
+    void raisePanel();
     // The inspector's lines for `record`.
     std::vector<PanelRow> inspectorRows(const SelectionRecord& record);
 

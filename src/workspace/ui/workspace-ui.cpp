@@ -598,6 +598,7 @@ void WorkspaceUi::layout() {
              library_->panel(), library_->comparePanel(), assistant_, help_, slider_, refMenu_,
              library_->dropdown(), colors_, dialog_})
         overlay->raise();
+    if (structure_) structure_->raisePanel();
     if (issues_) {
         // The flag banner stands clear of the column at the left: rail, sidebar, floating panels.
         int panelsRight = 0;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -50,11 +51,7 @@ StructurePanel::StructurePanel(QWidget* window, std::function<void(const Structu
     loads_ = makeLabel({}, "value", frame);
     loads_->setWordWrap(true);
     layout->addWidget(loads_);
-    rowsHost_ = new QWidget(frame);
-    rows_ = new QGridLayout(rowsHost_);
-    rows_->setContentsMargins(0, 4, 0, 4);
-    rows_->setHorizontalSpacing(14);
-    rows_->setVerticalSpacing(6);
+    rowsHost_ = new QWidget(frame); // replaced by the rows of each showChecks
     layout->addWidget(rowsHost_);
     disclaimer_ = makeLabel(text(structureDisclaimer()), "dimmed", frame);
     disclaimer_->setWordWrap(true);
@@ -70,10 +67,18 @@ StructurePanel::StructurePanel(QWidget* window, std::function<void(const Structu
 void StructurePanel::showChecks(const std::vector<MemberCheck>& checks, const ShedConfig& design,
                                 const StructureLoads& loads) {
     loads_->setText(text(loadsSummary(loads)));
-    while (QLayoutItem* item = rows_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // The rows are built anew in a widget of their own; the old one goes once control returns to
+    // the event loop, since the fix button pressed may be one of its children.
+    QWidget* rows = new QWidget(box());
+    rows_ = new QGridLayout(rows);
+    rows_->setContentsMargins(0, 4, 0, 4);
+    rows_->setHorizontalSpacing(14);
+    rows_->setVerticalSpacing(6);
+    delete boxLayout()->replaceWidget(rowsHost_, rows);
+    rowsHost_->hide();
+    rowsHost_->deleteLater();
+    rowsHost_ = rows;
+    if (box()->isVisible()) rows->show(); // a child added to a shown box stays hidden until told
     fixButtons_.clear();
     verdicts_.clear();
     int row = 0;
@@ -100,7 +105,8 @@ void StructurePanel::showChecks(const std::vector<MemberCheck>& checks, const Sh
         }
     }
     rows_->setColumnStretch(5, 1);
-    if (isVisible()) place();
+    // Rows made while the panel is shown are measured only once they are polished.
+    if (isVisible()) QTimer::singleShot(0, this, [this] { place(); });
 }
 
 void StructurePanel::open() {

@@ -38,7 +38,7 @@ class StructurePanel : public ModalOverlay {
     std::function<void(const StructureFix&)> applyFix_;
     QLabel* loads_;
     QWidget* rowsHost_;
-    QGridLayout* rows_;
+    QGridLayout* rows_ = nullptr;
     QLabel* disclaimer_;
     std::vector<QPushButton*> fixButtons_;
     std::vector<QLabel*> verdicts_;

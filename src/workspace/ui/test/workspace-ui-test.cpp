@@ -381,6 +381,16 @@ TEST_F(Workspace, theStructureBadgePanelFixAndInspectorLineFollowTheLoads) {
     EXPECT_EQ(app().currentConfig()["SKID_SUPPORT_SPACING"], 5);
     EXPECT_EQ(badge->text().toStdString(), "Structure ✓");
     EXPECT_TRUE(panel->fixButtons().empty()) << "the panel shows the checks of the fixed design";
+    QApplication::processEvents();
+    ASSERT_EQ(panel->verdicts().size(), 7u);
+    for (const QLabel* verdict : panel->verdicts()) {
+        EXPECT_EQ(verdict->text().toStdString(), "Pass");
+        EXPECT_TRUE(verdict->isVisible());
+    }
+    // Raising a widget moves it to the end of its parent's children, the top of the stack.
+    const QObjectList& stack = window().children();
+    EXPECT_GT(stack.indexOf(panel), stack.indexOf(ui->sidebar()))
+        << "the panel stays above the sidebar the rebuild laid out again";
     shot("04-panel-fixed.png");
     app().doUndo();
     EXPECT_FALSE(app().currentConfig().contains("SKID_SUPPORT_SPACING")) << "the fix is one undo step";
