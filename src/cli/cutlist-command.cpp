@@ -36,11 +36,15 @@ Json piecesJson(const CutList& list) {
 Json planJson(const CutList& list, const CuttingPlan& plan) {
     Json boards = Json::array();
     for (const Board& b : plan.boards) {
-        Json cuts = Json::array();
-        for (const BoardCut& cut : cutsOn(plan, b)) cuts.push_back(markText(cut));
+        Json cuts = Json::array(), lengths = Json::array();
+        for (const BoardCut& cut : cutsOn(plan, b)) {
+            cuts.push_back(markText(cut));
+            lengths.push_back(cut.lengthIn);
+        }
         boards.push_back({{"size", b.size},
                           {"stock_ft", b.stockFt},
                           {"cuts", std::move(cuts)},
+                          {"cut_lengths_in", std::move(lengths)},
                           {"offcut_in", toSixteenths(b.offcutIn)},
                           {"price", b.price}});
     }
@@ -50,18 +54,34 @@ Json planJson(const CutList& list, const CuttingPlan& plan) {
             {{"sheet", s.key}, {"parts", s.parts}, {"sheets", s.sheets}, {"price", cents(s.price)}});
     Json spliced = Json::array();
     for (const SplicedPiece& s : plan.spliced)
-        spliced.push_back(
-            {{"mark", s.mark}, {"length_in", s.lengthIn}, {"parts", s.parts}, {"count", s.count}});
+        spliced.push_back({{"mark", s.mark},
+                           {"length_in", s.lengthIn},
+                           {"parts", s.parts},
+                           {"count", s.count},
+                           {"joint_every_in", s.jointEveryIn},
+                           {"joints_over", s.support}});
+    Json unpricedLengths = Json::array();
+    for (const UnpricedLength& u : plan.unpricedLengths)
+        unpricedLengths.push_back({{"mark", u.mark},
+                                   {"size", u.size},
+                                   {"length_in", u.lengthIn},
+                                   {"stock_ft", u.stockFt},
+                                   {"count", u.count},
+                                   {"price", PRICE_NOT_LISTED}});
     return {{"kerf_in", plan.kerfIn},
             {"pieces", piecesJson(list)},
             {"boards", std::move(boards)},
             {"sheets", std::move(sheets)},
             {"spliced", std::move(spliced)},
+            {"unpriced_lengths", std::move(unpricedLengths)},
             {"unpriced", plan.unpriced},
             {"board_count", plan.boards.size()},
             {"board_lower_bound", boardLowerBound(list, plan.kerfIn)},
             {"waste_pct", std::round(plan.wastePct * 100) / 100},
-            {"total_cost", cents(plan.totalCost)}};
+            {"total_cost", cents(plan.totalCost)},
+            {"cost_lower_bound", cents(plan.costLowerBound)},
+            {"gap_pct", std::round(plan.gapPct * 100) / 100},
+            {"solver", solverText(plan.solver)}};
 }
 
 // A CSV field, quoted when it holds a separator, a quote or a line break.

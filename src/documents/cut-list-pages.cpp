@@ -6,6 +6,7 @@
 #include "money-text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -93,8 +94,8 @@ void addCutList(std::vector<PlanPage>& pages, const CutList& list, const TextMea
     RowPages rows(pages, "Cut List", "Every framing piece under its mark", cutListHeads);
     for (const SizeGroup& group : piecesBySize(list)) {
         PageWriter heading = rows.take(14 + ROW);
-        heading.text(std::string(group.size) + "  ·  " + std::to_string(group.count) + " pieces", PLAN_LEFT, rows.y(),
-                     FontFace::bold, 10, PLAN_ACCENT);
+        heading.text(std::string(group.size) + "  ·  " + std::to_string(group.count) + " pieces", PLAN_LEFT,
+                     rows.y(), FontFace::bold, 10, PLAN_ACCENT);
         rows.advance(14);
         for (const CutPiece* piece : group.pieces) {
             PageWriter w = rows.take(ROW);
@@ -102,7 +103,8 @@ void addCutList(std::vector<PlanPage>& pages, const CutList& list, const TextMea
             std::string where;
             for (const std::string& part : piece->where) where += (where.empty() ? "" : ", ") + part;
             w.text(piece->mark, PLAN_LEFT + 6, y, FontFace::bold, 9, PLAN_BODY);
-            w.text(std::to_string(piece->count), QTY_RIGHT, y, FontFace::regular, 9, PLAN_BODY, TextAlign::right);
+            w.text(std::to_string(piece->count), QTY_RIGHT, y, FontFace::regular, 9, PLAN_BODY,
+                   TextAlign::right);
             w.text(quoted(piece->lengthIn), LENGTH_LEFT, y, FontFace::regular, 9, PLAN_BODY);
             w.text(fitText(piece->cut, WHERE_LEFT - CUT_LEFT - 8, FontFace::regular, 9, measure), CUT_LEFT, y,
                    FontFace::regular, 9, PLAN_BODY);
@@ -141,20 +143,23 @@ void addCuttingPlan(std::vector<PlanPage>& pages, const CuttingPlan& plan, const
             w.line(x + width, top, x + width, top + BAR_HEIGHT, CUT_EDGE);
             const std::string mark = markText(cut);
             if (measure(mark, FontFace::regular, 7) + 3 < width)
-                w.text(mark, x + width / 2, top + BAR_HEIGHT - 3, FontFace::regular, 7, PLAN_BODY, TextAlign::centre);
+                w.text(mark, x + width / 2, top + BAR_HEIGHT - 3, FontFace::regular, 7, PLAN_BODY,
+                       TextAlign::centre);
             x += width + plan.kerfIn * scale;
         }
         w.line(BAR_LEFT, top, BAR_LEFT + stockWidth, top, CUT_EDGE);
         w.line(BAR_LEFT, top + BAR_HEIGHT, BAR_LEFT + stockWidth, top + BAR_HEIGHT, CUT_EDGE);
         w.line(BAR_LEFT + stockWidth, top, BAR_LEFT + stockWidth, top + BAR_HEIGHT, CUT_EDGE);
-        if (board.offcutIn >= 1 && measure(quoted(board.offcutIn), FontFace::regular, 7) + 4 < board.offcutIn * scale)
-            w.text(quoted(board.offcutIn), BAR_LEFT + stockWidth - 2, top + BAR_HEIGHT - 3, FontFace::regular, 7,
-                   PLAN_MUTED, TextAlign::right);
+        if (board.offcutIn >= 1 &&
+            measure(quoted(board.offcutIn), FontFace::regular, 7) + 4 < board.offcutIn * scale)
+            w.text(quoted(board.offcutIn), BAR_LEFT + stockWidth - 2, top + BAR_HEIGHT - 3, FontFace::regular,
+                   7, PLAN_MUTED, TextAlign::right);
         rows.advance(BAR_HEIGHT + 4);
     }
 }
 
-void addPricedCutList(std::vector<PlanPage>& pages, const CuttingPlan& plan, const MaterialsEstimate& estimate) {
+void addPricedCutList(std::vector<PlanPage>& pages, const CuttingPlan& plan,
+                      const MaterialsEstimate& estimate) {
     struct Line {
         int count = 0;
         double unitPrice = 0;
@@ -163,7 +168,8 @@ void addPricedCutList(std::vector<PlanPage>& pages, const CuttingPlan& plan, con
     std::vector<std::pair<std::string, Line>> lines;
     for (const Board& board : plan.boards) {
         const std::string name = std::string(board.size) + " × " + plainNumberText(board.stockFt) + "'";
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.first == name; });
+        auto it =
+            std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.first == name; });
         if (it == lines.end()) it = lines.insert(lines.end(), {name, Line{0, board.price}});
         ++it->second.count;
     }
@@ -179,15 +185,27 @@ void addPricedCutList(std::vector<PlanPage>& pages, const CuttingPlan& plan, con
     }
     for (const SheetLine& sheet : plan.sheets) {
         PageWriter w = rows.take(ROW);
-        w.text(sheet.key + " (" + std::to_string(sheet.parts) + " parts)", PLAN_LEFT + 6, rows.y(), FontFace::regular,
-               10, PLAN_BODY);
-        w.text(std::to_string(sheet.sheets), 400, rows.y(), FontFace::regular, 10, PLAN_BODY, TextAlign::right);
-        w.text(moneyText(sheet.sheets > 0 ? sheet.price / sheet.sheets : 0), 488, rows.y(), FontFace::regular, 10,
-               PLAN_BODY, TextAlign::right);
-        w.text(moneyText(sheet.price), PLAN_RIGHT, rows.y(), FontFace::regular, 10, PLAN_BODY, TextAlign::right);
+        w.text(sheet.key + " (" + std::to_string(sheet.parts) + " parts)", PLAN_LEFT + 6, rows.y(),
+               FontFace::regular, 10, PLAN_BODY);
+        w.text(std::to_string(sheet.sheets), 400, rows.y(), FontFace::regular, 10, PLAN_BODY,
+               TextAlign::right);
+        w.text(moneyText(sheet.sheets > 0 ? sheet.price / sheet.sheets : 0), 488, rows.y(), FontFace::regular,
+               10, PLAN_BODY, TextAlign::right);
+        w.text(moneyText(sheet.price), PLAN_RIGHT, rows.y(), FontFace::regular, 10, PLAN_BODY,
+               TextAlign::right);
         rows.advance(ROW);
     }
-    PageWriter w = rows.take(6 + 16 + 16 + 12 * 3);
+    for (const UnpricedLength& piece : plan.unpricedLengths) {
+        PageWriter w = rows.take(ROW);
+        w.text(std::string(piece.size) + " × " + plainNumberText(piece.stockFt) + "' for " + piece.mark,
+               PLAN_LEFT + 6, rows.y(), FontFace::regular, 10, PLAN_BODY);
+        w.text(std::to_string(piece.count), 400, rows.y(), FontFace::regular, 10, PLAN_BODY,
+               TextAlign::right);
+        w.text(std::string(PRICE_NOT_LISTED), PLAN_RIGHT, rows.y(), FontFace::regular, 10, PLAN_MUTED,
+               TextAlign::right);
+        rows.advance(ROW);
+    }
+    PageWriter w = rows.take(6 + 16 + 16 + 12 * 4);
     rows.advance(6);
     w.line(PLAN_LEFT, rows.y(), PLAN_RIGHT, rows.y(), PLAN_MUTED);
     rows.advance(16);
@@ -199,18 +217,23 @@ void addPricedCutList(std::vector<PlanPage>& pages, const CuttingPlan& plan, con
                   plan.boards.size(), plan.wastePct);
     w.text(waste, PLAN_LEFT, rows.y(), FontFace::regular, 9, PLAN_MUTED);
     rows.advance(12);
+    std::string closeness = closenessText(plan);
+    closeness[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(closeness[0])));
+    if (!plan.unpricedLengths.empty()) closeness += "; the lengths without a price are not in the total";
+    w.text(closeness + ".", PLAN_LEFT, rows.y(), FontFace::regular, 9, PLAN_MUTED);
+    rows.advance(12);
     w.text("The estimate (" + moneyText(estimate.totalCost) +
                ") prices the whole takeoff; this total is the framing lumber and gussets alone,",
            PLAN_LEFT, rows.y(), FontFace::regular, 9, PLAN_MUTED);
     rows.advance(12);
-    w.text("bought as boards for the cuts listed. Catalog prices before tax and delivery.", PLAN_LEFT, rows.y(),
-           FontFace::regular, 9, PLAN_MUTED);
+    w.text("bought as boards for the cuts listed. Catalog prices before tax and delivery.", PLAN_LEFT,
+           rows.y(), FontFace::regular, 9, PLAN_MUTED);
 }
 
 } // namespace
 
-std::vector<PlanPage> cutListPages(const CutList& list, const CuttingPlan& plan, const MaterialsEstimate& estimate,
-                                   const TextMeasure& measure) {
+std::vector<PlanPage> cutListPages(const CutList& list, const CuttingPlan& plan,
+                                   const MaterialsEstimate& estimate, const TextMeasure& measure) {
     std::vector<PlanPage> pages;
     addCutList(pages, list, measure);
     addCuttingPlan(pages, plan, measure);

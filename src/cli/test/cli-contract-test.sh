@@ -111,9 +111,11 @@ grep -q '^  "totalCost": 1738.86$' "$tmp/out" || fail "estimate total is not 173
 # row per mark.
 "$cli" cutlist >"$tmp/out" || fail "cutlist failed"
 sections=$(grep -oE '^  "[a-z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
-want="kerf_in pieces boards sheets spliced unpriced board_count board_lower_bound waste_pct total_cost "
+want="kerf_in pieces boards sheets spliced unpriced_lengths unpriced board_count board_lower_bound waste_pct total_cost cost_lower_bound gap_pct solver "
 [[ "$sections" == "$want" ]] || fail "cutlist sections: $sections"
 grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
+grep -q '"cut_lengths_in": \[' "$tmp/out" || fail "cutlist boards have no cut_lengths_in"
+grep -qE '"solver": "(optimal|within bound)"' "$tmp/out" || fail "cutlist solver: $(grep '"solver"' "$tmp/out")"
 "$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
 [[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
 grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"
