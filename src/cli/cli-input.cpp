@@ -1,5 +1,6 @@
 #include "cli-input.h"
 
+#include "price-list.h"
 #include "record-reader.h"
 
 #include <cerrno>
@@ -106,6 +107,14 @@ ShedConfig readDesign(Arguments& arguments) {
 
 ShedConfig readDesignFile(const std::string& file) {
     return mergeConfig(readRecord(file));
+}
+
+PriceCatalog readPrices(Arguments& arguments) {
+    const std::string file = arguments.takeOption("--prices");
+    if (file.empty()) return PRICE_CATALOG;
+    PriceListRead read = readPriceList(readInputText(file));
+    if (!read.prices) throw UsageError("--prices " + file + ": " + read.error);
+    return std::move(*read.prices);
 }
 
 } // namespace tc::cli

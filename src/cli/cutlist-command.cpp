@@ -1,5 +1,7 @@
 #include "commands.h"
+#include "config-readers.h"
 #include "cutting-plan.h"
+#include "design-budget.h"
 #include "json-text.h"
 #include "option-values.h"
 
@@ -33,7 +35,7 @@ Json piecesJson(const CutList& list) {
     return pieces;
 }
 
-Json planJson(const CutList& list, const CuttingPlan& plan) {
+Json planJson(const CutList& list, const CuttingPlan& plan, const PriceCatalog& prices) {
     Json boards = Json::array();
     for (const Board& b : plan.boards) {
         Json cuts = Json::array(), lengths = Json::array();
@@ -76,7 +78,7 @@ Json planJson(const CutList& list, const CuttingPlan& plan) {
             {"unpriced_lengths", std::move(unpricedLengths)},
             {"unpriced", plan.unpriced},
             {"board_count", plan.boards.size()},
-            {"board_lower_bound", boardLowerBound(list, plan.kerfIn)},
+            {"board_lower_bound", boardLowerBound(list, plan.kerfIn, prices)},
             {"waste_pct", std::round(plan.wastePct * 100) / 100},
             {"total_cost", cents(plan.totalCost)},
             {"cost_lower_bound", cents(plan.costLowerBound)},
@@ -117,10 +119,14 @@ std::string cutlistCommand(Arguments& args) {
         if (kerf < 0 || kerf > MAX_KERF_IN)
             throw UsageError("--kerf: expected inches from 0 to 1, got \"" + kerfText + "\"");
     }
+    const PriceCatalog prices = readPrices(args);
     const ShedConfig config = readDesign(args);
     const CutList list = cutListOf(generateShedPieces(config));
     if (format == "csv") return csvOf(list);
-    return toJsonText(planJson(list, planCuts(list, kerf)), 2);
+    PlanOptions options{kerf};
+    options.supportSpacingIn = nonZeroOr(config, "STUD_SPACING", options.supportSpacingIn, MAX_LENGTH_IN);
+    options.prices = &prices;
+    return toJsonText(planJson(list, planCuts(list, options), prices), 2);
 }
 
 } // namespace tc::cli

@@ -30,8 +30,9 @@ Json lumberJson(const LineMap<LumberLine>& lumber) {
 } // namespace
 
 std::string estimateCommand(Arguments& args) {
+    const PriceCatalog prices = readPrices(args);
     ShedConfig config = readDesign(args);
-    MaterialsEstimate estimate = estimateMaterials(generateShed(config).members, config);
+    MaterialsEstimate estimate = estimateMaterials(generateShed(config).members, config, prices);
     Json out = {{"lumber", lumberJson(estimate.lumber)},    {"sheets", linesJson(estimate.sheets)},
                 {"roofing", linesJson(estimate.roofing)},   {"trim", linesJson(estimate.trim)},
                 {"hardware", linesJson(estimate.hardware)}, {"totalCost", estimate.totalCost}};

@@ -175,9 +175,8 @@ std::vector<Run> firstFitDecreasing(const std::vector<Kind>& kinds, double capac
 
 // Gusset triangles pair base to apex into rectangles; rectangles are laid out in rows on the
 // sheet, whichever way round holds more.
-SheetLine sheetsFor(const std::string& key, const std::vector<const CutPiece*>& parts, double kerfIn) {
-    const SheetEntry& entry = catalogEntry(PRICE_CATALOG.sheets, key);
-    SheetLine line{key, 0, 0, 0};
+SheetLine sheetsFor(const SheetEntry& entry, const std::vector<const CutPiece*>& parts, double kerfIn) {
+    SheetLine line{std::string(entry.key), 0, 0, 0};
     for (const CutPiece* part : parts) {
         line.parts += part->count;
         const double w = part->lengthIn + kerfIn, h = part->widthIn + kerfIn;
@@ -294,7 +293,7 @@ CuttingPlan planCuts(const CutList& list, const PlanOptions& options) {
         if (!piece.priced) plan.unpriced.push_back(piece.mark);
 
     std::int64_t work = options.solverWork;
-    for (const StockEntry& entry : PRICE_CATALOG.lumber) {
+    for (const StockEntry& entry : options.prices->lumber) {
         const std::vector<Kind> kinds = kindsOf(list, entry, options.supportSpacingIn, plan);
         if (kinds.empty()) continue;
         const std::vector<StockOption> stocks = stockOptions(entry);
@@ -307,12 +306,12 @@ CuttingPlan planCuts(const CutList& list, const PlanOptions& options) {
         plan.solver = std::max(plan.solver, solution.outcome);
     }
 
-    for (const SheetEntry& entry : PRICE_CATALOG.sheets) {
+    for (const SheetEntry& entry : options.prices->sheets) {
         std::vector<const CutPiece*> parts;
         for (const CutPiece& piece : list.pieces)
             if (piece.sheet && piece.size == entry.key) parts.push_back(&piece);
         if (parts.empty()) continue;
-        plan.sheets.push_back(sheetsFor(std::string(entry.key), parts, kerf));
+        plan.sheets.push_back(sheetsFor(entry, parts, kerf));
         plan.totalCost += plan.sheets.back().price;
         plan.costLowerBound += plan.sheets.back().price;
     }
@@ -322,10 +321,10 @@ CuttingPlan planCuts(const CutList& list, const PlanOptions& options) {
     return plan;
 }
 
-int boardLowerBound(const CutList& list, double kerfIn) {
+int boardLowerBound(const CutList& list, double kerfIn, const PriceCatalog& prices) {
     const double kerf = usableKerf(kerfIn);
     int bound = 0;
-    for (const StockEntry& entry : PRICE_CATALOG.lumber) {
+    for (const StockEntry& entry : prices.lumber) {
         CuttingPlan scratch{};
         const std::vector<Kind> kinds = kindsOf(list, entry, PlanOptions{}.supportSpacingIn, scratch);
         if (kinds.empty()) continue;

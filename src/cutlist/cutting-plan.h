@@ -4,6 +4,7 @@
 
 #include "cut-list.h"
 #include "cutting-stock.h"
+#include "price-catalog.h"
 
 #include <span>
 #include <string>
@@ -97,12 +98,14 @@ std::string_view solverText(SolverOutcome outcome);
 std::string closenessText(const CuttingPlan& plan);
 
 // How to plan: the kerf (a negative or non-finite one counts as 0), the solver's work budget
-// (0: first fit alone) and the spacing of the studs, joists and rafters a splice joint must land
-// on (one that is not positive or longer than the stock puts joints at whole stock lengths).
+// (0: first fit alone), the spacing of the studs, joists and rafters a splice joint must land on
+// (one that is not positive or longer than the stock puts joints at whole stock lengths) and the
+// prices in force (the built-in catalog, or a price list read over it; it must outlive the plan).
 struct PlanOptions {
     double kerfIn = DEFAULT_KERF_IN;
     std::int64_t solverWork = DEFAULT_SOLVER_WORK;
     double supportSpacingIn = 16;
+    const PriceCatalog* prices = &PRICE_CATALOG;
 };
 
 // Pieces of these layers rest on a row of supports and may be joined over one; every other piece
@@ -126,6 +129,7 @@ inline CuttingPlan planCuts(const CutList& list, double kerfIn = DEFAULT_KERF_IN
 
 // Boards no plan can do without, summed over the sizes: the greater of the cuts' lengths with one
 // kerf each over the longest priced stock, and the boards that cuts too long to share one need.
-int boardLowerBound(const CutList& list, double kerfIn = DEFAULT_KERF_IN);
+int boardLowerBound(const CutList& list, double kerfIn = DEFAULT_KERF_IN,
+                    const PriceCatalog& prices = PRICE_CATALOG);
 
 } // namespace tc

@@ -38,6 +38,10 @@ expect_bad "cutlist with unknown template" cutlist --template nope
 expect_bad "cutlist with an unknown format" cutlist --format xml
 expect_bad "cutlist with a kerf that is no number" cutlist --kerf wide
 expect_bad "cutlist with a negative kerf" cutlist --kerf -0.125
+printf 'item,length_ft,price\n2x4,8,5\n2x5,8,5\n' >"$tmp/bad-prices.csv"
+expect_bad "estimate with a bad price row" estimate --prices "$tmp/bad-prices.csv"
+grep -q 'line 3: "2x5" is not an item of the catalog' "$tmp/err" || fail "bad price row message: $(cat "$tmp/err")"
+expect_bad "cutlist with a missing price list" cutlist --prices "$tmp/missing.csv"
 echo '{}' >"$tmp/empty.json"
 expect_bad "compare with one file" compare "$tmp/empty.json"
 expect_bad "compare with three files" compare "$tmp/empty.json" "$tmp/empty.json" "$tmp/empty.json"
@@ -116,6 +120,15 @@ want="kerf_in pieces boards sheets spliced unpriced_lengths unpriced board_count
 grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
 grep -q '"cut_lengths_in": \[' "$tmp/out" || fail "cutlist boards have no cut_lengths_in"
 grep -qE '"solver": "(optimal|within bound)"' "$tmp/out" || fail "cutlist solver: $(grep '"solver"' "$tmp/out")"
+# A builder's prices: a dearer 12 ft 2x8 moves the takeoff by the 11 joists, and a listed 16 ft
+# 4x6 buys the skids whole instead of leaving them without a price.
+printf 'item,length_ft,price\n2x8,12,16.98\n4x6,16,31.5\n' >"$tmp/prices.csv"
+"$cli" estimate --prices "$tmp/prices.csv" >"$tmp/out" || fail "estimate --prices failed"
+# (the 16 ft 4x6 also prices the three skids of 15 7/8 ft at 16 ft rather than the longest 12 ft)
+total=$(sed -n 's/^  "totalCost": //p' "$tmp/out")
+[[ $(printf '%.2f' "$total") == 1775.42 ]] || fail "estimate --prices total: $total"
+"$cli" cutlist --prices "$tmp/prices.csv" >"$tmp/out" || fail "cutlist --prices failed"
+grep -q '"unpriced_lengths": \[\]' "$tmp/out" || fail "cutlist --prices left skids unpriced"
 "$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
 [[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
 grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"

@@ -2,6 +2,7 @@
 // over-long pieces spliced rather than dropped, boards bought at the shortest stock that holds them.
 #include "cutting-plan.h"
 #include "price-catalog.h"
+#include "price-list.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,50 @@ TEST(CuttingPlan, SplicesOnlyOverSupportsAndListsOtherLongPiecesUnbought) {
             EXPECT_TRUE(plan.boards.empty());
             EXPECT_EQ(plan.totalCost, 0);
         }
+    }
+}
+
+// A builder's prices decide the boards: a 16 ft 4x6 in the list buys the skids whole, and a cheap
+// 16 ft 2x4 makes one long board for two studs cheaper than two short ones.
+TEST(CuttingPlan, BuysFromTheBuildersPrices) {
+    struct Case {
+        const char* name;
+        std::string csv;
+        CutPiece piece;
+        std::map<double, int> boards; // stock ft -> boards
+        double cost;
+    };
+    const std::vector<Case> cases = {
+        {"skids whole from a listed 16 ft 4x6",
+         "item,length_ft,price\n4x6,16,31.5\n",
+         lumber("SK1", "4x6", 190.5, 3, Layer::skids),
+         {{16, 3}},
+         94.5},
+        {"two studs on one 16 ft board when it is cheap",
+         "item,length_ft,price\n2x4,16,9.5\n",
+         lumber("S1", "2x4", 85.5, 2),
+         {{16, 1}},
+         9.5},
+        {"a dear 8 ft board gives way to a 10 ft one",
+         "item,length_ft,price\n2x4,8,7.5\n",
+         lumber("S1", "2x4", 85.5, 1),
+         {{10, 1}},
+         7.18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PriceListRead read = readPriceList(c.csv);
+        ASSERT_TRUE(read.prices) << read.error;
+        const CutList list{{c.piece}};
+        PlanOptions options;
+        options.prices = &*read.prices;
+        const CuttingPlan plan = planCuts(list, options);
+        EXPECT_TRUE(plan.unpricedLengths.empty());
+        std::map<double, int> boards;
+        for (const Board& b : plan.boards) ++boards[b.stockFt];
+        EXPECT_EQ(boards, c.boards);
+        EXPECT_NEAR(plan.totalCost, c.cost, 1e-9);
+        EXPECT_EQ(plan.solver, SolverOutcome::optimal);
     }
 }
 
