@@ -4,6 +4,7 @@
 #include "design-budget.h"
 #include "json-text.h"
 #include "option-values.h"
+#include "price-list.h"
 
 #include <cmath>
 
@@ -84,14 +85,6 @@ Json planJson(const CutList& list, const CuttingPlan& plan, const PriceCatalog& 
             {"cost_lower_bound", cents(plan.costLowerBound)},
             {"gap_pct", std::round(plan.gapPct * 100) / 100},
             {"solver", solverText(plan.solver)}};
-}
-
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
 }
 
 std::string csvOf(const CutList& list) {

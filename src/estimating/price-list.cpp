@@ -91,13 +91,6 @@ template <typename Entry> Entry* entryNamed(std::vector<Entry>& group, const std
     return nullptr;
 }
 
-std::string quotedField(std::string_view text) {
-    if (text.find_first_of(",\"") == std::string_view::npos) return std::string(text);
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
 } // namespace
 
 PriceListRead readPriceList(std::string_view csv) {
@@ -174,18 +167,30 @@ PriceListRead readPriceList(std::string_view csv) {
     return {std::move(prices), {}};
 }
 
-std::string priceListCsv(const PriceCatalog& prices) {
-    std::string out = "item,length_ft,price\n";
-    const auto row = [&](std::string_view item, std::string length, double price) {
-        out += quotedField(item) + "," + length + "," + jsNumberText(price) + "\n";
-    };
+std::vector<PriceRow> priceRows(const PriceCatalog& prices) {
+    std::vector<PriceRow> rows;
     for (const auto* group : {&prices.lumber, &prices.trim})
         for (const StockEntry& entry : *group)
             for (const StockPrice& stock : entry.prices)
-                row(entry.key, jsNumberText(stock.length), stock.price);
-    for (const SheetEntry& entry : prices.sheets) row(entry.key, "", entry.price);
-    for (const RoofingEntry& entry : prices.roofing) row(entry.key, "", entry.price);
-    for (const HardwareEntry& entry : prices.hardware) row(entry.key, "", entry.price);
+                rows.push_back({entry.key, stock.length, stock.price});
+    for (const SheetEntry& entry : prices.sheets) rows.push_back({entry.key, 0, entry.price});
+    for (const RoofingEntry& entry : prices.roofing) rows.push_back({entry.key, 0, entry.price});
+    for (const HardwareEntry& entry : prices.hardware) rows.push_back({entry.key, 0, entry.price});
+    return rows;
+}
+
+std::string csvField(std::string_view text) {
+    if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
+std::string priceListCsv(const PriceCatalog& prices) {
+    std::string out = "item,length_ft,price\n";
+    for (const PriceRow& row : priceRows(prices))
+        out += csvField(row.item) + "," + (row.lengthFt > 0 ? jsNumberText(row.lengthFt) : "") + "," +
+               jsNumberText(row.price) + "\n";
     return out;
 }
 

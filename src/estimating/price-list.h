@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tc {
 
@@ -24,6 +25,20 @@ struct PriceListRead {
 // separators. An item is a catalog key in any case; a price may carry "$" and thousands commas;
 // a length may carry a foot mark or "ft". One bad row refuses the whole list.
 PriceListRead readPriceList(std::string_view csv);
+
+// One price of a list: a lumber or trim length, or an item sold by the piece (`lengthFt` 0).
+struct PriceRow {
+    std::string_view item; // the catalog's key
+    double lengthFt;
+    double price;
+};
+
+// Every price in force: lumber and trim length by length, then sheets, roofing and hardware, in
+// catalog order.
+std::vector<PriceRow> priceRows(const PriceCatalog& prices);
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+std::string csvField(std::string_view text);
 
 // The prices in force as CSV with the header "item,length_ft,price": lumber and trim length by
 // length, then sheets, roofing and hardware, in catalog order. Reads back to the same prices.

@@ -22,8 +22,13 @@ void MaterialsSummary::designChanged(std::vector<MemberRecord> members, const Sh
     estimate_.reset();
 }
 
+void MaterialsSummary::setPrices(PriceCatalog prices) {
+    prices_ = std::move(prices);
+    estimate_.reset();
+}
+
 const MaterialsEstimate& MaterialsSummary::estimate() {
-    if (!estimate_) estimate_ = estimateMaterials(members_, design_);
+    if (!estimate_) estimate_ = estimateMaterials(members_, design_, prices_);
     return *estimate_;
 }
 

@@ -32,8 +32,12 @@ class MaterialsSummary {
     // rebuild it is the estimate of an empty member list for the defaults.
     const MaterialsEstimate& estimate();
     std::vector<MaterialsRow> rows() { return materialsSummaryRows(estimate()); }
+    // The prices the estimate is worked out at: the built-in catalog until others are set.
+    const PriceCatalog& prices() const { return prices_; }
+    void setPrices(PriceCatalog prices);
 
   private:
+    PriceCatalog prices_ = PRICE_CATALOG;
     std::vector<MemberRecord> members_;
     ShedConfig design_ = DEFAULTS;
     bool hasDesign_ = false;

@@ -17,6 +17,7 @@
 #include "widgets/color-popover.h"
 #include "widgets/confirm-dialog.h"
 #include "widgets/cut-list-dialog.h"
+#include "widgets/price-list-dialog.h"
 #include "widgets/customize-button.h"
 #include "widgets/customize-sidebar.h"
 #include "widgets/compare-panel.h"
@@ -41,6 +42,9 @@
 #include "log.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <cstdio>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -134,7 +138,11 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
                                    .exportModel = [this] { exports_->exportModel(); },
                                    .exportElevations = [this] { exports_->exportElevations(); },
                                    .showCutList =
-                                       [this] { cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig()))); },
+                                       [this] {
+                                           CutList list = cutListOf(generateShedPieces(app_.currentConfig()));
+                                           cutList_->showCutList(std::move(list), app_.materials().prices());
+                                       },
+                                   .showPrices = [this] { prices_->showPrices(app_.materials().prices()); },
                                    .setServiceAddress = [this](const QString& address) {
                                        return storeAddress(SERVICE_ADDRESS_STORE_KEY, address);
                                    },
@@ -169,6 +177,16 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         [this](ColorTarget target, const std::string& colour) { applyColour(app_, target, colour); }, host);
     dialog_ = new ConfirmDialog(host);
     cutList_ = new CutListDialog(host);
+    const QString csvs = "Price lists (*.csv *.txt)";
+    PriceListDialog::Actions priceActions{
+        .save = [this](const QString& csv) {
+            return QString::fromStdString(app_.setPriceList(csv.toStdString()));
+        },
+        .reset = [this] { return app_.resetPrices(); },
+        .chooseImportFile = [host, csvs] { return QFileDialog::getOpenFileName(host, "Import", {}, csvs); },
+        .chooseExportFile = [host, csvs] { return QFileDialog::getSaveFileName(host, "Export", {}, csvs); },
+        .clipboardText = [] { return QGuiApplication::clipboard()->text(); }};
+    prices_ = new PriceListDialog(std::move(priceActions), host);
     library_ = std::make_unique<DesignLibraryUi>(app_, store, host,
                                                  DesignLibraryUi::Hooks{.closeUnpinnedPanels =
                                                                             [this] {

@@ -31,6 +31,7 @@ class DesignsPanel;
 class ColorPopover;
 class ConfirmDialog;
 class CutListDialog;
+class PriceListDialog;
 class CustomizeButton;
 class CustomizeSidebar;
 class DimensionOverlay;
@@ -69,7 +70,8 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     // `newShed` restarts the workspace from the defaults ("New shed"); the owner does it once the
     // press that asked for it has returned.
     WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValueStore& store,
-                ControllerHooks hooks = {}, std::function<void()> newShed = {}, WorkspaceService service = {});
+                ControllerHooks hooks = {}, std::function<void()> newShed = {},
+                WorkspaceService service = {});
     ~WorkspaceUi() override;
 
     // The start-up sequence: what the start link carries (if any), or else the working shed the
@@ -143,7 +145,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     Inspector inspector_;
     PanelState panels_;
     bool started_ = false;
-    bool stepTimed_ = false; // a slider step waits for its frame, to log where its time went
+    bool stepTimed_ = false;        // a slider step waits for its frame, to log where its time went
     bool settingsPolished_ = false; // the settings panel has been laid out once after its first show
 
     PanelRail* rail_;
@@ -164,6 +166,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     ColorPopover* colors_;
     ConfirmDialog* dialog_;
     CutListDialog* cutList_;
+    PriceListDialog* prices_;
     AssistantPanel* assistant_ = nullptr;
     std::unique_ptr<AssistantRequests> requests_;
 };

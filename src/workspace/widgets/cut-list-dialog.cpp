@@ -97,10 +97,13 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     connect(closeButton, &QPushButton::clicked, this, &CutListDialog::dismiss);
 }
 
-void CutListDialog::showCutList(CutList list) {
+void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
     bars_->showPlan(nullptr); // the old plan goes with the old list
     list_ = std::move(list);
-    plan_ = planCuts(list_);
+    prices_ = prices;
+    PlanOptions options;
+    options.prices = &prices_;
+    plan_ = planCuts(list_, options);
     summary_->setText(cuttingPlanSummary(plan_));
     fillTable();
     bars_->showPlan(&plan_);
