@@ -112,7 +112,13 @@ ShedConfig readDesignFile(const std::string& file) {
 PriceCatalog readPrices(Arguments& arguments) {
     const std::string file = arguments.takeOption("--prices");
     if (file.empty()) return PRICE_CATALOG;
-    PriceListRead read = readPriceList(readInputText(file));
+    std::string text;
+    try {
+        text = readInputText(file);
+    } catch (const UsageError& e) {
+        throw UsageError(std::string("--prices: ") + e.what());
+    }
+    PriceListRead read = readPriceList(text);
     if (!read.prices) throw UsageError("--prices " + file + ": " + read.error);
     return std::move(*read.prices);
 }
