@@ -2,9 +2,11 @@
 #include "config-readers.h"
 #include "cutting-plan.h"
 #include "design-budget.h"
+#include "file-replacement.h"
 #include "json-text.h"
 #include "option-values.h"
 #include "price-list.h"
+#include "shop-floor.h"
 
 #include <cmath>
 
@@ -34,6 +36,29 @@ Json piecesJson(const CutList& list) {
         pieces.push_back(std::move(entry));
     }
     return pieces;
+}
+
+// One stop setting per length: "stop at 85 1/2", its cuts and the boards they are on.
+Json setupsJson(const CuttingPlan& plan) {
+    Json setups = Json::array();
+    for (const SawSetup& setup : sawSetups(plan))
+        setups.push_back({{"size", setup.size},
+                          {"length_in", setup.lengthIn},
+                          {"stop_at", inchesText(setup.lengthIn)},
+                          {"cuts", setup.cuts},
+                          {"boards", boardRunsText(setup.boards)}});
+    return setups;
+}
+
+// The offcuts worth keeping, by board number.
+Json keptOffcutsJson(const CuttingPlan& plan) {
+    Json kept = Json::array();
+    for (std::size_t number : keptOffcutBoards(plan)) {
+        const Board& board = plan.boards[number - 1];
+        kept.push_back(
+            {{"board", number}, {"size", board.size}, {"offcut_in", toSixteenths(board.offcutIn)}});
+    }
+    return kept;
 }
 
 Json planJson(const CutList& list, const CuttingPlan& plan, const PriceCatalog& prices) {
@@ -77,6 +102,8 @@ Json planJson(const CutList& list, const CuttingPlan& plan, const PriceCatalog& 
             {"sheets", std::move(sheets)},
             {"spliced", std::move(spliced)},
             {"unpriced_lengths", std::move(unpricedLengths)},
+            {"setups", setupsJson(plan)},
+            {"kept_offcuts", keptOffcutsJson(plan)},
             {"unpriced", plan.unpriced},
             {"board_count", plan.boards.size()},
             {"board_lower_bound", boardLowerBound(list, plan.kerfIn, prices)},
@@ -112,14 +139,19 @@ std::string cutlistCommand(Arguments& args) {
         if (kerf < 0 || kerf > MAX_KERF_IN)
             throw UsageError("--kerf: expected inches from 0 to 1, got \"" + kerfText + "\"");
     }
+    const std::string planCsvFile = args.takeOption("--plan-csv");
     const PriceCatalog prices = readPrices(args);
     const ShedConfig config = readDesign(args);
     const CutList list = cutListOf(generateShedPieces(config));
-    if (format == "csv") return csvOf(list);
     PlanOptions options{kerf};
     options.supportSpacingIn = nonZeroOr(config, "STUD_SPACING", options.supportSpacingIn, MAX_LENGTH_IN);
     options.prices = &prices;
-    return toJsonText(planJson(list, planCuts(list, options), prices), 2);
+    const CuttingPlan plan = planCuts(list, options);
+    if (!planCsvFile.empty())
+        if (std::string error = writeFileReplacing(planCsvFile, planCsv(plan) + "\n"); !error.empty())
+            throw UsageError("--plan-csv: " + error);
+    if (format == "csv") return csvOf(list);
+    return toJsonText(planJson(list, plan, prices), 2);
 }
 
 } // namespace tc::cli

@@ -117,7 +117,7 @@ grep -q '^  "totalCost": 1738.86$' "$tmp/out" || fail "estimate total is not 173
 # row per mark.
 "$cli" cutlist >"$tmp/out" || fail "cutlist failed"
 sections=$(grep -oE '^  "[a-z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
-want="kerf_in pieces boards sheets spliced unpriced_lengths unpriced board_count board_lower_bound waste_pct total_cost cost_lower_bound gap_pct solver "
+want="kerf_in pieces boards sheets spliced unpriced_lengths setups kept_offcuts unpriced board_count board_lower_bound waste_pct total_cost cost_lower_bound gap_pct solver "
 [[ "$sections" == "$want" ]] || fail "cutlist sections: $sections"
 grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
 grep -q '"cut_lengths_in": \[' "$tmp/out" || fail "cutlist boards have no cut_lengths_in"
@@ -131,6 +131,11 @@ total=$(sed -n 's/^  "totalCost": //p' "$tmp/out")
 [[ $(printf '%.2f' "$total") == 1775.42 ]] || fail "estimate --prices total: $total"
 "$cli" cutlist --prices "$tmp/prices.csv" >"$tmp/out" || fail "cutlist --prices failed"
 grep -q '"unpriced_lengths": \[\]' "$tmp/out" || fail "cutlist --prices left skids unpriced"
+grep -q '"stop_at": "85 1/2"' "$tmp/out" || fail "cutlist has no set-up for the 85 1/2 studs"
+"$cli" cutlist --plan-csv "$tmp/plan.csv" >/dev/null || fail "cutlist --plan-csv failed"
+[[ $(head -1 "$tmp/plan.csv") == "board,size,stock_ft,cut,mark,length_in,length,offcut_in" ]] || fail "plan CSV header"
+grep -q '^[0-9]*,2x4,[0-9]*,1,S1,85.5,85 1/2,' "$tmp/plan.csv" || fail "plan CSV has no S1 cut"
+expect_bad "cutlist with a plan CSV it cannot write" cutlist --plan-csv "$tmp/no-such-folder/plan.csv"
 "$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
 [[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
 grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"

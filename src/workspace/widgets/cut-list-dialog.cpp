@@ -2,6 +2,7 @@
 
 #include "board-bars.h"
 #include "money-text.h"
+#include "shop-floor.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
@@ -34,6 +35,15 @@ QString joined(const std::vector<std::string>& parts) {
 }
 
 } // namespace
+
+QString setupsText(const CuttingPlan& plan) {
+    QStringList lines;
+    for (const SawSetup& setup : sawSetups(plan))
+        lines << QString("%1 · stop at %2: %3, boards %4")
+                     .arg(text(setup.size), text(inchesText(setup.lengthIn)),
+                          plural(setup.cuts, "cut", "cuts"), text(boardRunsText(setup.boards)));
+    return lines.join('\n');
+}
 
 QString cuttingPlanSummary(const CuttingPlan& plan) {
     int sheets = 0;
@@ -81,7 +91,11 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     auto* planColumn = new QVBoxLayout;
     planColumn->addWidget(makeLabel("Cutting plan", "section", frame));
     bars_ = new BoardBars;
-    planColumn->addWidget(makeScrollArea(bars_, frame), 1);
+    planColumn->addWidget(makeScrollArea(bars_, frame), 3);
+    planColumn->addWidget(makeLabel("Saw set-ups", "section", frame));
+    setups_ = makeLabel({}, "dimmed", frame);
+    setups_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    planColumn->addWidget(makeScrollArea(setups_, frame), 1);
     columns->addLayout(planColumn, 2);
     layout->addLayout(columns, 1);
 
@@ -107,6 +121,7 @@ void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
     summary_->setText(cuttingPlanSummary(plan_));
     fillTable();
     bars_->showPlan(&plan_);
+    setups_->setText(setupsText(plan_));
     QStringList notes;
     for (const SplicedPiece& piece : plan_.spliced)
         notes << QString(
@@ -121,6 +136,10 @@ void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
                           text(inchesText(piece.lengthIn)))
                      .arg(piece.stockFt)
                      .arg(text(PRICE_NOT_LISTED));
+    if (const std::vector<std::size_t> kept = keptOffcutBoards(plan_); !kept.empty())
+        notes << QString("Keep the offcuts of %1\" or more for short cuts: boards %2.")
+                     .arg(KEPT_OFFCUT_IN)
+                     .arg(text(boardRunsText(kept)));
     if (!plan_.unpriced.empty())
         notes << "Not sold by the price list, so not in the plan: " + joined(plan_.unpriced) + ".";
     notes_->setText(notes.join('\n'));

@@ -22,6 +22,7 @@ class CutListDialog : public ModalOverlay {
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
+    QLabel* setups() const { return setups_; }
     const CuttingPlan& plan() const { return plan_; }
 
   private:
@@ -33,8 +34,12 @@ class CutListDialog : public ModalOverlay {
     QLabel* summary_;
     QTableWidget* table_;
     QLabel* notes_;
+    QLabel* setups_;
     BoardBars* bars_;
 };
+
+// The saw set-ups, one a line: "2x4 · stop at 85 1/2: 43 cuts, boards 17–59".
+QString setupsText(const CuttingPlan& plan);
 
 // "116 boards and 1 sheet · 20.1 % waste · $1,041.66, within 0.1 % of the cheapest possible":
 // what the plan buys, as one line.
