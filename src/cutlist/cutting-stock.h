@@ -40,8 +40,9 @@ struct StockSolution {
     SolverOutcome outcome;
 };
 
-// The work of one size's solve: table cells of the pricing step, and simplex iterations counted
-// as a thousand cells each. Far above what the stress design needs.
+// The work budget of a plan, shared by its sizes: table cells of the pricing step, and simplex
+// iterations counted as a thousand cells each. Far above what the stress design needs. The last
+// polish, a branch and bound over the patterns found, is bounded by its own node limit instead.
 inline constexpr std::int64_t DEFAULT_SOLVER_WORK = 2'000'000'000;
 
 // Solves one size. `stocks` ascend by length; `start` is a plan that cuts everything (first fit),
