@@ -1,5 +1,6 @@
 #include "cli-input.h"
 
+#include "price-list.h"
 #include "record-reader.h"
 
 #include <cerrno>
@@ -106,6 +107,20 @@ ShedConfig readDesign(Arguments& arguments) {
 
 ShedConfig readDesignFile(const std::string& file) {
     return mergeConfig(readRecord(file));
+}
+
+PriceCatalog readPrices(Arguments& arguments) {
+    const std::string file = arguments.takeOption("--prices");
+    if (file.empty()) return PRICE_CATALOG;
+    std::string text;
+    try {
+        text = readInputText(file);
+    } catch (const UsageError& e) {
+        throw UsageError(std::string("--prices: ") + e.what());
+    }
+    PriceListRead read = readPriceList(text);
+    if (!read.prices) throw UsageError("--prices " + file + ": " + read.error);
+    return std::move(*read.prices);
 }
 
 } // namespace tc::cli

@@ -1,6 +1,7 @@
 // Argument and record input shared by the command-line tool's commands.
 #pragma once
 
+#include "price-catalog.h"
 #include "shed-templates.h"
 
 #include <stdexcept>
@@ -41,5 +42,10 @@ ShedConfig readDesign(Arguments& arguments);
 
 // mergeConfig(record from FILE or standard input ("-")), with the errors of readDesign.
 ShedConfig readDesignFile(const std::string& file);
+
+// The prices in force: the price list of "--prices FILE.csv" read over the built-in catalog, or
+// the catalog when the option is absent. A file that cannot be read or a bad row is a UsageError
+// naming the file and the row's line.
+PriceCatalog readPrices(Arguments& arguments);
 
 } // namespace tc::cli

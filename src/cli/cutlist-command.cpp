@@ -1,9 +1,14 @@
 #include "cli-output.h"
 #include "commands.h"
+#include "config-readers.h"
 #include "cutting-plan.h"
+#include "design-budget.h"
+#include "file-replacement.h"
 #include "json-text.h"
 #include "option-values.h"
 #include "work-load.h"
+#include "price-list.h"
+#include "shop-floor.h"
 
 #include <cmath>
 
@@ -31,14 +36,41 @@ Json piecesJson(const CutList& list) {
     return pieces;
 }
 
-Json planJson(const CutList& list, const CuttingPlan& plan) {
+// One stop setting per length: "stop at 85 1/2", its cuts and the boards they are on.
+Json setupsJson(const CuttingPlan& plan) {
+    Json setups = Json::array();
+    for (const SawSetup& setup : sawSetups(plan))
+        setups.push_back({{"size", setup.size},
+                          {"length_in", setup.lengthIn},
+                          {"stop_at", inchesText(setup.lengthIn)},
+                          {"cuts", setup.cuts},
+                          {"boards", boardRunsText(setup.boards)}});
+    return setups;
+}
+
+// The offcuts worth keeping, by board number.
+Json keptOffcutsJson(const CuttingPlan& plan) {
+    Json kept = Json::array();
+    for (std::size_t number : keptOffcutBoards(plan)) {
+        const Board& board = plan.boards[number - 1];
+        kept.push_back(
+            {{"board", number}, {"size", board.size}, {"offcut_in", toSixteenths(board.offcutIn)}});
+    }
+    return kept;
+}
+
+Json planJson(const CutList& list, const CuttingPlan& plan, const PriceCatalog& prices) {
     Json boards = Json::array();
     for (const Board& b : plan.boards) {
-        Json cuts = Json::array();
-        for (const BoardCut& cut : cutsOn(plan, b)) cuts.push_back(markText(cut));
+        Json cuts = Json::array(), lengths = Json::array();
+        for (const BoardCut& cut : cutsOn(plan, b)) {
+            cuts.push_back(markText(cut));
+            lengths.push_back(cut.lengthIn);
+        }
         boards.push_back({{"size", b.size},
                           {"stock_ft", b.stockFt},
                           {"cuts", std::move(cuts)},
+                          {"cut_lengths_in", std::move(lengths)},
                           {"offcut_in", toSixteenths(b.offcutIn)},
                           {"price", b.price}});
     }
@@ -48,26 +80,36 @@ Json planJson(const CutList& list, const CuttingPlan& plan) {
             {{"sheet", s.key}, {"parts", s.parts}, {"sheets", s.sheets}, {"price", cents(s.price)}});
     Json spliced = Json::array();
     for (const SplicedPiece& s : plan.spliced)
-        spliced.push_back(
-            {{"mark", s.mark}, {"length_in", s.lengthIn}, {"parts", s.parts}, {"count", s.count}});
+        spliced.push_back({{"mark", s.mark},
+                           {"length_in", s.lengthIn},
+                           {"parts", s.parts},
+                           {"count", s.count},
+                           {"joint_every_in", s.jointEveryIn},
+                           {"joints_over", s.support}});
+    Json unpricedLengths = Json::array();
+    for (const UnpricedLength& u : plan.unpricedLengths)
+        unpricedLengths.push_back({{"mark", u.mark},
+                                   {"size", u.size},
+                                   {"length_in", u.lengthIn},
+                                   {"stock_ft", u.stockFt},
+                                   {"count", u.count},
+                                   {"price", PRICE_NOT_LISTED}});
     return {{"kerf_in", plan.kerfIn},
             {"pieces", piecesJson(list)},
             {"boards", std::move(boards)},
             {"sheets", std::move(sheets)},
             {"spliced", std::move(spliced)},
+            {"unpriced_lengths", std::move(unpricedLengths)},
+            {"setups", setupsJson(plan)},
+            {"kept_offcuts", keptOffcutsJson(plan)},
             {"unpriced", plan.unpriced},
             {"board_count", plan.boards.size()},
-            {"board_lower_bound", boardLowerBound(list, plan.kerfIn)},
+            {"board_lower_bound", boardLowerBound(list, plan.kerfIn, prices)},
             {"waste_pct", std::round(plan.wastePct * 100) / 100},
-            {"total_cost", cents(plan.totalCost)}};
-}
-
-// A CSV field, quoted when it holds a separator, a quote or a line break.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
+            {"total_cost", cents(plan.totalCost)},
+            {"cost_lower_bound", cents(plan.costLowerBound)},
+            {"gap_pct", std::round(plan.gapPct * 100) / 100},
+            {"solver", solverText(plan.solver)}};
 }
 
 std::string csvOf(const CutList& list) {
@@ -95,12 +137,21 @@ std::string cutlistCommand(Arguments& args) {
         if (kerf < 0 || kerf > MAX_KERF_IN)
             throw UsageError("--kerf: expected inches from 0 to 1, got \"" + kerfText + "\"");
     }
+    const std::string planCsvFile = args.takeOption("--plan-csv");
+    const PriceCatalog prices = readPrices(args);
     const ShedConfig config = readDesign(args);
     const CutList list = cutListOf(generateShedPieces(config));
     if (std::string refusal = workBudgetRefusal(workLoadOf(list)); !refusal.empty())
         throw UsageError(refusal);
+    PlanOptions options{kerf};
+    options.supportSpacingIn = nonZeroOr(config, "STUD_SPACING", options.supportSpacingIn, MAX_LENGTH_IN);
+    options.prices = &prices;
+    const CuttingPlan plan = planCuts(list, options);
+    if (!planCsvFile.empty())
+        if (std::string error = writeFileReplacing(planCsvFile, planCsv(plan) + "\n"); !error.empty())
+            throw UsageError("--plan-csv: " + error);
     if (format == "csv") return csvOf(list);
-    return toJsonText(planJson(list, planCuts(list, kerf)), 2);
+    return toJsonText(planJson(list, plan, prices), 2);
 }
 
 } // namespace tc::cli

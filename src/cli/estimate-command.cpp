@@ -44,6 +44,7 @@ Json completeJson(const CompleteMaterials& complete) {
         entry["count"] = line.count;
         entry["unitCost"] = cents(line.unitPrice);
         entry["totalCost"] = cents(line.cost);
+        if (!line.priced) entry["priced"] = false; // a length the price list lacks: not in the totals
         lumber.push_back(std::move(entry));
     }
     return {{"lumber", std::move(lumber)},
@@ -55,15 +56,16 @@ Json completeJson(const CompleteMaterials& complete) {
 } // namespace
 
 std::string estimateCommand(Arguments& args) {
+    const PriceCatalog prices = readPrices(args);
     ShedConfig config = readDesign(args);
-    MaterialsEstimate estimate = estimateMaterials(generateShed(config).members, config);
+    MaterialsEstimate estimate = estimateMaterials(generateShed(config).members, config, prices);
     Json out = {{"lumber", lumberJson(estimate.lumber)},
                 {"sheets", linesJson(estimate.sheets)},
                 {"roofing", linesJson(estimate.roofing)},
                 {"trim", linesJson(estimate.trim)},
                 {"hardware", linesJson(estimate.hardware)},
                 {"totalCost", estimate.totalCost},
-                {"complete", completeJson(completeMaterialsOf(config, estimate))}};
+                {"complete", completeJson(completeMaterialsOf(config, estimate, prices))}};
     return toJsonText(out, 2);
 }
 

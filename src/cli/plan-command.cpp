@@ -38,6 +38,7 @@ void writeToStandardOutput(const std::string& bytes) {
 std::string plan(Arguments& args) {
     const std::string out = args.takeOption("--out");
     const std::string sizeText = args.takeOption("--size");
+    const PriceCatalog prices = readPrices(args);
     const ShedConfig design = readDesign(args);
     if (out.empty()) throw UsageError("plan needs --out FILE.pdf (or --out - for standard output)");
     const ViewSize viewSize = sizeText.empty() ? ViewSize{1400, 900} : parseViewSize(sizeText);
@@ -53,7 +54,7 @@ std::string plan(Arguments& args) {
     }
     // The window's view as it starts: every layer group on, the default colours.
     const BuildPlanPdf pdf =
-        buildShedPdf(renderer, design, ViewState{}, QSize(viewSize.width, viewSize.height));
+        buildShedPdf(renderer, design, ViewState{}, QSize(viewSize.width, viewSize.height), prices);
     if (!pdf.error.empty()) {
         std::string message = "plan failed: ";
         message.append(pdf.error);

@@ -35,10 +35,32 @@ struct Kind {
     int count;
 };
 
-// The pieces of one size as kinds of saw cut, longest first (in list order among equals); a piece
-// too long for any stock becomes several kinds, one per part. A few dozen kinds stand for
-// hundreds of cuts, which are never multiplied out.
-std::vector<Kind> kindsOf(const CutList& list, const StockEntry& entry, CuttingPlan& plan) {
+// What a splice joint of a piece of `layer` lands on.
+std::string_view supportOf(Layer layer) {
+    switch (layer) {
+    case Layer::rim_joists:
+        return "a floor joist";
+    case Layer::ridge:
+        return "a rafter";
+    case Layer::beam:
+        return "a skid";
+    default:
+        return "a stud";
+    }
+}
+
+// The standard board length that holds `lengthIn`: 8 ft, then 2 ft steps.
+double standardLengthFt(double lengthIn) {
+    constexpr double SHORTEST_FT = 8, STEP_FT = 2;
+    return std::max(SHORTEST_FT, STEP_FT * std::ceil(lengthIn / (STEP_FT * INCHES_PER_FOOT) - FIT_TOL / INCHES_PER_FOOT));
+}
+
+// The pieces of one size as kinds of saw cut, longest first (in list order among equals). A piece
+// too long for any stock becomes several kinds, one per part, when it may be spliced; otherwise it
+// is listed as a length the price list lacks. A few dozen kinds stand for hundreds of cuts, which
+// are never multiplied out.
+std::vector<Kind> kindsOf(const CutList& list, const StockEntry& entry, double supportSpacingIn,
+                          CuttingPlan& plan) {
     std::vector<Kind> kinds;
     const double longest = longestStockIn(entry);
     for (const CutPiece& piece : list.pieces) {
@@ -47,14 +69,24 @@ std::vector<Kind> kindsOf(const CutList& list, const StockEntry& entry, CuttingP
             kinds.push_back({{piece.lengthIn, &piece, 1, 1}, piece.count});
             continue;
         }
-        // Whole stock lengths and the rest: the full parts use their boards up and the rest packs
-        // with the other pieces, which equal parts would not.
-        const int parts = static_cast<int>(std::ceil(piece.lengthIn / longest - FIT_TOL));
+        if (!mayBeSpliced(piece.layer)) {
+            plan.unpricedLengths.push_back(
+                {piece.mark, entry.key, piece.lengthIn, standardLengthFt(piece.lengthIn), piece.count});
+            continue;
+        }
+        // Parts of as many whole support spacings as the longest stock holds, and the rest: the
+        // full parts use their boards up and the rest packs with the other pieces.
+        const bool onSpacing =
+            std::isfinite(supportSpacingIn) && supportSpacingIn > 0 && supportSpacingIn <= longest;
+        const double every =
+            onSpacing ? std::floor(longest / supportSpacingIn + FIT_TOL) * supportSpacingIn : longest;
+        const int parts = static_cast<int>(std::ceil(piece.lengthIn / every - FIT_TOL));
         for (int part = 1; part <= parts; ++part) {
-            const double length = part < parts ? longest : piece.lengthIn - (parts - 1) * longest;
+            const double length = part < parts ? every : piece.lengthIn - (parts - 1) * every;
             kinds.push_back({{length, &piece, part, parts}, piece.count});
         }
-        plan.spliced.push_back({piece.mark, piece.lengthIn, parts, piece.count});
+        plan.spliced.push_back(
+            {piece.mark, piece.lengthIn, parts, piece.count, every, supportOf(piece.layer)});
     }
     std::stable_sort(kinds.begin(), kinds.end(),
                      [](const Kind& a, const Kind& b) { return a.item.lengthIn > b.item.lengthIn; });
@@ -144,9 +176,8 @@ std::vector<Run> firstFitDecreasing(const std::vector<Kind>& kinds, double capac
 
 // Gusset triangles pair base to apex into rectangles; rectangles are laid out in rows on the
 // sheet, whichever way round holds more.
-SheetLine sheetsFor(const std::string& key, const std::vector<const CutPiece*>& parts, double kerfIn) {
-    const SheetEntry& entry = catalogEntry(PRICE_CATALOG.sheets, key);
-    SheetLine line{key, 0, 0, 0};
+SheetLine sheetsFor(const SheetEntry& entry, const std::vector<const CutPiece*>& parts, double kerfIn) {
+    SheetLine line{std::string(entry.key), 0, 0, 0};
     for (const CutPiece* part : parts) {
         line.parts += part->count;
         // A flat roof makes a gusset 0 high and a 0 kerf adds nothing: such a part still takes
@@ -163,6 +194,67 @@ SheetLine sheetsFor(const std::string& key, const std::vector<const CutPiece*>& 
     return line;
 }
 
+// The priced lengths of a size, in inches, shortest first.
+std::vector<StockOption> stockOptions(const StockEntry& entry) {
+    std::vector<StockOption> stocks;
+    for (const StockPrice& stock : entry.prices) stocks.push_back({stock.length * INCHES_PER_FOOT, stock.price});
+    return stocks;
+}
+
+// The cheapest stock that holds `usedIn` (cuts and the kerfs between them); the longest when none
+// does, which only a cut longer than every stock asks for and kindsOf never makes.
+std::size_t cheapestHolding(const std::vector<StockOption>& stocks, double usedIn) {
+    std::size_t best = stocks.size();
+    for (std::size_t s = 0; s < stocks.size(); ++s)
+        if (stocks[s].lengthIn >= usedIn - FIT_TOL &&
+            (best == stocks.size() || stocks[s].price < stocks[best].price))
+            best = s;
+    return best == stocks.size() ? stocks.size() - 1 : best;
+}
+
+// First fit's boards as patterns of one board each, in the order opened.
+std::vector<BoardPattern> firstFitPatterns(const std::vector<Kind>& kinds,
+                                           const std::vector<StockOption>& stocks, double kerfIn) {
+    std::vector<double> usedIn;
+    const std::vector<Run> runs = firstFitDecreasing(kinds, stocks.back().lengthIn, kerfIn, usedIn);
+    std::vector<BoardPattern> patterns(usedIn.size());
+    for (std::size_t b = 0; b < usedIn.size(); ++b)
+        patterns[b] = {cheapestHolding(stocks, usedIn[b]), std::vector<int>(kinds.size(), 0), 1};
+    for (const Run& run : runs) patterns[run.board].counts[run.kind] += run.count;
+    return patterns;
+}
+
+// Writes the boards of `patterns` into the plan, longest cut first on each, cutting no more of a
+// kind than the list asks for, and buys each at the cheapest stock that holds what it carries.
+void placeBoards(CuttingPlan& plan, const StockEntry& entry, const std::vector<Kind>& kinds,
+                 const std::vector<StockOption>& stocks, const std::vector<BoardPattern>& patterns) {
+    std::vector<int> left;
+    for (const Kind& kind : kinds) left.push_back(kind.count);
+    for (const BoardPattern& pattern : patterns)
+        for (int n = 0; n < pattern.boards; ++n) {
+            Board board{entry.key, 0, plan.cuts.size(), 0, 0, 0};
+            double used = -plan.kerfIn;
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                const int cuts = std::min(pattern.counts[k], left[k]);
+                left[k] -= cuts;
+                const Item& item = kinds[k].item;
+                for (int c = 0; c < cuts; ++c)
+                    plan.cuts.push_back({item.piece->mark, item.part, item.parts, item.lengthIn});
+                board.cutCount += static_cast<std::size_t>(cuts);
+                used += (item.lengthIn + plan.kerfIn) * cuts;
+                plan.piecesIn += item.lengthIn * cuts;
+            }
+            if (board.cutCount == 0) continue;
+            const StockOption& stock = stocks[cheapestHolding(stocks, used)];
+            board.stockFt = stock.lengthIn / INCHES_PER_FOOT;
+            board.offcutIn = std::max(0.0, stock.lengthIn - used - plan.kerfIn);
+            board.price = stock.price;
+            plan.boards.push_back(board);
+            plan.boughtIn += stock.lengthIn;
+            plan.totalCost += stock.price;
+        }
+}
+
 } // namespace
 
 std::string markText(const BoardCut& cut) {
@@ -171,61 +263,74 @@ std::string markText(const BoardCut& cut) {
     return text;
 }
 
-CuttingPlan planCuts(const CutList& list, double kerfIn) {
-    CuttingPlan plan{usableKerf(kerfIn), {}, {}, {}, {}, {}, 0, 0, 0, 0};
+bool mayBeSpliced(Layer layer) {
+    return layer == Layer::plates || layer == Layer::rim_joists || layer == Layer::ridge ||
+           layer == Layer::beam;
+}
+
+std::string_view solverText(SolverOutcome outcome) {
+    switch (outcome) {
+    case SolverOutcome::optimal:
+        return "optimal";
+    case SolverOutcome::withinBound:
+        return "within bound";
+    case SolverOutcome::firstFit:
+        break;
+    }
+    return "first fit, solver budget spent";
+}
+
+std::string closenessText(const CuttingPlan& plan) {
+    if (plan.solver == SolverOutcome::optimal) return "the cheapest possible";
+    const long tenths = std::max(1L, static_cast<long>(std::ceil(plan.gapPct * 10 - 1e-9)));
+    std::string text = "within " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+                       " % of the cheapest possible";
+    if (plan.solver == SolverOutcome::firstFit) text = std::string(solverText(plan.solver)) + ": " + text;
+    return text;
+}
+
+CuttingPlan planCuts(const CutList& list, const PlanOptions& options) {
+    CuttingPlan plan{usableKerf(options.kerfIn), {}, {}, {}, {}, {}, {}, 0, 0, 0, 0, 0, 0,
+                     SolverOutcome::optimal};
     const double kerf = plan.kerfIn;
     for (const CutPiece& piece : list.pieces)
         if (!piece.priced) plan.unpriced.push_back(piece.mark);
 
-    for (const StockEntry& entry : PRICE_CATALOG.lumber) {
-        const std::vector<Kind> kinds = kindsOf(list, entry, plan);
+    std::int64_t work = options.solverWork;
+    for (const StockEntry& entry : options.prices->lumber) {
+        const std::vector<Kind> kinds = kindsOf(list, entry, options.supportSpacingIn, plan);
         if (kinds.empty()) continue;
-        std::vector<double> usedIn;
-        const std::vector<Run> runs = firstFitDecreasing(kinds, longestStockIn(entry), kerf, usedIn);
-        // Each board's cuts in one run of plan.cuts: count them, give each board its start, place.
-        const std::size_t firstBoard = plan.boards.size();
-        plan.boards.reserve(firstBoard + usedIn.size());
-        std::size_t start = plan.cuts.size();
-        std::vector<std::size_t> cutsOnBoard(usedIn.size(), 0);
-        for (const Run& run : runs) cutsOnBoard[run.board] += static_cast<std::size_t>(run.count);
-        for (std::size_t b = 0; b < usedIn.size(); ++b) {
-            const StockPrice& stock = stockFor(entry, (usedIn[b] - FIT_TOL) / INCHES_PER_FOOT);
-            plan.boards.push_back({entry.key, stock.length, start, 0,
-                                   std::max(0.0, stock.length * INCHES_PER_FOOT - usedIn[b] - kerf),
-                                   stock.price});
-            start += cutsOnBoard[b];
-            plan.boughtIn += stock.length * INCHES_PER_FOOT;
-            plan.totalCost += stock.price;
-        }
-        plan.cuts.resize(start);
-        for (const Run& run : runs) {
-            const Item& item = kinds[run.kind].item;
-            Board& board = plan.boards[firstBoard + run.board];
-            for (int n = 0; n < run.count; ++n)
-                plan.cuts[board.firstCut + board.cutCount++] = {item.piece->mark, item.part, item.parts,
-                                                                item.lengthIn};
-            plan.piecesIn += item.lengthIn * run.count;
-        }
+        const std::vector<StockOption> stocks = stockOptions(entry);
+        std::vector<CutKind> cuts;
+        for (const Kind& kind : kinds) cuts.push_back({kind.item.lengthIn, kind.count});
+        const std::vector<BoardPattern> firstFit = firstFitPatterns(kinds, stocks, kerf);
+        const StockSolution solution = solveCuttingStock(cuts, stocks, kerf, firstFit, work);
+        placeBoards(plan, entry, kinds, stocks, solution.patterns);
+        plan.costLowerBound += solution.lowerBound;
+        plan.solver = std::max(plan.solver, solution.outcome);
     }
 
-    for (const SheetEntry& entry : PRICE_CATALOG.sheets) {
+    for (const SheetEntry& entry : options.prices->sheets) {
         std::vector<const CutPiece*> parts;
         for (const CutPiece& piece : list.pieces)
             if (piece.sheet && piece.size == entry.key) parts.push_back(&piece);
         if (parts.empty()) continue;
-        plan.sheets.push_back(sheetsFor(std::string(entry.key), parts, kerf));
+        plan.sheets.push_back(sheetsFor(entry, parts, kerf));
         plan.totalCost += plan.sheets.back().price;
+        plan.costLowerBound += plan.sheets.back().price;
     }
     plan.wastePct = plan.boughtIn > 0 ? (plan.boughtIn - plan.piecesIn) / plan.boughtIn * 100 : 0;
+    plan.gapPct =
+        plan.costLowerBound > 0 ? (plan.totalCost - plan.costLowerBound) / plan.costLowerBound * 100 : 0;
     return plan;
 }
 
-int boardLowerBound(const CutList& list, double kerfIn) {
+int boardLowerBound(const CutList& list, double kerfIn, const PriceCatalog& prices) {
     const double kerf = usableKerf(kerfIn);
     int bound = 0;
-    for (const StockEntry& entry : PRICE_CATALOG.lumber) {
+    for (const StockEntry& entry : prices.lumber) {
         CuttingPlan scratch{};
-        const std::vector<Kind> kinds = kindsOf(list, entry, scratch);
+        const std::vector<Kind> kinds = kindsOf(list, entry, PlanOptions{}.supportSpacingIn, scratch);
         if (kinds.empty()) continue;
         const double capacity = longestStockIn(entry);
         double total = 0;

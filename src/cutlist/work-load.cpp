@@ -19,9 +19,14 @@ double longestStockIn(std::string_view size) {
 
 // "134,137": counts large enough to be refused are read more easily in groups.
 std::string grouped(std::size_t n) {
-    std::string digits = std::to_string(n);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
+    // Built forwards: GCC 12 warns falsely (-Wrestrict) on inserting into the string in place.
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
 }
 
 std::string over(std::size_t has, const char* what, std::size_t limit) {

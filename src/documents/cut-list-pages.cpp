@@ -6,6 +6,7 @@
 #include "money-text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <utility>
 
@@ -164,12 +165,14 @@ void addPricedCutList(std::vector<PlanPage>& pages, const CuttingPlan& plan,
         PageWriter w = rows.take(ROW);
         w.text(boughtLineItem(line), PLAN_LEFT + 6, rows.y(), FontFace::regular, 10, PLAN_BODY);
         w.text(std::to_string(line.count), 400, rows.y(), FontFace::regular, 10, PLAN_BODY, TextAlign::right);
-        w.text(moneyText(line.unitPrice), 488, rows.y(), FontFace::regular, 10, PLAN_BODY, TextAlign::right);
-        w.text(moneyText(line.cost), PLAN_RIGHT, rows.y(), FontFace::regular, 10, PLAN_BODY,
+        const auto colour = line.priced ? PLAN_BODY : PLAN_MUTED;
+        if (line.priced)
+            w.text(moneyText(line.unitPrice), 488, rows.y(), FontFace::regular, 10, colour, TextAlign::right);
+        w.text(boughtLineMoney(line, line.cost), PLAN_RIGHT, rows.y(), FontFace::regular, 10, colour,
                TextAlign::right);
         rows.advance(ROW);
     }
-    PageWriter w = rows.take(6 + 16 + 16 + 12 * 3);
+    PageWriter w = rows.take(6 + 16 + 16 + 12 * 4);
     rows.advance(6);
     w.line(PLAN_LEFT, rows.y(), PLAN_RIGHT, rows.y(), PLAN_MUTED);
     rows.advance(16);
@@ -180,6 +183,11 @@ void addPricedCutList(std::vector<PlanPage>& pages, const CuttingPlan& plan,
     std::snprintf(waste, sizeof waste, "%zu boards, %.1f %% of their length left as offcuts and kerfs.",
                   plan.boards.size(), plan.wastePct);
     w.text(waste, PLAN_LEFT, rows.y(), FontFace::regular, 9, PLAN_MUTED);
+    rows.advance(12);
+    std::string closeness = closenessText(plan);
+    closeness[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(closeness[0])));
+    if (!plan.unpricedLengths.empty()) closeness += "; the lengths without a price are not in the total";
+    w.text(closeness + ".", PLAN_LEFT, rows.y(), FontFace::regular, 9, PLAN_MUTED);
     rows.advance(12);
     w.text("The complete estimate (" + moneyText(complete.totalCost) +
                ") adds the takeoff's sheets, roofing, trim and hardware to this framing total,",

@@ -42,8 +42,8 @@ std::string quantityText(double count, std::string_view unit) {
 std::vector<PricedRow> lumberRows(const CompleteMaterials& complete) {
     std::vector<PricedRow> rows;
     for (const BoughtLine& line : complete.lumber)
-        rows.push_back({boughtLineItem(line), boughtLineQuantity(line), moneyText(line.unitPrice),
-                        moneyText(line.cost)});
+        rows.push_back({boughtLineItem(line), boughtLineQuantity(line), boughtLineMoney(line, line.unitPrice),
+                        boughtLineMoney(line, line.cost)});
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "complete-materials.h"
 
 #include "json-text.h"
+#include "money-text.h"
 
 #include <algorithm>
 
@@ -13,6 +14,10 @@ std::string boughtLineItem(const BoughtLine& line) {
 
 std::string boughtLineQuantity(const BoughtLine& line) {
     return std::to_string(line.count) + (line.sheet ? " sheets" : " pcs");
+}
+
+std::string boughtLineMoney(const BoughtLine& line, double amount) {
+    return line.priced ? moneyText(amount) : std::string(PRICE_NOT_LISTED);
 }
 
 CompleteMaterials completeMaterials(const MaterialsEstimate& estimate, const CuttingPlan& plan) {
@@ -28,6 +33,16 @@ CompleteMaterials completeMaterials(const MaterialsEstimate& estimate, const Cut
         ++same->count;
         same->cost += board.price;
     }
+    // Whole pieces longer than any priced length: listed at the board they need, without a price.
+    for (const UnpricedLength& piece : plan.unpricedLengths) {
+        auto same = std::find_if(complete.lumber.begin(), complete.lumber.end(), [&](const BoughtLine& line) {
+            return !line.priced && line.size == piece.size && line.stockFt == piece.stockFt;
+        });
+        if (same == complete.lumber.end())
+            same = complete.lumber.insert(complete.lumber.end(),
+                                          BoughtLine{std::string(piece.size), piece.stockFt, 0, 0, 0, 0, false, false});
+        same->count += piece.count;
+    }
     for (const SheetLine& sheet : plan.sheets)
         complete.lumber.push_back({sheet.key, 0, sheet.sheets, sheet.parts,
                                    sheet.sheets > 0 ? sheet.price / sheet.sheets : 0, sheet.price, true});
@@ -39,9 +54,12 @@ CompleteMaterials completeMaterials(const MaterialsEstimate& estimate, const Cut
     return complete;
 }
 
-CompleteMaterials completeMaterialsOf(const ShedConfig& design, const MaterialsEstimate& estimate) {
+CompleteMaterials completeMaterialsOf(const ShedConfig& design, const MaterialsEstimate& estimate,
+                                      const PriceCatalog& prices) {
     const CutList list = cutListOf(generateShedPieces(design));
-    return completeMaterials(estimate, planCuts(list));
+    PlanOptions options;
+    options.prices = &prices;
+    return completeMaterials(estimate, planCuts(list, options));
 }
 
 } // namespace tc

@@ -21,6 +21,7 @@ struct BoughtLine {
     double unitPrice = 0;
     double cost = 0;
     bool sheet = false;
+    bool priced = true; // false: a length the price list lacks, listed but left out of the totals
 };
 
 struct CompleteMaterials {
@@ -35,11 +36,14 @@ struct CompleteMaterials {
 // "plywood 3/4 4x8 (24 parts)" and "1 sheets".
 std::string boughtLineItem(const BoughtLine& line);
 std::string boughtLineQuantity(const BoughtLine& line);
+// `amount` of a line as money, or "price not in your list" for a line without a price.
+std::string boughtLineMoney(const BoughtLine& line, double amount);
 
 // The takeoff's non-lumber lines with `plan`'s boards and sheets in place of its lumber.
 CompleteMaterials completeMaterials(const MaterialsEstimate& estimate, const CuttingPlan& plan);
 
-// The same for the framing generateShed(design) places, planned with the default kerf.
-CompleteMaterials completeMaterialsOf(const ShedConfig& design, const MaterialsEstimate& estimate);
+// The same for the framing generateShed(design) places, planned with the default kerf at `prices`.
+CompleteMaterials completeMaterialsOf(const ShedConfig& design, const MaterialsEstimate& estimate,
+                                      const PriceCatalog& prices = PRICE_CATALOG);
 
 } // namespace tc

@@ -70,10 +70,11 @@ void addLumber(LineMap<LumberLine>& lumber, const std::vector<MemberRecord>& mem
     }
 }
 
-void addSheets(LineMap<EstimateLine>& sheets, const Takeoff& t, const ShedConfig& config) {
-    const SheetEntry& osb = catalogEntry(PRICE_CATALOG.sheets, "OSB 7/16 4x8");
-    const SheetEntry& plywood = catalogEntry(PRICE_CATALOG.sheets, "plywood 3/4 4x8");
-    const SheetEntry& siding = catalogEntry(PRICE_CATALOG.sheets, "T1-11 4x8");
+void addSheets(LineMap<EstimateLine>& sheets, const Takeoff& t, const ShedConfig& config,
+               const PriceCatalog& prices) {
+    const SheetEntry& osb = catalogEntry(prices.sheets, "OSB 7/16 4x8");
+    const SheetEntry& plywood = catalogEntry(prices.sheets, "plywood 3/4 4x8");
+    const SheetEntry& siding = catalogEntry(prices.sheets, "T1-11 4x8");
     // Grooved T1-11 panels are sheathing and finish in one; any other siding needs sheathing under it.
     if (textOr(config, "SIDING", "") != "T1-11")
         addLine(sheets, "Wall sheathing (OSB 7/16)", unitsFor(t.wallArea, osb.sqft), osb.price);
@@ -84,19 +85,19 @@ void addSheets(LineMap<EstimateLine>& sheets, const Takeoff& t, const ShedConfig
             siding.price);
 }
 
-void addRoofing(LineMap<EstimateLine>& roofing, const Takeoff& t) {
-    const RoofingEntry& shingles = catalogEntry(PRICE_CATALOG.roofing, "shingles (bundle)");
-    const RoofingEntry& dripEdge = catalogEntry(PRICE_CATALOG.roofing, "drip edge 10ft");
-    const RoofingEntry& felt = catalogEntry(PRICE_CATALOG.roofing, "felt underlayment");
+void addRoofing(LineMap<EstimateLine>& roofing, const Takeoff& t, const PriceCatalog& prices) {
+    const RoofingEntry& shingles = catalogEntry(prices.roofing, "shingles (bundle)");
+    const RoofingEntry& dripEdge = catalogEntry(prices.roofing, "drip edge 10ft");
+    const RoofingEntry& felt = catalogEntry(prices.roofing, "felt underlayment");
     addLine(roofing, "Shingles (bundles)", unitsFor(t.roofArea, shingles.coverageSqft), shingles.price);
     addLine(roofing, "Drip edge (10ft)", unitsFor(t.eaveEdge + t.rakeEdge, dripEdge.length), dripEdge.price);
     addLine(roofing, "Felt underlayment", unitsFor(t.roofArea, felt.coverageSqft), felt.price);
 }
 
-void addRoofAndCornerTrim(LineMap<EstimateLine>& trim, const Takeoff& t) {
-    const StockEntry& oneByFour = catalogEntry(PRICE_CATALOG.trim, "1x4");
-    const StockEntry& oneBySix = catalogEntry(PRICE_CATALOG.trim, "1x6");
-    const StockEntry& oneByEight = catalogEntry(PRICE_CATALOG.trim, "1x8");
+void addRoofAndCornerTrim(LineMap<EstimateLine>& trim, const Takeoff& t, const PriceCatalog& prices) {
+    const StockEntry& oneByFour = catalogEntry(prices.trim, "1x4");
+    const StockEntry& oneBySix = catalogEntry(prices.trim, "1x6");
+    const StockEntry& oneByEight = catalogEntry(prices.trim, "1x8");
     addLine(trim, "Fascia 1x8x16", unitsFor(t.eaveEdge + t.rakeEdge, LONG_BOARD),
             stockPrice(oneByEight, LONG_BOARD));
 
@@ -119,7 +120,7 @@ OpeningSize openingSize(const Json& entry, double width, double height) {
             nonZeroOr(entry, "height", height, MAX_LENGTH_IN)};
 }
 
-void addWindows(MaterialsEstimate& estimate, const Json& windows) {
+void addWindows(MaterialsEstimate& estimate, const Json& windows, const PriceCatalog& prices) {
     if (windows.empty()) return;
     for (const Json& window : windows) {
         OpeningSize size = openingSize(window, 18, 23);
@@ -131,11 +132,11 @@ void addWindows(MaterialsEstimate& estimate, const Json& windows) {
     double perimeter = 2 * (first.width + first.height) / 12;
     double boards = unitsFor(static_cast<double>(windows.size()) * perimeter, SHORT_BOARD);
     addLine(estimate.trim, "Window trim 1x4x8", boards,
-            stockPrice(catalogEntry(PRICE_CATALOG.trim, "1x4"), SHORT_BOARD));
+            stockPrice(catalogEntry(prices.trim, "1x4"), SHORT_BOARD));
 }
 
-void addDoors(MaterialsEstimate& estimate, const Json& doors) {
-    double trimPrice = stockPrice(catalogEntry(PRICE_CATALOG.trim, "1x4"), SHORT_BOARD);
+void addDoors(MaterialsEstimate& estimate, const Json& doors, const PriceCatalog& prices) {
+    double trimPrice = stockPrice(catalogEntry(prices.trim, "1x4"), SHORT_BOARD);
     for (const Json& door : doors) {
         bool isDouble = textOr(door, "type", "") == "double";
         double leaves = isDouble ? 2 : 1;
@@ -150,8 +151,8 @@ void addDoors(MaterialsEstimate& estimate, const Json& doors) {
     }
 }
 
-void addFixedHardware(LineMap<EstimateLine>& hardware, const Takeoff& t) {
-    const auto& items = PRICE_CATALOG.hardware;
+void addFixedHardware(LineMap<EstimateLine>& hardware, const Takeoff& t, const PriceCatalog& prices) {
+    const auto& items = prices.hardware;
     double hangers = unitsFor(t.D, HARDWARE_SPACING);
     addLine(hardware, "Joist hangers", hangers, catalogEntry(items, "joist hangers").price);
     addLine(hardware, "Hurricane ties", 2 * hangers, catalogEntry(items, "hurricane ties").price);
@@ -161,11 +162,11 @@ void addFixedHardware(LineMap<EstimateLine>& hardware, const Takeoff& t) {
 
 // Prices each lumber line at the shortest stock length that covers its average piece and adds
 // it to the estimate's total.
-void priceLumber(MaterialsEstimate& estimate) {
+void priceLumber(MaterialsEstimate& estimate, const PriceCatalog& prices) {
     for (auto& [size, line] : estimate.lumber) {
         // A size written with a doubled "2x2x" prefix is read as the "2x" size that follows it.
         std::string key = size.starts_with("2x2x") ? "2x" + size.substr(4) : size;
-        const StockEntry* entry = findEntry(PRICE_CATALOG.lumber, key);
+        const StockEntry* entry = findEntry(prices.lumber, key);
         if (!entry) continue;
         const StockPrice& stock = stockFor(*entry, line.totalLength / line.count);
         line.pricing = LumberPricing{line.count, stock.length, stock.price, line.count * stock.price};
@@ -175,19 +176,20 @@ void priceLumber(MaterialsEstimate& estimate) {
 
 } // namespace
 
-MaterialsEstimate estimateMaterials(const std::vector<MemberRecord>& members, const ShedConfig& config) {
+MaterialsEstimate estimateMaterials(const std::vector<MemberRecord>& members, const ShedConfig& config,
+                                    const PriceCatalog& prices) {
     MaterialsEstimate estimate;
     Takeoff t = measure(config);
     addLumber(estimate.lumber, members);
-    addSheets(estimate.sheets, t, config);
-    addRoofing(estimate.roofing, t);
-    addRoofAndCornerTrim(estimate.trim, t);
-    addWindows(estimate, listAt(config, "WINDOWS"));
-    addDoors(estimate, listAt(config, "DOORS"));
-    addFixedHardware(estimate.hardware, t);
+    addSheets(estimate.sheets, t, config, prices);
+    addRoofing(estimate.roofing, t, prices);
+    addRoofAndCornerTrim(estimate.trim, t, prices);
+    addWindows(estimate, listAt(config, "WINDOWS"), prices);
+    addDoors(estimate, listAt(config, "DOORS"), prices);
+    addFixedHardware(estimate.hardware, t, prices);
     for (const auto* map : {&estimate.sheets, &estimate.roofing, &estimate.trim, &estimate.hardware})
         for (const auto& [label, line] : *map) estimate.totalCost += line.cost;
-    priceLumber(estimate);
+    priceLumber(estimate, prices);
     return estimate;
 }
 

@@ -45,7 +45,9 @@ struct MaterialsEstimate {
 // trim and hardware from the design's size and openings by rules of thumb, with the roof always
 // taken as a centred gable. Reads WIDTH, DEPTH, WALL_HEIGHT, ROOF_PITCH, the two overhangs, SIDING,
 // DOORS and WINDOWS only. Pure and total: unusable values take fallbacks, every quantity is a
-// finite whole number of at least 0 and every cost is finite.
-MaterialsEstimate estimateMaterials(const std::vector<MemberRecord>& members, const ShedConfig& config);
+// finite whole number of at least 0 and every cost is finite. `prices` is the built-in catalog or
+// a price list read over it (every key and length of the catalog priced).
+MaterialsEstimate estimateMaterials(const std::vector<MemberRecord>& members, const ShedConfig& config,
+                                    const PriceCatalog& prices = PRICE_CATALOG);
 
 } // namespace tc

@@ -2,6 +2,7 @@
 
 #include "json-text.h"
 #include "log.h"
+#include "price-list-store.h"
 #include "units.h"
 
 #include <charconv>
@@ -30,7 +31,21 @@ bool changesFootprintOrPitch(std::string_view key) {
 
 AppController::AppController(WorkspaceView& ui, Timers& timers, KeyValueStore& store, ControllerHooks hooks)
     : ui_(ui), timers_(timers), store_(store), hooks_(std::move(hooks)),
-      units_(store.get(UNITS_STORE_KEY).value_or(std::string(DEFAULT_UNITS))) {}
+      units_(store.get(UNITS_STORE_KEY).value_or(std::string(DEFAULT_UNITS))) {
+    materials_.setPrices(storedPrices(store_));
+}
+
+std::string AppController::setPriceList(std::string_view csv) {
+    std::string error = storePriceList(store_, csv);
+    if (error.empty()) materials_.setPrices(storedPrices(store_));
+    return error;
+}
+
+bool AppController::resetPrices() {
+    if (!forgetPriceList(store_)) return false;
+    materials_.setPrices(PRICE_CATALOG);
+    return true;
+}
 
 void AppController::start(const StateLinkContents* startLink) {
     bool firstOpen = !store_.get("_tc_seen").has_value();
@@ -62,7 +77,8 @@ void AppController::restoreFromLink(const StateLinkContents& link) {
 void AppController::render() {
     const auto engineStart = std::chrono::steady_clock::now();
     FramingResult result = generateShed(live_);
-    lastEngineMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - engineStart).count();
+    lastEngineMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - engineStart).count();
     ++rebuilds_;
     ui_.showModel(result);
     ui_.setStatus(dimensionOverlayText(live_, "ft"));

@@ -100,8 +100,12 @@ class AppController {
     std::string_view view() const { return viewModeName(view_.mode); }
     const std::string& templateId() const { return templateId_; }
     UndoManager& undoManager() { return undo_; }
-    // The takeoff of the last rebuild, estimated when first read.
+    // The takeoff of the last rebuild, estimated when first read, at the prices in force.
     MaterialsSummary& materials() { return materials_; }
+    // The builder's price list (CSV) stored and put in force; "" or why not (nothing changes).
+    std::string setPriceList(std::string_view csv);
+    // Back to the built-in prices. False when the store could not be written.
+    bool resetPrices();
     double zEave() const { return zEave_; }
     double zRidge() const { return zRidge_; }
     int rebuildCount() const { return rebuilds_; }

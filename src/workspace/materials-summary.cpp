@@ -24,8 +24,14 @@ void MaterialsSummary::designChanged(std::vector<MemberRecord> members, const Sh
     complete_.reset();
 }
 
+void MaterialsSummary::setPrices(PriceCatalog prices) {
+    prices_ = std::move(prices);
+    estimate_.reset();
+    complete_.reset();
+}
+
 const MaterialsEstimate& MaterialsSummary::estimate() {
-    if (!estimate_) estimate_ = estimateMaterials(members_, design_);
+    if (!estimate_) estimate_ = estimateMaterials(members_, design_, prices_);
     return *estimate_;
 }
 
@@ -33,7 +39,7 @@ const CompleteMaterials& MaterialsSummary::complete() {
     if (!complete_) {
         // Before the first rebuild there is no framing to buy lumber for.
         if (hasDesign_)
-            complete_ = completeMaterialsOf(design_, estimate());
+            complete_ = completeMaterialsOf(design_, estimate(), prices_);
         else
             complete_ = completeMaterials(estimate(), CuttingPlan{});
     }

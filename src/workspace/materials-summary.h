@@ -37,8 +37,12 @@ class MaterialsSummary {
     // The estimate completed with the framing lumber of the design, computed now if out of date.
     const CompleteMaterials& complete();
     std::vector<MaterialsRow> rows() { return materialsSummaryRows(estimate(), complete()); }
+    // The prices the estimate is worked out at: the built-in catalog until others are set.
+    const PriceCatalog& prices() const { return prices_; }
+    void setPrices(PriceCatalog prices);
 
   private:
+    PriceCatalog prices_ = PRICE_CATALOG;
     std::vector<MemberRecord> members_;
     ShedConfig design_ = DEFAULTS;
     bool hasDesign_ = false;

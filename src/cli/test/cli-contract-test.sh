@@ -45,6 +45,12 @@ expect_bad "check with a negative snow load" check --snow -5
 expect_bad "check with a roof dead load beyond reason" check --roof-dead 1e6
 expect_bad "check with an unknown species" check --species oak
 expect_bad "check with an unknown ceiling" check --ceiling hung
+printf 'item,length_ft,price\n2x4,8,5\n2x5,8,5\n' >"$tmp/bad-prices.csv"
+expect_bad "estimate with a bad price row" estimate --prices "$tmp/bad-prices.csv"
+grep -q 'line 3: "2x5" is not an item of the catalog' "$tmp/err" || fail "bad price row message: $(cat "$tmp/err")"
+expect_bad "cutlist with a missing price list" cutlist --prices "$tmp/missing.csv"
+expect_bad "plan with a bad price row" plan --prices "$tmp/bad-prices.csv" --out "$tmp/never.pdf"
+[[ ! -e "$tmp/never.pdf" ]] || fail "plan with a bad price row wrote its file"
 echo '{}' >"$tmp/empty.json"
 expect_bad "compare with one file" compare "$tmp/empty.json"
 expect_bad "compare with three files" compare "$tmp/empty.json" "$tmp/empty.json" "$tmp/empty.json"
@@ -109,13 +115,14 @@ grep -q '"EXTRA": "kept"' "$tmp/out" || fail "extra key dropped"
 grep -q '^g skids$' "$tmp/shed.obj" || fail "OBJ has no skids group"
 
 # The defaults' estimate, sections in display order, then the complete list: the framing lumber
-# as the cutting plan buys it ($1,121.78) and the total with it.
+# as the cutting plan buys it ($949.74, without the skids' 16' 4x6 the catalog lacks) and the total
+# with it.
 "$cli" estimate >"$tmp/out" || fail "estimate failed"
 sections=$(grep -oE '^  "[a-zA-Z]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
 [[ "$sections" == "lumber sheets roofing trim hardware totalCost complete " ]] || fail "estimate sections: $sections"
 grep -q '^  "totalCost": 1738.86,$' "$tmp/out" || fail "estimate total is not 1738.86"
-grep -q '^    "lumberCost": 1121.78,$' "$tmp/out" || fail "complete lumber cost is not 1121.78"
-grep -q '^    "totalCost": 2615.92$' "$tmp/out" || fail "complete total is not 2615.92"
+grep -q '^    "lumberCost": 949.74,$' "$tmp/out" || fail "complete lumber cost is not 949.74"
+grep -q '^    "totalCost": 2443.88$' "$tmp/out" || fail "complete total is not 2443.88"
 
 # Structure checks: the loads assumed and a check per member group; the defaults pass at the
 # default 30 psf and a heavy snow fails one member with a fix; a 16 ft shed's 2x4 rafters don't pass.
@@ -137,9 +144,25 @@ tr -d ' \n' <"$tmp/out" | grep -qE '"member":"rafters","size":"2x4",[^}]*"verdic
 # row per mark.
 "$cli" cutlist >"$tmp/out" || fail "cutlist failed"
 sections=$(grep -oE '^  "[a-z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
-want="kerf_in pieces boards sheets spliced unpriced board_count board_lower_bound waste_pct total_cost "
+want="kerf_in pieces boards sheets spliced unpriced_lengths setups kept_offcuts unpriced board_count board_lower_bound waste_pct total_cost cost_lower_bound gap_pct solver "
 [[ "$sections" == "$want" ]] || fail "cutlist sections: $sections"
 grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
+grep -q '"cut_lengths_in": \[' "$tmp/out" || fail "cutlist boards have no cut_lengths_in"
+grep -qE '"solver": "(optimal|within bound)"' "$tmp/out" || fail "cutlist solver: $(grep '"solver"' "$tmp/out")"
+# A builder's prices: a dearer 12 ft 2x8 moves the takeoff by the 11 joists, and a listed 16 ft
+# 4x6 buys the skids whole instead of leaving them without a price.
+printf 'item,length_ft,price\n2x8,12,16.98\n4x6,16,31.5\n' >"$tmp/prices.csv"
+"$cli" estimate --prices "$tmp/prices.csv" >"$tmp/out" || fail "estimate --prices failed"
+# (the 16 ft 4x6 also prices the three skids of 15 7/8 ft at 16 ft rather than the longest 12 ft)
+total=$(sed -n 's/^  "totalCost": //p' "$tmp/out")
+[[ $(printf '%.2f' "$total") == 1775.42 ]] || fail "estimate --prices total: $total"
+"$cli" cutlist --prices "$tmp/prices.csv" >"$tmp/out" || fail "cutlist --prices failed"
+grep -q '"unpriced_lengths": \[\]' "$tmp/out" || fail "cutlist --prices left skids unpriced"
+grep -q '"stop_at": "85 1/2"' "$tmp/out" || fail "cutlist has no set-up for the 85 1/2 studs"
+"$cli" cutlist --plan-csv "$tmp/plan.csv" >/dev/null || fail "cutlist --plan-csv failed"
+[[ $(head -1 "$tmp/plan.csv") == "board,size,stock_ft,cut,mark,length_in,length,offcut_in" ]] || fail "plan CSV header"
+grep -q '^[0-9]*,2x4,[0-9]*,1,S1,85.5,85 1/2,' "$tmp/plan.csv" || fail "plan CSV has no S1 cut"
+expect_bad "cutlist with a plan CSV it cannot write" cutlist --plan-csv "$tmp/no-such-folder/plan.csv"
 "$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
 [[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
 grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"

@@ -20,9 +20,10 @@ namespace {
 
 // The estimate is total by contract; this guards the document against it failing anyway (out of
 // memory on an absurd design), which costs only page 8.
-std::optional<MaterialsEstimate> estimateOrNothing(const FramingResult& framed, const ShedConfig& design) {
+std::optional<MaterialsEstimate> estimateOrNothing(const FramingResult& framed, const ShedConfig& design,
+                                                   const PriceCatalog& prices = PRICE_CATALOG) {
     try {
-        return estimateMaterials(framed.members, design);
+        return estimateMaterials(framed.members, design, prices);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -57,12 +58,12 @@ CaptureImages renderViews(OffscreenRenderer& renderer, const PlanDocument& docum
 } // namespace
 
 BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
-                          QSize viewPixels) {
+                          QSize viewPixels, const PriceCatalog& prices) {
     BuildPlanPdf pdf;
     const PlanDate date = planDate();
     if (!date.warning.empty()) addWarning(pdf.warning, date.warning);
     const FramingResult framed = generateShed(design);
-    const std::optional<MaterialsEstimate> estimate = estimateOrNothing(framed, design);
+    const std::optional<MaterialsEstimate> estimate = estimateOrNothing(framed, design, prices);
     const PlanDocument document = composeBuildPlan(design, estimate, date.text, haruTextMeasure());
     CaptureImages captures = renderViews(renderer, document, framed, design, view, viewPixels);
     if (!captures.error.empty()) {

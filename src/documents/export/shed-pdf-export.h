@@ -5,6 +5,7 @@
 #pragma once
 
 #include "offscreen-renderer.h"
+#include "price-catalog.h"
 #include "shed-templates.h"
 #include "view-state.h"
 
@@ -36,9 +37,10 @@ struct BuildPlanResult {
 // `viewPixels` the 3D view's size in pixels, the size of every view. The materials list comes from
 // the design's own framing; should the estimate fail, page 8 says so and the rest is produced
 // (with a warning). Fails, with a message, when the views cannot be rendered (no OpenGL), the
-// size is empty, or libharu fails. `renderer`'s model becomes the design's.
+// size is empty, or libharu fails. `renderer`'s model becomes the design's. The takeoff is priced
+// at `prices`.
 BuildPlanPdf buildShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
-                          QSize viewPixels);
+                          QSize viewPixels, const PriceCatalog& prices = PRICE_CATALOG);
 
 // The build plan with its priced takeoff, as the design service hands it out: the views drawn by
 // `renderer` at `viewPixels` with every layer group on, or, without a renderer or when the views

@@ -50,11 +50,18 @@ TEST(CompleteMaterials, BoardsBySizeAndStockThenSheetsAndTheTotalCountsLumberOnc
 TEST(CompleteMaterials, TheDefaultsBuyEveryFramingMember) {
     const MaterialsEstimate estimate = estimateMaterials(generateShed(DEFAULTS).members, DEFAULTS);
     const CompleteMaterials complete = completeMaterialsOf(DEFAULTS, estimate);
-    EXPECT_NEAR(complete.lumberCost, 1121.78, 0.005);
-    EXPECT_NEAR(complete.totalCost, 1738.86 - 68.94 - 175.78 + 1121.78, 0.005);
+    // The cheapest boards for every priced member; the three 190 1/2" skids need 16' 4x6, which
+    // the built-in catalog does not sell: listed without a price, left out of the totals.
+    EXPECT_NEAR(complete.lumberCost, 949.74, 0.005);
+    EXPECT_NEAR(complete.totalCost, 1738.86 - 68.94 - 175.78 + 949.74, 0.005);
     int boards = 0;
-    for (const BoughtLine& line : complete.lumber) boards += line.sheet ? 0 : line.count;
+    std::vector<std::string> unpriced;
+    for (const BoughtLine& line : complete.lumber) {
+        if (!line.sheet && line.priced) boards += line.count;
+        if (!line.priced) unpriced.push_back(boughtLineItem(line) + " " + boughtLineQuantity(line));
+    }
     EXPECT_EQ(boards, static_cast<int>(planCuts(cutListOf(generateShedPieces(DEFAULTS))).boards.size()));
+    EXPECT_EQ(unpriced, std::vector<std::string>{"4x6 lumber (16' boards) 3 pcs"});
 }
 
 } // namespace

@@ -38,11 +38,17 @@ bool finite(double value) {
 // What is made from a design within the work budget: its cut list planned with and without a kerf,
 // a comparison with the defaults and every elevation, each with finite figures. A design past the
 // budget must be refused before any of that work.
+constexpr std::int64_t FUZZ_SOLVER_WORK = 2'000'000;
+
 std::string checkProducts(const ShedConfig& design) {
     if (!workBudgetRefusal(design).empty()) return "";
     const CutList list = cutListOf(generateShedPieces(design));
     for (double kerf : {0.0, DEFAULT_KERF_IN}) {
-        const CuttingPlan plan = planCuts(list, kerf);
+        // A small solver budget: the fuzzer is after what the records do to the plan, and a spent
+        // budget's fallback is one more path it covers. The solver's own tests give it the full one.
+        PlanOptions options{kerf};
+        options.solverWork = FUZZ_SOLVER_WORK;
+        const CuttingPlan plan = planCuts(list, options);
         if (!finite(plan.totalCost) || !finite(plan.wastePct)) return "a cutting plan's figures are not finite";
         for (const SheetLine& sheet : plan.sheets)
             if (sheet.sheets < 0 || sheet.sheets > sheet.parts) return "a cutting plan buys more sheets than parts";

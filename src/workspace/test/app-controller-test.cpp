@@ -53,8 +53,8 @@ TEST_F(Controller, aStartLinkBringsItsDesignViewTemplateAndCamera) {
 }
 
 TEST_F(Controller, theShareLinkCarriesTheDesignViewAndCameraOnTheStoredBase) {
-    const StateLinkContents link =
-        readStateLink("tavish-corrow://open?config=%7B%22WIDTH%22%3A12%7D&view=framing&cam=30%2C-10%2C12%2C1%2C2%2C3");
+    const StateLinkContents link = readStateLink(
+        "tavish-corrow://open?config=%7B%22WIDTH%22%3A12%7D&view=framing&cam=30%2C-10%2C12%2C1%2C2%2C3");
     app.start(&link);
     app.cameraSettled({{25, -20, 15}, {5, 8, 4}});
     const std::string shared = app.stateLink();
@@ -84,6 +84,24 @@ TEST_F(Controller, firstStartIsRecordedInTheStore) {
     AppController again{view, timers, store, events.hooks()};
     again.start();
     EXPECT_EQ(events.list.back().second["first_open"], false);
+}
+
+// The builder's prices price the takeoff from the next read on, survive a restart, and a bad list
+// changes nothing.
+TEST_F(Controller, aSavedPriceListPricesTheTakeoffAndOutlivesARestart) {
+    app.start();
+    const double catalogTotal = app.materials().estimate().totalCost;
+    EXPECT_EQ(app.setPriceList("item,length_ft,price\n2x8,12,16.98\n2x8,12,x\n"),
+              "line 3: the price \"x\" is not a number");
+    EXPECT_EQ(app.materials().estimate().totalCost, catalogTotal);
+    ASSERT_EQ(app.setPriceList("item,length_ft,price\n2x8,12,16.98\n"), "");
+    const double dearer = app.materials().estimate().totalCost;
+    EXPECT_GT(dearer, catalogTotal);
+    AppController again{view, timers, store, events.hooks()};
+    again.start();
+    EXPECT_EQ(again.materials().estimate().totalCost, dearer);
+    EXPECT_TRUE(again.resetPrices());
+    EXPECT_EQ(again.materials().estimate().totalCost, catalogTotal);
 }
 
 TEST_F(Controller, aTenStepDragIsOneUndoStepAndOneEvent) {

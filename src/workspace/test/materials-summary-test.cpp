@@ -22,7 +22,8 @@ TEST(MaterialsSummary, rowsListEachGroupInDisplayOrder) {
                                          {"Joist hangers", "12"}}));
 }
 
-// The sidebar lists every framing member's lumber, as the cutting plan buys it.
+// The sidebar lists every framing member's lumber, as the cutting plan buys it, and the whole
+// pieces no priced length holds at the board they need.
 TEST(MaterialsSummary, lumberRowsAreTheCuttingPlansBoards) {
     MaterialsSummary summary;
     EXPECT_TRUE(summary.complete().lumber.empty()) << "no framing before the first rebuild";
@@ -33,7 +34,9 @@ TEST(MaterialsSummary, lumberRowsAreTheCuttingPlansBoards) {
     int boards = 0;
     for (const MaterialsRow& row : summary.rows())
         if (row.qty.ends_with(" pcs")) boards += std::stoi(row.qty);
-    EXPECT_EQ(boards, static_cast<int>(plan.boards.size()));
+    int unpricedPieces = 0;
+    for (const UnpricedLength& piece : plan.unpricedLengths) unpricedPieces += piece.count;
+    EXPECT_EQ(boards, static_cast<int>(plan.boards.size()) + unpricedPieces);
     EXPECT_DOUBLE_EQ(summary.complete().totalCost, summary.complete().otherCost + plan.totalCost);
 }
 

@@ -18,6 +18,8 @@
 #include "widgets/color-popover.h"
 #include "widgets/compare-panel.h"
 #include "widgets/confirm-dialog.h"
+#include "widgets/cut-list-dialog.h"
+#include "widgets/price-list-dialog.h"
 #include "widgets/customize-button.h"
 #include "widgets/customize-sidebar.h"
 #include "widgets/cut-list-dialog.h"
@@ -44,6 +46,9 @@
 #include "log.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
@@ -146,8 +151,10 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
          .showCutList =
              [this] {
                  if (exports_->withinWorkBudget(app_.currentConfig(), "The cut list"))
-                     cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig())));
+                     cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig())),
+                                           app_.materials().prices());
              },
+         .showPrices = [this] { prices_->showPrices(app_.materials().prices()); },
          .setServiceAddress =
              [this](const QString& address) { return storeAddress(SERVICE_ADDRESS_STORE_KEY, address); },
          .setNewIssuePage =
@@ -193,6 +200,17 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         refreshRoofPicker();
     });
     inspector_.setExtraRows([this](const SelectionRecord& record) { return structure_->inspectorRows(record); });
+    const QString csvs = "Price lists (*.csv *.txt)";
+    PriceListDialog::Actions priceActions{
+        .save = [this](const QString& csv) {
+            return QString::fromStdString(app_.setPriceList(csv.toStdString()));
+        },
+        .reset = [this] { return app_.resetPrices(); },
+        .chooseImportFile = [host, csvs] { return QFileDialog::getOpenFileName(host, "Import", {}, csvs); },
+        .chooseExportFile =
+            [this, csvs] { return QString::fromStdString(prompts_->saveFileName("", csvs.toStdString())); },
+        .clipboardText = [] { return QGuiApplication::clipboard()->text(); }};
+    prices_ = new PriceListDialog(std::move(priceActions), host);
     library_ = std::make_unique<DesignLibraryUi>(
         app_, store, host, *prompts_,
         DesignLibraryUi::Hooks{.closeUnpinnedPanels =

@@ -32,6 +32,7 @@ class DesignsPanel;
 class ColorPopover;
 class ConfirmDialog;
 class CutListDialog;
+class PriceListDialog;
 class CustomizeButton;
 class CustomizeSidebar;
 class DimensionOverlay;
@@ -180,6 +181,7 @@ class WorkspaceUi final : public QObject, public WorkspaceView, public Inspector
     std::unique_ptr<WindowPrompts> windowPrompts_; // when no prompts were given
     UserPrompts* prompts_;
     CutListDialog* cutList_;
+    PriceListDialog* prices_;
     AssistantPanel* assistant_ = nullptr;
     std::unique_ptr<AssistantRequests> requests_;
 };

@@ -2,6 +2,7 @@
 
 #include "board-bars.h"
 #include "money-text.h"
+#include "shop-floor.h"
 #include "theme.h"
 
 #include <QHBoxLayout>
@@ -35,15 +36,24 @@ QString joined(const std::vector<std::string>& parts) {
 
 } // namespace
 
+QString setupsText(const CuttingPlan& plan) {
+    QStringList lines;
+    for (const SawSetup& setup : sawSetups(plan))
+        lines << QString("%1 · stop at %2: %3, boards %4")
+                     .arg(text(setup.size), text(inchesText(setup.lengthIn)),
+                          plural(setup.cuts, "cut", "cuts"), text(boardRunsText(setup.boards)));
+    return lines.join('\n');
+}
+
 QString cuttingPlanSummary(const CuttingPlan& plan) {
     int sheets = 0;
     for (const SheetLine& line : plan.sheets) sheets += line.sheets;
     QString bought = plural(int(plan.boards.size()), "board", "boards");
     if (sheets > 0) bought += " and " + plural(sheets, "sheet", "sheets");
-    return QString("%1 · %2 % waste · %3")
+    return QString("%1 · %2 % waste · %3, %4")
         .arg(bought)
         .arg(plan.wastePct, 0, 'f', 1)
-        .arg(text(moneyText(plan.totalCost)));
+        .arg(text(moneyText(plan.totalCost)), text(closenessText(plan)));
 }
 
 CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT) {
@@ -52,10 +62,11 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     layout->addWidget(makeLabel("Cut list", "heading", frame));
     summary_ = makeLabel({}, "value", frame);
     layout->addWidget(summary_);
-    QLabel* method = makeLabel("Every framing piece under its mark, and the boards to buy: first fit by length, "
-                               "the shortest stock that holds each board's cuts, 1/8\" saw kerf. The estimate "
-                               "prices the takeoff; this prices the boards.",
-                               "dimmed", frame);
+    QLabel* method =
+        makeLabel("Every framing piece under its mark, and the boards to buy: the stock lengths and "
+                  "cuts that cost least, 1/8\" saw kerf. The estimate prices the takeoff; this "
+                  "prices the boards.",
+                  "dimmed", frame);
     method->setWordWrap(true);
     layout->addWidget(method);
 
@@ -82,7 +93,11 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     auto* planColumn = new QVBoxLayout;
     planColumn->addWidget(makeLabel("Cutting plan", "section", frame));
     bars_ = new BoardBars;
-    planColumn->addWidget(makeScrollArea(bars_, frame), 1);
+    planColumn->addWidget(makeScrollArea(bars_, frame), 3);
+    planColumn->addWidget(makeLabel("Saw set-ups", "section", frame));
+    setups_ = makeLabel({}, "dimmed", frame);
+    setups_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    planColumn->addWidget(makeScrollArea(setups_, frame), 1);
     columns->addLayout(planColumn, 2);
     layout->addLayout(columns, 1);
 
@@ -98,18 +113,35 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     connect(closeButton, &QPushButton::clicked, this, &CutListDialog::dismiss);
 }
 
-void CutListDialog::showCutList(CutList list) {
+void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
     bars_->showPlan(nullptr); // the old plan goes with the old list
     list_ = std::move(list);
-    plan_ = planCuts(list_);
+    prices_ = prices;
+    PlanOptions options;
+    options.prices = &prices_;
+    plan_ = planCuts(list_, options);
     summary_->setText(cuttingPlanSummary(plan_));
     fillTable();
     bars_->showPlan(&plan_);
+    setups_->setText(setupsText(plan_));
     QStringList notes;
     for (const SplicedPiece& piece : plan_.spliced)
-        notes << QString("%1 (%2\") is longer than any board sold: cut in %3 parts and joined over a support.")
+        notes << QString(
+                     "%1 (%2\") is longer than any board sold: cut in %3 parts, a joint every %4\" over %5.")
                      .arg(QString::fromStdString(piece.mark), text(inchesText(piece.lengthIn)))
-                     .arg(piece.parts);
+                     .arg(piece.parts)
+                     .arg(text(inchesText(piece.jointEveryIn)), text(piece.support));
+    for (const UnpricedLength& piece : plan_.unpricedLengths)
+        notes << QString("%1 × %2 %3 (%4\") needs a %5' board: %6, not in the total.")
+                     .arg(piece.count)
+                     .arg(QString::fromStdString(piece.mark), text(piece.size),
+                          text(inchesText(piece.lengthIn)))
+                     .arg(piece.stockFt)
+                     .arg(text(PRICE_NOT_LISTED));
+    if (const std::vector<std::size_t> kept = keptOffcutBoards(plan_); !kept.empty())
+        notes << QString("Keep the offcuts of %1\" or more for short cuts: boards %2.")
+                     .arg(KEPT_OFFCUT_IN)
+                     .arg(text(boardRunsText(kept)));
     if (!plan_.unpriced.empty())
         notes << "Not sold by the price list, so not in the plan: " + joined(plan_.unpriced) + ".";
     notes_->setText(notes.join('\n'));
@@ -127,7 +159,8 @@ void CutListDialog::fillTable() {
     table_->setRowCount(rows);
     int row = 0;
     for (const SizeGroup& group : groups) {
-        auto* heading = new QTableWidgetItem(text(group.size) + "  ·  " + plural(group.count, "piece", "pieces"));
+        auto* heading =
+            new QTableWidgetItem(text(group.size) + "  ·  " + plural(group.count, "piece", "pieces"));
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
@@ -136,8 +169,8 @@ void CutListDialog::fillTable() {
         table_->setSpan(row++, 0, 1, table_->columnCount());
         for (const CutPiece* piece : group.pieces) {
             const QString cells[] = {QString::fromStdString(piece->mark), QString::number(piece->count),
-                                     text(inchesText(piece->lengthIn)) + "\"", QString::fromStdString(piece->cut),
-                                     joined(piece->where)};
+                                     text(inchesText(piece->lengthIn)) + "\"",
+                                     QString::fromStdString(piece->cut), joined(piece->where)};
             for (int column = 0; column < table_->columnCount(); ++column)
                 table_->setItem(row, column, new QTableWidgetItem(cells[column]));
             table_->item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -17,25 +17,32 @@ class CutListDialog : public ModalOverlay {
   public:
     explicit CutListDialog(QWidget* window);
 
-    // Shows `list` and the plan of buying it.
-    void showCutList(CutList list);
+    // Shows `list` and the plan of buying it at `prices`.
+    void showCutList(CutList list, const PriceCatalog& prices = PRICE_CATALOG);
 
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
+    QLabel* setups() const { return setups_; }
     const CuttingPlan& plan() const { return plan_; }
 
   private:
     void fillTable();
 
     CutList list_;
+    PriceCatalog prices_ = PRICE_CATALOG;
     CuttingPlan plan_{}; // refers to list_'s marks
     QLabel* summary_;
     QTableWidget* table_;
     QLabel* notes_;
+    QLabel* setups_;
     BoardBars* bars_;
 };
 
-// "75 boards and 1 sheet · 11.3 % waste · $1,121.78": what the plan buys, as one line.
+// The saw set-ups, one a line: "2x4 · stop at 85 1/2: 43 cuts, boards 17–59".
+QString setupsText(const CuttingPlan& plan);
+
+// "116 boards and 1 sheet · 20.1 % waste · $1,041.66, within 0.1 % of the cheapest possible":
+// what the plan buys, as one line.
 QString cuttingPlanSummary(const CuttingPlan& plan);
 
 } // namespace tc

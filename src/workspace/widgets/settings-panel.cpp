@@ -93,6 +93,8 @@ SettingsPanel::SettingsPanel(Actions actions, QWidget* parent)
     bodyLayout()->addWidget(materials_);
     cutList_ = addButton("Cut List", std::move(actions.showCutList));
     cutList_->setToolTip("Every framing piece by mark, and the boards to buy and how to cut them");
+    addButton("Prices", std::move(actions.showPrices))
+        ->setToolTip("Your lumberyard's prices, for the takeoff and the cut list");
 
     bodyLayout()->addSpacing(8);
     bodyLayout()->addWidget(makeLabel("Feedback", "section", this));

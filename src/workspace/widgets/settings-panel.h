@@ -1,7 +1,7 @@
 // The settings panel: the "Units" section with its segmented control, the "Dev Tools" of the 3D
 // view (lumber labels, the measuring tool, the grid), and the "Materials & Export" section holding
 // "Screenshot (PNG)", "Export Build PDF", "Materials PDF", "Export 3D (glTF)", "Export elevations
-// (DXF)", "Share Link", the materials summary and "Cut List"; "Feedback" ("View Issues", "Flag
+// (DXF)", "Share Link", the materials summary, "Cut List" and "Prices"; "Feedback" ("View Issues", "Flag
 // Issue", "Report Issue" and the outside issue tracker's two pages), and the "Design Service"
 // address the hosted features are asked at.
 #pragma once
@@ -37,6 +37,7 @@ class SettingsPanel : public FloatingPanel {
         std::function<void()> exportModel{};  // the 3D model as glTF
         std::function<void()> exportElevations{};
         std::function<void()> showCutList{};
+        std::function<void()> showPrices{};
         // Take a typed address (design service, the issue tracker's new-issue page and issue list);
         // each returns "" or why it was not taken.
         std::function<QString(const QString& address)> setServiceAddress{};

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tc {
@@ -48,6 +49,14 @@ TEST(CutListDialog, showsEveryMarkUnderItsSizeAndThePlansTotal) {
         dialog->showCutList(list);
         ASSERT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->summary()->text(), cuttingPlanSummary(planCuts(list)));
+        EXPECT_EQ(dialog->setups()->text(), setupsText(planCuts(list)));
+        // The common studs, the most numerous 2x4 cut, have a stop setting of their own.
+        const auto stud = std::find_if(list.pieces.begin(), list.pieces.end(),
+                                       [](const CutPiece& p) { return p.mark == "S1"; });
+        ASSERT_NE(stud, list.pieces.end());
+        const QString studs = QString::fromStdString("2x4 · stop at " + inchesText(stud->lengthIn));
+        EXPECT_TRUE(dialog->setups()->text().contains(studs + ": "))
+            << dialog->setups()->text().toStdString();
 
         std::set<std::string> marks;
         for (const CutPiece& piece : list.pieces) marks.insert(piece.mark);

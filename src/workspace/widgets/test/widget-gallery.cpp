@@ -6,11 +6,13 @@
 #include "widgets/confirm-dialog.h"
 #include "widgets/customize-button.h"
 #include "widgets/customize-sidebar.h"
+#include "widgets/cut-list-dialog.h"
 #include "widgets/dimension-overlay.h"
 #include "widgets/help-popover.h"
 #include "widgets/layers-panel.h"
 #include "widgets/materials-table.h"
 #include "widgets/panel-rail.h"
+#include "widgets/price-list-dialog.h"
 #include "widgets/ref-menu.h"
 #include "widgets/settings-panel.h"
 #include "widgets/slider-popover.h"
@@ -117,6 +119,16 @@ void otherPanels(const QString& folder) {
                 "east wall (gable)",
                 "Delete Openings", "Undo Change", [](bool) {});
     save(window, folder, "dialog.png");
+    dialog->hide();
+
+    auto* cutList = new CutListDialog(window);
+    cutList->showCutList(cutListOf(generateShedPieces(DEFAULTS)));
+    save(window, folder, "cut-list.png");
+    cutList->hide();
+
+    auto* prices = new PriceListDialog({}, window);
+    prices->showPrices(PRICE_CATALOG);
+    save(window, folder, "prices.png");
     delete window;
 
     QWidget* shingles = makeWindow({420, 900});
