@@ -46,7 +46,7 @@ FramingResult frameShed(const Shed& s, const PieceRecorders& recorders) {
     buildDoorLeaves(s, layers);
     buildWindows(s, layers);
     if (s.trim) buildOpeningTrim(s, layers);
-    if (s.roofType == RoofType::gable) {
+    if (s.hasGables()) {
         buildGableFraming(s, layers);
         buildGableSkins(s, layers);
     } else if (s.roofType == RoofType::shed) {
