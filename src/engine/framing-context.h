@@ -154,7 +154,12 @@ void addHurricaneTieFlange(LayerBuffer& layer, const TieFrame& frame, double r0)
 std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& shed);
 
 // Builders, one per concern, in the order generateShed calls them.
+// Where each skid's west face stands (x, ft), west to east: 2 skids up to 8 ft wide, 3 up to
+// 14 ft, else 4, the outer two flush with the framing's outer faces. None on a slab.
+std::vector<double> skidPositions(const Shed& shed);
+
 void buildFloor(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);
+void buildFoundation(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);
 void buildWalls(const Shed& shed, Layers& layers);
 void buildDoorLeaves(const Shed& shed, Layers& layers);
 void buildWindows(const Shed& shed, Layers& layers);
@@ -163,5 +168,6 @@ void buildGableFraming(const Shed& shed, Layers& layers);
 void buildGableSkins(const Shed& shed, Layers& layers);
 void buildShedRoof(const Shed& shed, Layers& layers);
 void buildCornerBoards(const Shed& shed, Layers& layers);
+void buildRamp(const Shed& shed, Layers& layers);
 
 } // namespace tc

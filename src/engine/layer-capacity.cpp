@@ -36,6 +36,21 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
     const bool sheathed = !s.t111;
 
     add(Layer::skids, 4 * BOX);
+    // Foundation supports: one run under each of at most four skids, at spacings of 1 ft or more.
+    switch (s.foundation.kind) {
+    case FoundationKind::blocks:
+        add(Layer::foundation, 4 * runCount(s.D, s.foundation.blockSpacing) * BOX);
+        break;
+    case FoundationKind::piers:
+        add(Layer::foundation, 4 * runCount(s.D, s.foundation.pierSpacing) * BOX);
+        break;
+    default:
+        add(Layer::foundation, BOX);
+    }
+    if (s.ramp) {
+        add(Layer::ramp_stringers, runCount(s.ramp->width / 12, 16_in) * BOX);
+        add(Layer::ramp_decking, runCount(s.ramp->length, 5.75_in) * BOX);
+    }
     add(Layer::rim_joists, 4 * BOX);
     add(Layer::floor_joists, runCount(s.D, s.sp) * BOX);
     add(Layer::subfloor, BOX);
@@ -70,6 +85,7 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
             add(Layer::door_brace_lower, leaves * BOX);
             add(Layer::door_brace_upper, leaves * BOX);
             add(Layer::door_hardware, 7 * leaves * BOX);
+            add(Layer::door_track, 3 * BOX);
             if (s.trim) add(Layer::door_panel_trim, 5 * leaves * BOX);
             continue;
         }
