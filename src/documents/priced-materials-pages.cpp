@@ -58,6 +58,10 @@ std::vector<PricedRow> lumberRows(const LineMap<LumberLine>& lines) {
 std::vector<PricedRow> lineRows(const LineMap<EstimateLine>& lines, std::string_view unit) {
     std::vector<PricedRow> rows;
     for (const auto& [name, line] : lines) {
+        if (!line.priced) {
+            rows.push_back({name, quantityText(line.count, unit), std::string(UNPRICED_TEXT), "—"});
+            continue;
+        }
         const std::string unitPrice = line.count > 0 ? moneyText(line.cost / line.count) : "—";
         rows.push_back({name, quantityText(line.count, unit), unitPrice, moneyText(line.cost)});
     }
@@ -69,22 +73,26 @@ class PricedPagesWriter {
   public:
     std::vector<PlanPage> finish(const MaterialsEstimate& estimate) {
         const PricedGroup groups[] = {
-            {"Lumber", lumberRows(estimate.lumber)},       {"Sheet Goods", lineRows(estimate.sheets, "sheets")},
-            {"Roofing", lineRows(estimate.roofing, "")},   {"Trim", lineRows(estimate.trim, "")},
+            {"Lumber", lumberRows(estimate.lumber)},
+            {"Sheet Goods", lineRows(estimate.sheets, "sheets")},
+            {"Roofing", lineRows(estimate.roofing, "")},
+            {"Trim", lineRows(estimate.trim, "")},
             {"Hardware", lineRows(estimate.hardware, "")},
         };
         newPage();
         for (const PricedGroup& group : groups) {
             if (group.rows.empty()) continue;
             if (y_ + 14 + 12 > PRICED_BOTTOM) newPage();
-            PageWriter(pages_.back().body).text(std::string(group.title), PLAN_LEFT, y_, FontFace::bold, 10, PLAN_ACCENT);
+            PageWriter(pages_.back().body)
+                .text(std::string(group.title), PLAN_LEFT, y_, FontFace::bold, 10, PLAN_ACCENT);
             y_ += 14;
             for (const PricedRow& row : group.rows) {
                 if (y_ > PRICED_BOTTOM) newPage();
                 PageWriter w(pages_.back().body);
                 w.text(row.item, PLAN_LEFT + 6, y_, FontFace::regular, 10, PLAN_BODY);
                 w.text(row.quantity, QUANTITY_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
-                w.text(row.unitPrice, UNIT_PRICE_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
+                w.text(row.unitPrice, UNIT_PRICE_RIGHT, y_, FontFace::regular, 10, PLAN_BODY,
+                       TextAlign::right);
                 w.text(row.cost, COST_RIGHT, y_, FontFace::regular, 10, PLAN_BODY, TextAlign::right);
                 y_ += 12;
             }
@@ -95,7 +103,8 @@ class PricedPagesWriter {
         w.line(PLAN_LEFT, y_, PLAN_RIGHT, y_, PLAN_MUTED);
         y_ += 16;
         w.text("Estimated total", PLAN_LEFT, y_, FontFace::bold, 11, PLAN_BODY);
-        w.text(moneyText(estimate.totalCost), COST_RIGHT, y_, FontFace::bold, 11, PLAN_BODY, TextAlign::right);
+        w.text(moneyText(estimate.totalCost), COST_RIGHT, y_, FontFace::bold, 11, PLAN_BODY,
+               TextAlign::right);
         y_ += 16;
         w.text("Catalog prices before tax and delivery; confirm them with your supplier.", PLAN_LEFT, y_,
                FontFace::regular, 9, PLAN_MUTED);

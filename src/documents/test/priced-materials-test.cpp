@@ -3,9 +3,9 @@
 // that count the whole document.
 #include "build-plan.h"
 #include "fake-measure.h"
+#include "money-text.h"
 #include "page-inspection.h"
 #include "plan-page-frame.h"
-#include "money-text.h"
 #include "plan-pages.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@ TEST(MoneyText, CentsAndThousandsSeparators) {
     const struct {
         double dollars;
         const char* text;
-    } cases[] = {{0, "$0.00"},         {3.5, "$3.50"},           {1234.567, "$1,234.57"}, {999.995, "$1,000.00"},
-                 {1e6, "$1,000,000.00"}, {-3, "-$3.00"},         {-0.001, "$0.00"},       {NAN, "—"},
+    } cases[] = {{0, "$0.00"},           {3.5, "$3.50"}, {1234.567, "$1,234.57"}, {999.995, "$1,000.00"},
+                 {1e6, "$1,000,000.00"}, {-3, "-$3.00"}, {-0.001, "$0.00"},       {NAN, "—"},
                  {INFINITY, "—"}};
     for (const auto& c : cases) EXPECT_EQ(moneyText(c.dollars), c.text) << c.dollars;
 }
@@ -66,6 +66,19 @@ TEST(PricedMaterials, EachLineWithQuantityUnitPriceAndCostThenTheTotal) {
     EXPECT_FALSE(hasText(page, "Roofing"));
 }
 
+TEST(PricedMaterials, AnItemWithoutAPriceSaysSoAndCostsNothing) {
+    MaterialsEstimate e;
+    e.hardware["Joist hangers"] = {12, 12 * 1.5};
+    e.hardware["Concrete blocks 8x8x16"] = {15, 0, false};
+    e.totalCost = 18;
+    const std::vector<PlanPage> pages = pricedMaterialsPages(e);
+    const Page& page = pages[0].body;
+    EXPECT_TRUE(hasText(page, "Concrete blocks 8x8x16"));
+    EXPECT_TRUE(hasText(page, "price not in your list"));
+    EXPECT_FALSE(hasText(page, "$0.00")) << "an unpriced line shows no price of its own";
+    EXPECT_TRUE(hasText(page, "$18.00"));
+}
+
 TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll) {
     MaterialsEstimate e;
     for (int i = 0; i < 120; ++i) e.hardware["item " + std::to_string(i)] = {1, 1};
@@ -79,8 +92,8 @@ TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll)
     // After the priced takeoff come the cut list's pages, then the drawings handed in, every page
     // counted in every footer.
     const ShedConfig design = mergeConfig(nullptr);
-    const PlanDocument plan =
-        composePricedBuildPlan(design, e, {{"Front wall framing", "1/2\" = 1'-0\"", {}}}, "3/4/25", FAKE_MEASURE);
+    const PlanDocument plan = composePricedBuildPlan(
+        design, e, {{"Front wall framing", "1/2\" = 1'-0\"", {}}}, "3/4/25", FAKE_MEASURE);
     const std::string count = std::to_string(plan.pages.size());
     EXPECT_TRUE(hasText(plan.pages[0], "Page 1 of " + count));
     EXPECT_TRUE(hasText(plan.pages.back(), "Page " + count + " of " + count));
@@ -88,9 +101,10 @@ TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll)
     for (std::size_t i = 17; i < plan.pages.size(); ++i)
         for (const char* title :
              {"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List", "Front wall framing"})
-            if (hasText(plan.pages[i], title) && (titles.empty() || titles.back() != title)) titles.push_back(title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List",
-                                                "Front wall framing"}));
+            if (hasText(plan.pages[i], title) && (titles.empty() || titles.back() != title))
+                titles.push_back(title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Priced Materials", "Cut List", "Cutting Plan",
+                                                "Priced Cut List", "Front wall framing"}));
 
     const PlanDocument materials = composeMaterialsDocument(design, e, "3/4/25", FAKE_MEASURE);
     ASSERT_EQ(materials.pages.size(), 3u);
