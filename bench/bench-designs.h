@@ -56,6 +56,21 @@ inline ShedConfig stressDesign() {
                         {"WINDOWS", windows}});
 }
 
+// The stress design with the heaviest gambrel barn the editors can make (steepest lower pitch,
+// break near the walls), on piers, a sliding door on the south wall and a ramp up to it.
+inline ShedConfig gambrelStressDesign() {
+    ShedConfig c = stressDesign();
+    c["ROOF_TYPE"] = "gambrel";
+    c["LOWER_PITCH"] = 30;
+    c["UPPER_PITCH"] = 12;
+    c["GAMBREL_BREAK"] = 0.2;
+    c["FOUNDATION"] = "piers";
+    c["PIER_SPACING"] = 1;
+    c["DOORS"][0]["type"] = "sliding";
+    c["RAMP"] = {{"wall", "south"}, {"width", 72}, {"length", 8}};
+    return c;
+}
+
 // Median seconds of `repetitions` timed calls of `work`.
 template <class Work> double medianSeconds(int repetitions, Work&& work) {
     std::vector<double> times;

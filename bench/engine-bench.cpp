@@ -48,3 +48,5 @@ void withTemplate(benchmark::State& state, const char* id) {
 BENCHMARK_CAPTURE(runEngine, defaults, tc::DEFAULTS)->Name("BM_generateShed/defaults");
 BENCHMARK_CAPTURE(withTemplate, workshop, "workshop")->Name("BM_generateShed/workshop");
 BENCHMARK_CAPTURE(runEngine, stress, tc::bench::stressDesign())->Name("BM_generateShed/stress");
+BENCHMARK_CAPTURE(runEngine, gambrelStress, tc::bench::gambrelStressDesign())
+    ->Name("BM_generateShed/gambrel_stress");

@@ -12,7 +12,10 @@ namespace {
 
 Json linesJson(const LineMap<EstimateLine>& map) {
     Json out = Json::object();
-    for (const auto& [label, line] : map) out[label] = {{"count", line.count}, {"cost", line.cost}};
+    for (const auto& [label, line] : map) {
+        out[label] = {{"count", line.count}, {"cost", line.cost}};
+        if (!line.priced) out[label]["priced"] = false;
+    }
     return out;
 }
 

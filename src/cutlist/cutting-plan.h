@@ -59,9 +59,6 @@ struct UnpricedLength {
     int count;
 };
 
-// The line an unpriced length carries in every listing.
-inline constexpr std::string_view PRICE_NOT_LISTED = "price not in your list";
-
 // Plywood bought for the sheet parts.
 struct SheetLine {
     std::string key;

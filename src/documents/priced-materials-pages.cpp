@@ -43,13 +43,17 @@ std::vector<PricedRow> lumberRows(const CompleteMaterials& complete) {
     std::vector<PricedRow> rows;
     for (const BoughtLine& line : complete.lumber)
         rows.push_back({boughtLineItem(line), boughtLineQuantity(line), boughtLineMoney(line, line.unitPrice),
-                        boughtLineMoney(line, line.cost)});
+                        line.priced ? moneyText(line.cost) : "—"});
     return rows;
 }
 
 std::vector<PricedRow> lineRows(const LineMap<EstimateLine>& lines, std::string_view unit) {
     std::vector<PricedRow> rows;
     for (const auto& [name, line] : lines) {
+        if (!line.priced) {
+            rows.push_back({name, quantityText(line.count, unit), std::string(PRICE_NOT_LISTED), "—"});
+            continue;
+        }
         const std::string unitPrice = line.count > 0 ? moneyText(line.cost / line.count) : "—";
         rows.push_back({name, quantityText(line.count, unit), unitPrice, moneyText(line.cost)});
     }

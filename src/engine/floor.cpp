@@ -1,18 +1,27 @@
 // The floor system: skids, rim joists, floor joists and the subfloor, all inside the wall skins so
-// the wall framing stands flush over the floor frame's outer edges.
+// the wall framing stands flush over the floor frame's outer edges. A slab foundation takes the
+// place of all of them.
 #include "framing-context.h"
 
 namespace tc {
 
+std::vector<double> skidPositions(const Shed& s) {
+    if (s.onSlab()) return {};
+    const int count = s.W <= 8 ? 2 : s.W <= 14 ? 3 : 4;
+    std::vector<double> xs;
+    for (int i = 0; i < count; ++i)
+        xs.push_back(s.skin + i * (s.W - 2 * s.skin - s.dims.skid_w) / (count - 1));
+    return xs;
+}
+
 void buildFloor(const Shed& s, Layers& layers, std::vector<MemberRecord>& members) {
+    if (s.onSlab()) return;
     const LumberDims& d = s.dims;
     const Levels& l = s.levels;
     const double W = s.W, D = s.D, skin = s.skin, rim = d.joist_w;
 
-    // Skids: 4x6 laid flat, the outer two flush with the framing's outer faces.
-    int skidCount = W <= 8 ? 2 : W <= 14 ? 3 : 4;
-    for (int i = 0; i < skidCount; ++i) {
-        double x = skin + i * (W - 2 * skin - d.skid_w) / (skidCount - 1);
+    // Skids: 4x6 laid flat.
+    for (double x : skidPositions(s)) {
         addBox(layers[Layer::skids], x, skin, l.skid_bot, x + d.skid_w, D - skin, l.skid_top);
         members.push_back({"skid", "4x6", D - 2 * skin, 1});
     }

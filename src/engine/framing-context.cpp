@@ -67,7 +67,9 @@ double spacingIn(const ShedConfig& config, std::string_view key, double fallback
 RoofType roofTypeOf(const ShedConfig& config) {
     if (!isGiven(config, "ROOF_TYPE")) return RoofType::gable;
     const std::string type = textOr(config, "ROOF_TYPE", "");
-    return type == "gable" ? RoofType::gable : type == "shed" ? RoofType::shed : RoofType::none;
+    if (type == "gable") return RoofType::gable;
+    if (type == "gambrel") return RoofType::gambrel;
+    return type == "shed" ? RoofType::shed : RoofType::none;
 }
 
 } // namespace
@@ -92,17 +94,30 @@ Shed readShed(const ShedConfig& config) {
     const LumberDims& d = s.dims;
     s.skin = d.siding + d.sheathing;
     s.wallT = s.skin + d.stud_d;
-    s.ridgeX = s.W * std::clamp(nonZeroOr(config, "RIDGE_POSITION", 0.5), 0.1, 0.9);
+    s.gambrel = readGambrel(config);
+    s.foundation = readFoundation(config);
+    s.ramp = readRamp(config);
+    // A gambrel is symmetric: its peak stands at mid-width whatever RIDGE_POSITION says.
+    s.ridgeX = s.roofType == RoofType::gambrel
+                   ? s.W / 2
+                   : s.W * std::clamp(nonZeroOr(config, "RIDGE_POSITION", 0.5), 0.1, 0.9);
     if (double limit = nonZeroOr(config, "MAX_PLATE_LENGTH", 0, MAX_LENGTH_FT); limit != 0)
         s.maxPlate = limit;
 
     Levels& l = s.levels;
     l.skid_bot = 0;
-    l.skid_top = d.skid_h;
-    l.joist_h = joistDepthFor(std::min(s.W, s.D)) / 12;
-    l.joist_bot = l.skid_top;
-    l.joist_top = l.joist_bot + l.joist_h;
-    l.subfloor_top = l.joist_top + d.subfloor;
+    if (s.onSlab()) {
+        // A slab replaces skids, joists and subfloor: its top is the floor the walls stand on.
+        l.skid_top = l.joist_bot = 0;
+        l.joist_h = 0;
+        l.joist_top = l.subfloor_top = s.foundation.slabThickness / 12;
+    } else {
+        l.skid_top = d.skid_h;
+        l.joist_h = joistDepthFor(std::min(s.W, s.D)) / 12;
+        l.joist_bot = l.skid_top;
+        l.joist_top = l.joist_bot + l.joist_h;
+        l.subfloor_top = l.joist_top + d.subfloor;
+    }
     l.floor = l.subfloor_top;
     l.bot_plate_bot = l.floor;
     l.bot_plate_top = l.floor + d.plate;
@@ -113,7 +128,8 @@ Shed readShed(const ShedConfig& config) {
     l.stud_bot = l.bot_plate_top;
     l.stud_top = l.top_plate1_bot;
     l.eave = l.top_plate2_top;
-    l.rise = s.pitch / 12 * std::min(s.ridgeX, s.W - s.ridgeX);
+    l.rise = s.roofType == RoofType::gambrel ? gambrelRise(s.gambrel, s.W)
+                                             : s.pitch / 12 * std::min(s.ridgeX, s.W - s.ridgeX);
     l.ridge = l.eave + l.rise;
     s.sidBot = s.t111 ? l.floor - 4_in : l.floor;
 

@@ -5,6 +5,7 @@
 #include "geometry.h"
 #include "layers.h"
 #include "shed-engine.h"
+#include "site-options.h"
 
 #include <array>
 #include <optional>
@@ -53,8 +54,9 @@ struct WallOpening {
     int spec;  // its entry in Shed::doors or Shed::windows
 };
 
-// The roof ROOF_TYPE asks for: two slopes, a single slope, or none at all.
-enum class RoofType { gable, shed, none };
+// The roof ROOF_TYPE asks for: two slopes, four slopes (a gambrel barn roof), a single slope, or
+// none at all.
+enum class RoofType { gable, gambrel, shed, none };
 
 // Sizing rules: actual depths in inches.
 double joistDepthFor(double spanFt);
@@ -75,6 +77,9 @@ struct Shed {
     LumberDims dims; // working dimensions: sheathing 0 with T1-11
     double skin, wallT, sidBot, ridgeX;
     std::optional<double> maxPlate; // nothing: no limit
+    GambrelSpec gambrel;            // read for every design, framed only for a gambrel roof
+    FoundationSpec foundation;
+    std::optional<RampSpec> ramp;
     Levels levels;
     std::vector<DoorSpec> doors;                      // the framed doors, in list order
     std::vector<WindowSpec> windows;                  // the framed windows, in list order
@@ -85,6 +90,9 @@ struct Shed {
     const std::vector<WallOpening>& openingsOn(Wall wall) const { return openings[static_cast<int>(wall)]; }
     // Wall length: W for south and north, D for west and east.
     double wallLength(Wall wall) const { return wall == Wall::south || wall == Wall::north ? W : D; }
+    // Gable and gambrel roofs both stand on the south and north gable walls.
+    bool hasGables() const { return roofType == RoofType::gable || roofType == RoofType::gambrel; }
+    bool onSlab() const { return foundation.kind == FoundationKind::slab; }
     // A south or north opening at or above the eave belongs to the gable.
     bool isGableOpening(const WallOpening& o) const { return o.zBot >= levels.eave - 0.1; }
 };
@@ -146,7 +154,12 @@ void addHurricaneTieFlange(LayerBuffer& layer, const TieFrame& frame, double r0)
 std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& shed);
 
 // Builders, one per concern, in the order generateShed calls them.
+// Where each skid's west face stands (x, ft), west to east: 2 skids up to 8 ft wide, 3 up to
+// 14 ft, else 4, the outer two flush with the framing's outer faces. None on a slab.
+std::vector<double> skidPositions(const Shed& shed);
+
 void buildFloor(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);
+void buildFoundation(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);
 void buildWalls(const Shed& shed, Layers& layers);
 void buildDoorLeaves(const Shed& shed, Layers& layers);
 void buildWindows(const Shed& shed, Layers& layers);
@@ -155,5 +168,6 @@ void buildGableFraming(const Shed& shed, Layers& layers);
 void buildGableSkins(const Shed& shed, Layers& layers);
 void buildShedRoof(const Shed& shed, Layers& layers);
 void buildCornerBoards(const Shed& shed, Layers& layers);
+void buildRamp(const Shed& shed, Layers& layers);
 
 } // namespace tc

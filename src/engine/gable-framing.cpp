@@ -1,6 +1,7 @@
-// Gable roof framing: rafter pairs meeting at the ridge with plywood gussets, the doubled and rake
-// rafters with their lookouts, rafter ties, hurricane ties at the interior seats, and the two
-// gable end walls with the rough framing of their doors and windows.
+// Gable and gambrel roof framing: rafter pairs meeting at the ridge with plywood gussets (a
+// gambrel's site-built trusses also have a joint with gussets at each knee and a tie across the
+// knees), the doubled and rake rafters with their lookouts, rafter ties, hurricane ties at the
+// interior seats, and the two gable end walls with the rough framing of their doors and windows.
 #include "gable-geometry.h"
 
 #include <algorithm>
@@ -11,10 +12,12 @@ namespace tc {
 
 namespace {
 
-constexpr double MEMBER_T = 1.5_in;   // thickness of every rafter, lookout and gable stud
-constexpr double GUSSET_HALF = 18_in; // gussets are always 36 in wide, whatever GUSSET_LENGTH says
-constexpr double CLEARS_EAVE = 0.05;  // ft a gable member must rise above the eave to be worth placing
-constexpr double ROUNDING = 1e-9;     // ft: heights this close are the same height
+constexpr double MEMBER_T = 1.5_in;        // thickness of every rafter, lookout and gable stud
+constexpr double GUSSET_HALF = 18_in;      // gussets are always 36 in wide, whatever GUSSET_LENGTH says
+constexpr double KNEE_GUSSET_HALF = 12_in; // a gambrel knee's plate reaches this far along each piece
+constexpr double KNEE_TIE_D = 3.5_in;      // depth of the 2x4 tie across a gambrel truss's knees
+constexpr double CLEARS_EAVE = 0.05;       // ft a gable member must rise above the eave to be worth placing
+constexpr double ROUNDING = 1e-9;          // ft: heights this close are the same height
 
 // Calls place(position, number) for position = first, first + step, ... (repeated addition,
 // numbered from 1) while more(position) holds, trying at most MAX_RUN_PIECES positions.
@@ -53,19 +56,44 @@ class GableFramer {
         addSlopedBoxX(layers[layer], xa, xb, y0, y1, za, za + g.rd, zb, zb + g.rd);
     }
 
-    // The west and east rafters of a pair whose south face is at y0, meeting plumb at the ridge.
+    // The rafters of a pair whose south face is at y0, meeting plumb at the ridge: one piece a
+    // side, or for a gambrel two, the lower and the upper, meeting plumb at the knee.
     void rafterPair(double y0) const {
         double y1 = y0 + MEMBER_T, west = -s.eaveOH, east = s.W + s.eaveOH;
-        rafterDeep(Layer::rafters, west, rb(west), g.ridgeX, g.ridge, y0, y1);
-        rafterDeep(Layer::rafters, g.ridgeX, g.ridge, east, rb(east), y0, y1);
+        g.alongRoof(west, rb(west), east, rb(east), g.ridge, [&](double xa, double za, double xb, double zb) {
+            rafterDeep(Layer::rafters, xa, za, xb, zb, y0, y1);
+        });
     }
 
     // A triangular ridge gusset over y [y0, y1], its corners on the rafters' top edges; with the
-    // ridge off centre the two slopes give it unequal sides.
+    // ridge off centre the two slopes give it unequal sides. A gambrel truss also gets one at each
+    // knee, two corners on the top edges either side of the joint and one at its bottom corner.
     void gusset(double y0, double y1) const {
+        LayerBuffer& layer = layers[Layer::gussets];
         double top = g.ridge + g.rd;
-        addPrism(layers[Layer::gussets], g.ridgeX - GUSSET_HALF, g.ridgeX + GUSSET_HALF, g.ridgeX,
-                 top - g.sL * GUSSET_HALF, top - g.sR * GUSSET_HALF, top, y0, y1);
+        if (!g.gambrel) {
+            addPrism(layer, g.ridgeX - GUSSET_HALF, g.ridgeX + GUSSET_HALF, g.ridgeX,
+                     top - g.sL * GUSSET_HALF, top - g.sR * GUSSET_HALF, top, y0, y1);
+            return;
+        }
+        // The plates stay within their pieces: a break near the peak leaves a short upper run.
+        double upperRun = g.ridgeX - g.xKnee;
+        double peakHalf = std::min(GUSSET_HALF, upperRun);
+        addPrism(layer, g.ridgeX - peakHalf, g.ridgeX + peakHalf, g.ridgeX, rb(g.ridgeX - peakHalf) + g.rd,
+                 rb(g.ridgeX + peakHalf) + g.rd, top, y0, y1);
+        double kneeHalf = std::min({KNEE_GUSSET_HALF, upperRun, g.xKnee});
+        for (double xk : {g.xKnee, s.W - g.xKnee})
+            addPrism(layer, xk - kneeHalf, xk + kneeHalf, xk, rb(xk - kneeHalf) + g.rd,
+                     rb(xk + kneeHalf) + g.rd, g.knee, y0, y1);
+    }
+
+    // The tie of a gambrel truss: a 2x4 across the building just under the knees, against the
+    // truss's north face, reaching out until its bottom meets the lower rafters.
+    void kneeTie(double y0) const {
+        double reach = g.sL > 0 ? KNEE_TIE_D / g.sL : 0;
+        double x0 = std::max(g.xKnee - reach, 0.0), x1 = s.W - x0;
+        addBox(layers[Layer::collar_ties], x0, y0 + MEMBER_T, g.knee - KNEE_TIE_D, x1, y0 + 2 * MEMBER_T,
+               g.knee);
     }
 
     // Hurricane ties at both seats of a pair: the west wall first, then the east.
@@ -113,6 +141,7 @@ class GableFramer {
                 gusset(y0 - s.gussetT, y0);
                 gusset(y0 + MEMBER_T, y0 + MEMBER_T + s.gussetT);
                 hurricaneTies(y0);
+                if (g.gambrel) kneeTie(y0);
                 if (n % 2 == 0 && y0 > clear && y0 < s.D - clear)
                     addBox(layers[Layer::rafter_ties], s.skin, y0 + MEMBER_T, g.eave, s.W - s.skin,
                            y0 + 2 * MEMBER_T, g.eave + 3.5_in);

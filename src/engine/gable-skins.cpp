@@ -59,12 +59,13 @@ class GableSkinner {
         addSlopedBoxX(layers[layer], xa, xb, y0, y1, za, za + t, zb, zb + t);
     }
 
-    // Two such pieces meeting at the ridge: over [xa, ridgeX] with the bottom from za up to zr,
-    // then over [ridgeX, xb] from zr down to zb.
+    // Such pieces on every slope, meeting at the ridge (and a gambrel's knees): the bottom runs
+    // from za at xa up to zr at the ridge and down to zb at xb, parallel to the rafters.
     void bothSlopes(Layer layer, double xa, double xb, double y0, double y1, double za, double zr, double zb,
                     double t) const {
-        slab(layer, xa, g.ridgeX, y0, y1, za, zr, t);
-        slab(layer, g.ridgeX, xb, y0, y1, zr, zb, t);
+        g.alongRoof(xa, za, xb, zb, zr, [&](double x0, double z0, double x1, double z1) {
+            slab(layer, x0, x1, y0, y1, z0, z1, t);
+        });
     }
 
     void roofSheathingAndShingles() const {
@@ -92,11 +93,15 @@ class GableSkinner {
         // rafter-top line. A gable opening still needs its hole, so the triangle below the rafters
         // then comes from the skin with openings and the siding over the rafter ends is a strip.
         double zr = g.eave;
-        if (!end.openings.empty()) {
+        if (!end.openings.empty() || g.gambrel) {
             gableSkin(Layer::gable_siding, y0, y1, end.openings);
             zr = g.ridge;
         }
         LayerBuffer& layer = layers[Layer::gable_siding];
+        if (g.gambrel) {
+            bothSlopes(Layer::gable_siding, 0, s.W, y0, y1, g.eave, g.ridge, g.eave, g.rd);
+            return;
+        }
         addSlopedBoxX(layer, 0, g.ridgeX, y0, y1, g.eave, g.eave + g.rd, zr, It);
         addSlopedBoxX(layer, g.ridgeX, s.W, y0, y1, zr, It, g.eave, g.eave + g.rd);
     }
@@ -108,25 +113,19 @@ class GableSkinner {
     }
 
     // A piece of a gable skin over [xa, xb] from a flat bottom at zb up to the gable line, split
-    // at the ridge when it spans it.
+    // at the ridge (and the knees) where it spans them.
     void gablePiece(LayerBuffer& layer, double xa, double xb, double y0, double y1, double zb) const {
-        auto up = [&](double x0, double z0, double x1, double z1) {
-            addSlopedBoxX(layer, x0, x1, y0, y1, zb, z0, zb, z1);
-        };
-        double za = g.rafterBottomZ(xa), zz = g.rafterBottomZ(xb);
-        if (xa < g.ridgeX && g.ridgeX < xb) {
-            up(xa, za, g.ridgeX, g.ridge);
-            up(g.ridgeX, g.ridge, xb, zz);
-        } else {
-            up(xa, za, xb, zz);
-        }
+        g.alongRoof(xa, g.rafterBottomZ(xa), xb, g.rafterBottomZ(xb), g.ridge,
+                    [&](double x0, double z0, double x1, double z1) {
+                        addSlopedBoxX(layer, x0, x1, y0, y1, zb, z0, zb, z1);
+                    });
     }
 
     // One gable's skin in the band [y0, y1] with its openings left out: columns between the
     // openings' edges, each filled below and above the openings that cross it.
     void gableSkin(Layer layerName, double y0, double y1, const std::vector<WallOpening>& openings) const {
         LayerBuffer& layer = layers[layerName];
-        if (openings.empty()) {
+        if (openings.empty() && !g.gambrel) {
             addPrism(layer, 0, s.W, g.ridgeX, g.eave, g.eave, g.ridge, y0, y1);
             return;
         }

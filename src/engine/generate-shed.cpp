@@ -42,17 +42,19 @@ FramingResult frameShed(const Shed& s, const PieceRecorders& recorders) {
     FramingResult result;
 
     buildFloor(s, layers, result.members);
+    buildFoundation(s, layers, result.members);
     buildWalls(s, layers);
     buildDoorLeaves(s, layers);
     buildWindows(s, layers);
     if (s.trim) buildOpeningTrim(s, layers);
-    if (s.roofType == RoofType::gable) {
+    if (s.hasGables()) {
         buildGableFraming(s, layers);
         buildGableSkins(s, layers);
     } else if (s.roofType == RoofType::shed) {
         buildShedRoof(s, layers);
     }
     if (s.trim) buildCornerBoards(s, layers);
+    buildRamp(s, layers);
 
     // The layer arrays live in one shared block, one allocation for all of them, and each LayerData
     // points into it; the block goes when the last layer taken from this result is released.

@@ -36,6 +36,21 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
     const bool sheathed = !s.t111;
 
     add(Layer::skids, 4 * BOX);
+    // Foundation supports: one run under each of at most four skids, at spacings of 1 ft or more.
+    switch (s.foundation.kind) {
+    case FoundationKind::blocks:
+        add(Layer::foundation, 4 * runCount(s.D, s.foundation.blockSpacing) * BOX);
+        break;
+    case FoundationKind::piers:
+        add(Layer::foundation, 4 * runCount(s.D, s.foundation.pierSpacing) * BOX);
+        break;
+    default:
+        add(Layer::foundation, BOX);
+    }
+    if (s.ramp) {
+        add(Layer::ramp_stringers, runCount(s.ramp->width / 12, 16_in) * BOX);
+        add(Layer::ramp_decking, runCount(s.ramp->length, 5.75_in) * BOX);
+    }
     add(Layer::rim_joists, 4 * BOX);
     add(Layer::floor_joists, runCount(s.D, s.sp) * BOX);
     add(Layer::subfloor, BOX);
@@ -70,6 +85,7 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
             add(Layer::door_brace_lower, leaves * BOX);
             add(Layer::door_brace_upper, leaves * BOX);
             add(Layer::door_hardware, 7 * leaves * BOX);
+            add(Layer::door_track, 3 * BOX);
             if (s.trim) add(Layer::door_panel_trim, 5 * leaves * BOX);
             continue;
         }
@@ -81,26 +97,31 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& s) {
         add(Layer::window_glass, sashes * rows * cols * BOX);
     }
 
-    if (s.roofType == RoofType::gable) {
+    if (s.hasGables()) {
         const std::size_t interior = runCount(s.D, s.rsp);
-        add(Layer::rafters, 2 * (6 + interior) * BOX); // gable, doubled and rake pairs, then interior
-        add(Layer::gussets, (2 + 2 * interior) * PRISM);
+        // A gable has two slopes and one gusset a face; a gambrel four slopes and three gussets.
+        const bool gambrel = s.roofType == RoofType::gambrel;
+        const std::size_t slopes = gambrel ? 4 : 2, plates = gambrel ? 3 : 1;
+        add(Layer::rafters, slopes * (6 + interior) * BOX); // gable, doubled and rake pairs, then interior
+        add(Layer::gussets, plates * (2 + 2 * interior) * PRISM);
         add(Layer::rafter_ties, (2 * (runCount(s.W, LOOKOUT_STEP) + 1) + interior / 2 + 1) * BOX);
+        if (gambrel) add(Layer::collar_ties, interior * BOX);
         add(Layer::hurricane_ties, 2 * interior * TIE);
         add(Layer::gable_studs, 2 * runCount(s.W, s.sp) * BOX);
-        add(Layer::roof_sheathing, 2 * BOX);
-        add(Layer::shingles, 2 * BOX);
-        add(Layer::fascia, 6 * BOX);
-        add(Layer::drip_edge, 12 * BOX);
-        add(Layer::soffit, 6 * BOX);
+        add(Layer::roof_sheathing, slopes * BOX);
+        add(Layer::shingles, slopes * BOX);
+        add(Layer::fascia, (2 + 2 * slopes) * BOX);
+        add(Layer::drip_edge, (4 + 4 * slopes) * BOX);
+        add(Layer::soffit, (2 + 2 * slopes) * BOX);
         // A gable skin is one prism, or columns between the openings' edges, each with a piece
         // below every opening crossing it and up to two pieces above them.
         for (Wall end : {Wall::south, Wall::north}) {
             const auto& openings = s.openingsOn(end);
             const auto k = static_cast<std::size_t>(std::count_if(
                 openings.begin(), openings.end(), [&](const WallOpening& o) { return s.isGableOpening(o); }));
-            const std::size_t skin = k == 0 ? PRISM : (2 * k + 1) * (k + 2) * BOX;
-            add(Layer::gable_siding, skin + 2 * BOX);
+            const std::size_t skin =
+                k == 0 ? std::max(PRISM, slopes * BOX) : (2 * k + 1) * (k + 2 + slopes) * BOX;
+            add(Layer::gable_siding, skin + slopes * BOX);
             if (s.dims.sheathing != 0) add(Layer::sheathing, skin);
         }
     } else if (s.roofType == RoofType::shed) {

@@ -51,6 +51,10 @@ const std::array<LayerInfo, LAYER_COUNT> LAYER_VOCABULARY = {{
     {Layer::dormer_siding, "dormer_siding", E},
     {Layer::dormer_sheathing, "dormer_sheathing", E},
     {Layer::dormer_shingles, "dormer_shingles", E},
+    {Layer::foundation, "foundation", EF},
+    {Layer::door_track, "door_track", E},
+    {Layer::ramp_stringers, "ramp_stringers", F},
+    {Layer::ramp_decking, "ramp_decking", E},
 }};
 
 std::optional<Layer> layerNamed(std::string_view name) {

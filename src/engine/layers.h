@@ -54,6 +54,10 @@ enum class Layer {
     dormer_siding,
     dormer_sheathing,
     dormer_shingles,
+    foundation,
+    door_track,
+    ramp_stringers,
+    ramp_decking,
 };
 
 // Which result map a layer is filed in.
@@ -65,7 +69,7 @@ struct LayerInfo {
     LayerClass layerClass;
 };
 
-inline constexpr std::size_t LAYER_COUNT = static_cast<std::size_t>(Layer::dormer_shingles) + 1;
+inline constexpr std::size_t LAYER_COUNT = static_cast<std::size_t>(Layer::ramp_decking) + 1;
 
 extern const std::array<LayerInfo, LAYER_COUNT> LAYER_VOCABULARY;
 

@@ -46,7 +46,9 @@ void buildOpeningTrim(const Shed& shed, Layers& layers) {
     // allOpenings lists every door before every window, the order the casings are built in.
     for (const auto& [wall, o] : shed.allOpenings) addCasing(layers[Layer::opening_trim], shed, wall, o);
     for (const auto& [wall, o] : shed.allOpenings)
-        if (o.isDoor) addPanelTrim(layers[Layer::door_panel_trim], shed, wall, o, shed.doors[o.spec]);
+        // A sliding leaf hangs out on its track, in front of where panel trim would go.
+        if (o.isDoor && !shed.doors[o.spec].isSliding())
+            addPanelTrim(layers[Layer::door_panel_trim], shed, wall, o, shed.doors[o.spec]);
 }
 
 } // namespace tc

@@ -27,7 +27,7 @@ class Sorter {
         case Layer::collar_ties:
             return "roof";
         case Layer::rafters:
-            if (s.roofType != RoofType::gable) return "roof";
+            if (!s.hasGables()) return "roof";
             return midX(p) < s.ridgeX ? "west slope" : "east slope";
         case Layer::rafter_ties:
             // Lookouts run across the rafters out to the rake; ties run wall to wall.
@@ -58,7 +58,7 @@ class Sorter {
     // A wall piece stands in the band of its wall's depth. A corner stud lies in two bands; it
     // belongs to the wall it is deep across (its 3.5 in side runs across that wall).
     std::string_view wallOf(const ShedPiece& p) const {
-        if (s.roofType == RoofType::gable && lowZ(p) >= s.levels.eave - 0.01) return gableOf(p);
+        if (s.hasGables() && lowZ(p) >= s.levels.eave - 0.01) return gableOf(p);
         constexpr double EPS = 0.01;
         struct Band {
             std::string_view name;
@@ -104,7 +104,8 @@ std::vector<ShedPiece> generateShedPieces(const ShedConfig& config) {
     const Shed shed = readShed(config);
     std::array<std::vector<PieceCall>, LAYER_COUNT> calls;
     PieceRecorders recorders{};
-    for (Layer layer : CUT_LAYERS) recorders[static_cast<std::size_t>(layer)] = &calls[static_cast<std::size_t>(layer)];
+    for (Layer layer : CUT_LAYERS)
+        recorders[static_cast<std::size_t>(layer)] = &calls[static_cast<std::size_t>(layer)];
     frameShed(shed, recorders);
 
     const Sorter sorter(shed);

@@ -50,6 +50,9 @@ struct PriceCatalog {
     std::vector<HardwareEntry> hardware;
 };
 
+// What every listing shows in place of the price of an item or length the price list lacks.
+inline constexpr std::string_view PRICE_NOT_LISTED = "price not in your list";
+
 // The one price table. Never changed at run time.
 extern const PriceCatalog PRICE_CATALOG;
 

@@ -1,6 +1,7 @@
 #include "shed-materials.h"
 
 #include "json-text.h"
+#include "site-options.h"
 
 #include <cmath>
 #include <string>
@@ -33,8 +34,20 @@ void addLine(LineMap<EstimateLine>& map, std::string_view label, double count, d
     line.cost += count * unitPrice;
 }
 
-// The shed as the takeoff measures it (ft, sq ft). The roof is a centred gable whatever ROOF_TYPE
-// and RIDGE_POSITION say.
+// A line the price list has no price for: counted, never costed.
+void addUnpricedLine(LineMap<EstimateLine>& map, std::string_view label, double count) {
+    EstimateLine& line = map[label];
+    line.count += count;
+    line.priced = false;
+}
+
+// Member types the floor system lists that are not lumber: they are priced as foundation items.
+bool isFoundationMember(const MemberRecord& member) {
+    return member.type == "concrete_block" || member.type == "concrete_pier";
+}
+
+// The shed as the takeoff measures it (ft, sq ft). The roof is a centred gable whatever
+// RIDGE_POSITION says, unless ROOF_TYPE is "gambrel": then each half is its lower and upper slope.
 struct Takeoff {
     double W, D, H, pitch, rake, eave;
     double wallArea, halfSpanSlope, roofArea, eaveEdge, rakeEdge;
@@ -52,7 +65,14 @@ Takeoff measure(const ShedConfig& config) {
     t.rake = numberOr(config, "OVERHANG_RAKE", 0.5, MAX_LENGTH_FT);
     t.eave = numberOr(config, "OVERHANG_EAVE", 1, MAX_LENGTH_FT);
     t.wallArea = 2 * (t.W + t.D) * t.H;
-    t.halfSpanSlope = std::hypot(t.W / 2, t.pitch / 12 * t.W / 2);
+    if (textOr(config, "ROOF_TYPE", "") == "gambrel") {
+        const GambrelSpec g = readGambrel(config);
+        const double lower = t.W / 2 * g.breakFraction, upper = t.W / 2 - lower;
+        t.halfSpanSlope =
+            std::hypot(lower, g.lowerPitch / 12 * lower) + std::hypot(upper, g.upperPitch / 12 * upper);
+    } else {
+        t.halfSpanSlope = std::hypot(t.W / 2, t.pitch / 12 * t.W / 2);
+    }
     t.roofArea = 2 * t.halfSpanSlope * (t.D + 2 * t.rake);
     t.eaveEdge = 2 * (t.D + 2 * t.rake);
     t.rakeEdge = 4 * t.halfSpanSlope;
@@ -61,7 +81,7 @@ Takeoff measure(const ShedConfig& config) {
 
 void addLumber(LineMap<LumberLine>& lumber, const std::vector<MemberRecord>& members) {
     for (const MemberRecord& member : members) {
-        if (member.size.empty()) continue;
+        if (member.size.empty() || isFoundationMember(member)) continue;
         double count = member.count > 0 ? member.count : 1;
         bool usableLength = std::isfinite(member.length) && std::abs(member.length) <= MAX_LENGTH_FT;
         LumberLine& line = lumber[member.size];
@@ -79,7 +99,9 @@ void addSheets(LineMap<EstimateLine>& sheets, const Takeoff& t, const ShedConfig
     if (textOr(config, "SIDING", "") != "T1-11")
         addLine(sheets, "Wall sheathing (OSB 7/16)", unitsFor(t.wallArea, osb.sqft), osb.price);
     addLine(sheets, "Roof sheathing (OSB 7/16)", unitsFor(t.roofArea, osb.sqft), osb.price);
-    addLine(sheets, "Subfloor (3/4 plywood)", unitsFor(t.W * t.D, plywood.sqft), plywood.price);
+    // A slab is the floor itself.
+    if (readFoundation(config).kind != FoundationKind::slab)
+        addLine(sheets, "Subfloor (3/4 plywood)", unitsFor(t.W * t.D, plywood.sqft), plywood.price);
     // Whatever the siding, it is priced as T1-11 panels of the same area.
     addLine(sheets, "Siding (" + textOr(config, "SIDING", "T1-11") + ")", unitsFor(t.wallArea, siding.sqft),
             siding.price);
@@ -138,16 +160,53 @@ void addWindows(MaterialsEstimate& estimate, const Json& windows, const PriceCat
 void addDoors(MaterialsEstimate& estimate, const Json& doors, const PriceCatalog& prices) {
     double trimPrice = stockPrice(catalogEntry(prices.trim, "1x4"), SHORT_BOARD);
     for (const Json& door : doors) {
-        bool isDouble = textOr(door, "type", "") == "double";
-        double leaves = isDouble ? 2 : 1;
         OpeningSize size = openingSize(door, 36, 72);
         double w = size.width / 12, h = size.height / 12;
+        // A sliding leaf hangs from a track kit (rollers, track, stops, guide) and has no panel
+        // trim; the opening keeps its casing.
+        if (textOr(door, "type", "") == "sliding") {
+            addUnpricedLine(estimate.hardware, "Sliding door track kit", 1);
+            addLine(estimate.trim, "Door trim 1x4x8", unitsFor(2 * h + w, SHORT_BOARD), trimPrice);
+            continue;
+        }
+        bool isDouble = textOr(door, "type", "") == "double";
+        double leaves = isDouble ? 2 : 1;
         addLine(estimate.hardware, "T-hinge set (3 per leaf)", leaves, T_HINGE_SET_PRICE);
         addLine(estimate.hardware, "T-handle latch w/lock", 1, LATCH_PRICE);
         if (isDouble) addLine(estimate.hardware, "Barrel bolts (pair)", 1, BARREL_BOLTS_PRICE);
         addLine(estimate.trim, "Door trim 1x4x8", unitsFor(2 * h + w, SHORT_BOARD), trimPrice);
         double panelRun = isDouble ? leaves * (2 * h + 2 * w) : 2 * (w + h) + w;
         addLine(estimate.trim, "Door panel trim 1x4x8", unitsFor(panelRun, SHORT_BOARD), trimPrice);
+    }
+}
+
+// What the shed stands on: the blocks and piers the engine placed, the gravel of a pad, the
+// concrete and anchor bolts of a slab. None of it is in the price list.
+void addFoundation(LineMap<EstimateLine>& hardware, const std::vector<MemberRecord>& members,
+                   const Takeoff& t, const ShedConfig& config) {
+    double blocks = 0, piers = 0;
+    for (const MemberRecord& member : members) {
+        if (!isFoundationMember(member)) continue;
+        double count = member.count > 0 ? member.count : 1;
+        (member.type == "concrete_block" ? blocks : piers) += count;
+    }
+    if (blocks > 0) addUnpricedLine(hardware, "Concrete blocks 8x8x16", blocks);
+    if (piers > 0) {
+        addUnpricedLine(hardware, "Concrete piers (10\" forms, 4ft)", piers);
+        // A 10 in. form 4 ft deep holds 2.2 cu ft, five 60 lb bags at 0.45 cu ft each.
+        addUnpricedLine(hardware, "Concrete mix (60lb bags)", 5 * piers);
+    }
+    const FoundationSpec f = readFoundation(config);
+    constexpr double CUBIC_FT_PER_YD = 27;
+    if (f.kind == FoundationKind::gravelPad) {
+        double area = (t.W + 2 * f.padOverhang) * (t.D + 2 * f.padOverhang);
+        addUnpricedLine(hardware, "Gravel (cu yd)", unitsFor(area * f.padDepth / 12, CUBIC_FT_PER_YD));
+    } else if (f.kind == FoundationKind::slab) {
+        addUnpricedLine(hardware, "Concrete (cu yd)",
+                        unitsFor(t.W * t.D * f.slabThickness / 12, CUBIC_FT_PER_YD));
+        // One bolt near each corner and one every 6 ft along each wall's treated plate.
+        double along = std::floor(std::max(t.W, 0.0) / 6) + std::floor(std::max(t.D, 0.0) / 6);
+        addUnpricedLine(hardware, "Anchor bolts", 4 + 2 * along);
     }
 }
 
@@ -187,6 +246,7 @@ MaterialsEstimate estimateMaterials(const std::vector<MemberRecord>& members, co
     addWindows(estimate, listAt(config, "WINDOWS"), prices);
     addDoors(estimate, listAt(config, "DOORS"), prices);
     addFixedHardware(estimate.hardware, t, prices);
+    addFoundation(estimate.hardware, members, t, config);
     for (const auto* map : {&estimate.sheets, &estimate.roofing, &estimate.trim, &estimate.hardware})
         for (const auto& [label, line] : *map) estimate.totalCost += line.cost;
     priceLumber(estimate, prices);

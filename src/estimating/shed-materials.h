@@ -28,8 +28,9 @@ struct LumberLine {
 };
 
 struct EstimateLine {
-    double count = 0; // whole units, rounded up
-    double cost = 0;  // unrounded dollars
+    double count = 0;   // whole units, rounded up
+    double cost = 0;    // unrounded dollars
+    bool priced = true; // false: the price list has no price for it, so it costs 0 and stays out of the total
 };
 
 struct MaterialsEstimate {
@@ -42,11 +43,13 @@ struct MaterialsEstimate {
 };
 
 // Prices a design. Lumber comes from `members` (the engine's member list); sheet goods, roofing,
-// trim and hardware from the design's size and openings by rules of thumb, with the roof always
-// taken as a centred gable. Reads WIDTH, DEPTH, WALL_HEIGHT, ROOF_PITCH, the two overhangs, SIDING,
-// DOORS and WINDOWS only. Pure and total: unusable values take fallbacks, every quantity is a
-// finite whole number of at least 0 and every cost is finite. `prices` is the built-in catalog or
-// a price list read over it (every key and length of the catalog priced).
+// trim and hardware from the design's size and openings by rules of thumb, with the roof taken as a
+// centred gable, or for a gambrel as its four slopes. Foundation items (from the member list and
+// the foundation keys) and a sliding door's track kit are listed under hardware unpriced. Reads
+// WIDTH, DEPTH, WALL_HEIGHT, ROOF_TYPE, ROOF_PITCH, the gambrel and foundation keys, the two
+// overhangs, SIDING, DOORS and WINDOWS only. Pure and total: unusable values take fallbacks, every quantity
+// is a finite whole number of at least 0 and every cost is finite. `prices` is the built-in catalog
+// or a price list read over it (every key and length of the catalog priced).
 MaterialsEstimate estimateMaterials(const std::vector<MemberRecord>& members, const ShedConfig& config,
                                     const PriceCatalog& prices = PRICE_CATALOG);
 

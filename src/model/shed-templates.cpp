@@ -13,6 +13,12 @@ Json window(std::string_view wall, double width, double height, double sill, dou
         {"wall", wall}, {"width", width}, {"height", height}, {"sill_height", sill}, {"x_center_pct", pct}};
 }
 
+// An opening entry with one more field.
+Json with(Json entry, const char* key, Json value) {
+    entry[key] = std::move(value);
+    return entry;
+}
+
 ShedConfig makeDefaults() {
     ShedConfig c = ShedConfig::object();
     c["WIDTH"] = 10;
@@ -46,7 +52,7 @@ ShedConfig record(std::initializer_list<std::pair<const char*, Json>> pairs) {
 
 const ShedConfig DEFAULTS = makeDefaults();
 
-const std::array<DesignTemplate, 5> TEMPLATES = {{
+const std::array<DesignTemplate, 6> TEMPLATES = {{
     {"garden-shed", "Garden Shed", "Simple storage shed with single door",
      record({{"WIDTH", 8},
              {"DEPTH", 10},
@@ -102,9 +108,22 @@ const std::array<DesignTemplate, 5> TEMPLATES = {{
              {"DOORS", Json::array({door("south", "double", 60, 72, 50)})},
              {"WINDOWS", Json::array({window("east", 18, 22, 40, 33), window("east", 18, 22, 40, 67),
                                       window("west", 18, 22, 40, 50)})}})},
+    {"gambrel-barn", "Gambrel Barn", "Barn roof with a loft, sliding door and ramp",
+     record({{"WIDTH", 12},
+             {"DEPTH", 16},
+             {"WALL_HEIGHT", 7},
+             {"ROOF_TYPE", "gambrel"},
+             {"LOWER_PITCH", 20},
+             {"UPPER_PITCH", 6},
+             {"GAMBREL_BREAK", 0.5},
+             {"FOUNDATION", "blocks"},
+             {"SIDING", "T1-11"},
+             {"DOORS", Json::array({with(door("south", "sliding", 42, 72, 50), "slide", "left")})},
+             {"WINDOWS", Json::array({with(window("north", 24, 24, 90, 50), "gable", true)})},
+             {"RAMP", {{"wall", "south"}, {"width", 48}, {"length", 4}}}})},
 }};
 
-const std::array<ParamMeta, 8> PARAM_META = {{
+const std::array<ParamMeta, 11> PARAM_META = {{
     {"WIDTH", "Width", "ft", 4, 24, 1, "Dimensions"},
     {"DEPTH", "Depth", "ft", 4, 30, 1, "Dimensions"},
     {"WALL_HEIGHT", "Wall Height", "ft", 6, 12, 0.5, "Dimensions"},
@@ -113,6 +132,9 @@ const std::array<ParamMeta, 8> PARAM_META = {{
     {"OVERHANG_EAVE", "Eave Overhang", "ft", 0, 2, 0.25, "Roof"},
     {"OVERHANG_RAKE", "Rake Overhang", "ft", 0, 1.5, 0.25, "Roof"},
     {"RIDGE_POSITION", "Ridge Position", "", 0.1, 0.9, 0.05, "Roof"},
+    {"LOWER_PITCH", "Lower Pitch", "/12", 12, 30, 1, "Roof"},
+    {"UPPER_PITCH", "Upper Pitch", "/12", 2, 12, 1, "Roof"},
+    {"GAMBREL_BREAK", "Gambrel Break", "", 0.2, 0.8, 0.05, "Roof"},
 }};
 
 const DesignTemplate* findTemplate(std::string_view id) {
@@ -145,6 +167,7 @@ DoorSpec readDoor(const Json& entry) {
     d.swing = textOr(entry, "swing", d.swing);
     d.gable = isExactly(entry, "gable", true);
     if (double sill = nonZeroOr(entry, "sill_height", 0, MAX_LENGTH_IN); sill != 0) d.sillHeight = sill;
+    d.slide = textOr(entry, "slide", d.slide);
     return d;
 }
 

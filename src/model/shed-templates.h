@@ -26,8 +26,14 @@ struct DoorSpec {
     std::string swing = "left";
     bool gable = false;
     std::optional<double> sillHeight; // in; nothing when missing or 0 (the reader derives it)
+    // Where a sliding leaf runs to open: "right" toward the wall's end, any other value toward its
+    // start. Read only for a sliding door.
+    std::string slide = "left";
 
     bool isDouble() const { return type == "double"; }
+    // A sliding barn door: one leaf hung outside the wall on a track over the opening.
+    bool isSliding() const { return type == "sliding"; }
+    bool slidesRight() const { return slide == "right"; }
 };
 
 // One entry of WINDOWS with the framing engine's fallbacks applied.
@@ -71,14 +77,14 @@ struct ParamMeta {
 // The workspace defaults, in key order. Never changed at run time.
 extern const ShedConfig DEFAULTS;
 
-// The five built-in templates, in display order.
-extern const std::array<DesignTemplate, 5> TEMPLATES;
+// The six built-in templates, in display order.
+extern const std::array<DesignTemplate, 6> TEMPLATES;
 
 // The template used when no other is recorded.
 inline constexpr std::string_view DEFAULT_TEMPLATE_ID = "garden-shed";
 
-// The eight slider parameters: "Dimensions" first, then "Roof".
-extern const std::array<ParamMeta, 8> PARAM_META;
+// The slider parameters: "Dimensions" first, then "Roof" (the gambrel's three last).
+extern const std::array<ParamMeta, 11> PARAM_META;
 
 // The template with this id, or nullptr.
 const DesignTemplate* findTemplate(std::string_view id);

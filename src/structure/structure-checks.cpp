@@ -90,6 +90,7 @@ Member onEdge(const StructureLoads& l, double depthIn, bool repetitive, double p
 double eaveWallRoofWidth(const Shed& s) {
     switch (s.roofType) {
     case RoofType::gable:
+    case RoofType::gambrel:
         return s.W / 2 + s.eaveOH;
     case RoofType::shed:
         return s.D / 2 + s.eaveOH;
@@ -102,7 +103,7 @@ double eaveWallRoofWidth(const Shed& s) {
 // Whether the wall carries rafters (an eave wall) rather than closing a gable or a roof's end.
 bool bearsRafters(const Shed& s, Wall wall) {
     bool eastWest = wall == Wall::west || wall == Wall::east;
-    return s.roofType == RoofType::gable ? eastWest : s.roofType == RoofType::shed && !eastWest;
+    return s.hasGables() ? eastWest : s.roofType == RoofType::shed && !eastWest;
 }
 
 // The roof an end wall holds up: half the way to the first rafter inside it plus the rake overhang.
@@ -128,11 +129,29 @@ std::optional<MemberCheck> floorJoists(const Shed& s, const StructureLoads& l) {
     return made("floor_joists", nominalSizeFor(depthIn), s.sp * 12, span, allowed);
 }
 
-// Gable rafters run from the wall line to the ridge (the longer side when the ridge is off
-// centre); single-slope rafters from plate to plate. Spans are horizontal, as the tables give them.
+// The horizontal run of the longest rafter piece: a gable's from the wall line to the ridge (the
+// longer side when the ridge is off centre), a gambrel's lower piece to the knee or upper piece
+// on to the peak, whichever is longer; a single slope's from plate to plate.
+double rafterSpanOf(const Shed& s) {
+    switch (s.roofType) {
+    case RoofType::gable:
+        return std::max(s.ridgeX, s.W - s.ridgeX);
+    case RoofType::gambrel: {
+        double knee = s.ridgeX * s.gambrel.breakFraction;
+        return std::max(knee, s.ridgeX - knee);
+    }
+    case RoofType::shed:
+        return s.D;
+    case RoofType::none:
+        return 0;
+    }
+    return 0;
+}
+
+// Spans are horizontal, as the tables give them.
 std::optional<MemberCheck> rafters(const Shed& s, const StructureLoads& l) {
     if (s.roofType == RoofType::none) return std::nullopt;
-    double span = s.roofType == RoofType::gable ? std::max(s.ridgeX, s.W - s.ridgeX) : s.D;
+    double span = rafterSpanOf(s);
     double ratio = l.ceilingAttached ? CEILING_DEFLECTION : ROOF_DEFLECTION;
     AllowedSpan allowed =
         allowedSpan(onEdge(l, rafterDepthOf(s), true), Support::simple, ratio, roofCases(l, s.rsp));
@@ -160,6 +179,7 @@ bool hasRafterTies(const Shed& s) {
 // the ridge at a from one wall of W and rising h above the plates, a pair carrying w per foot
 // pushes out w·a·(W − a) / (2h). Ties sit beside every second pair, so each takes two pairs'
 // thrust. The thrust grows with the span at a fixed pitch, so the span allowed is span / ratio.
+// A gambrel truss carries its own tie across the knees and is not checked here.
 std::optional<MemberCheck> rafterTies(const Shed& s, const StructureLoads& l) {
     if (s.roofType != RoofType::gable || !hasRafterTies(s)) return std::nullopt;
     double span = s.W - 2 * s.skin;
@@ -236,7 +256,7 @@ std::optional<MemberCheck> skids(const Shed& s, const StructureLoads& l, double 
     double spacing = (s.W - 2 * s.skin - s.dims.skid_w) / (count - 1);
     double span = length / std::max(1.0, std::ceil(length / supportFt - 1e-9));
     Member skid{l.species, {5.5, 3.5}, false, true};
-    bool roofOnSides = s.roofType == RoofType::gable;
+    bool roofOnSides = s.hasGables();
     AllowedSpan outer = allowedSpan(skid, Support::simple, FLOOR_DEFLECTION,
                                     skidCases(l, spacing / 2, roofOnSides ? eaveWallRoofWidth(s) : 0));
     AllowedSpan allowed = outer;
@@ -280,7 +300,7 @@ std::vector<Candidate> spacingCandidates(std::string_view key, double currentIn,
 
 std::vector<Candidate> rafterCandidates(const ShedConfig&, const Shed& s) {
     std::vector<Candidate> out;
-    if (s.roofType == RoofType::gable) {
+    if (s.hasGables()) {
         double depth = rafterDepthFor(s.rafterSize);
         for (std::string_view size : RAFTER_SIZES) {
             double d = rafterDepthFor(std::string(size));

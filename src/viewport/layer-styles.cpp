@@ -17,6 +17,7 @@ constexpr Rgb METAL = 0xB8C8D8;
 constexpr Rgb WHITE_TRIM = 0xF5F5F5;
 constexpr Rgb SKIN = 0xC8B898;
 constexpr Rgb ROOFING = 0x2A2A2A;
+constexpr Rgb CONCRETE = 0x9E9A94, TRACK_STEEL = 0x3A3A3A, DECKING = 0xA88A5C;
 constexpr Rgb FRAMING_2X4 = 0xF2D49B, FRAMING_2X6 = 0xB5651D, FRAMING_2X8 = 0xD4A056, FRAMING_4X6 = 0x5C3A1E;
 
 // clang-format off
@@ -66,6 +67,10 @@ constexpr std::array<LayerStyle, LAYER_COUNT> STYLES = {{
     {L::dormer_siding,    roof,                    {SKIN, SKIN, FINISH}, M::siding, D::siding},
     {L::dormer_sheathing, roof,                    {SHEET, 0xD2B48C, SHEET}, M::plain},
     {L::dormer_shingles,  roof,                    {ROOFING, ROOFING, FINISH}, M::plain, D::shingles},
+    {L::foundation,       floor,                   {CONCRETE, CONCRETE, FINISH}, M::plain},
+    {L::door_track,       doors_windows,           {TRACK_STEEL, TRACK_STEEL, FINISH}, M::plain},
+    {L::ramp_stringers,   floor,                   {WOOD, 0x8B4513, FRAMING_2X6}, M::lumber},
+    {L::ramp_decking,     floor,                   {DECKING, DECKING, FINISH}, M::plain},
 }};
 // clang-format on
 

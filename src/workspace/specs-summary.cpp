@@ -1,6 +1,7 @@
 #include "specs-summary.h"
 
 #include "json-text.h"
+#include "site-options.h"
 #include "units.h"
 
 #include <cctype>
@@ -18,9 +19,11 @@ const std::array<std::pair<std::string_view, std::string_view>, 5> SIDING_DISPLA
 namespace {
 
 // The signature's inputs besides the unit system; doors and windows are not shown.
-constexpr std::array<std::string_view, 14> SIGNATURE_KEYS = {
-    "WIDTH",        "DEPTH", "WALL_HEIGHT", "ROOF_PITCH", "OVERHANG_EAVE", "OVERHANG_RAKE", "RIDGE_POSITION",
-    "STUD_SPACING", "NAME",  "SIDING",      "ROOF_TYPE",  "SIDING_COLOR",  "SHINGLE_COLOR", "TRIM_COLOR"};
+constexpr std::array<std::string_view, 19> SIGNATURE_KEYS = {
+    "WIDTH",         "DEPTH",          "WALL_HEIGHT",   "ROOF_PITCH", "OVERHANG_EAVE",
+    "OVERHANG_RAKE", "RIDGE_POSITION", "STUD_SPACING",  "NAME",       "SIDING",
+    "ROOF_TYPE",     "SIDING_COLOR",   "SHINGLE_COLOR", "TRIM_COLOR", "LOWER_PITCH",
+    "UPPER_PITCH",   "GAMBREL_BREAK",  "FOUNDATION",    "RAMP"};
 
 SpecsPart text(std::string s) {
     return {std::move(s), {}};
@@ -38,6 +41,42 @@ std::string capitalised(std::string s) {
 SpecsRow colourRow(const ShedConfig& config, ColorTarget target) {
     std::string swatch = shownColour(config, target);
     return {std::string(colorTargetInfo(target).title), {text(colourLabel(target, swatch))}, target, swatch};
+}
+
+// The roof row: the roof type and its pitch, or for a gambrel its two pitches and its break, each
+// shown as the engine frames it.
+SpecsRow roofRow(const ShedConfig& config) {
+    const std::string type = textOr(config, "ROOF_TYPE", "gable");
+    if (type != "gambrel")
+        return row("Roof", {text(capitalised(type)), text(" · "), editablePart(config, "ROOF_PITCH")});
+    const GambrelSpec g = readGambrel(config);
+    const ShedConfig framed = {
+        {"LOWER_PITCH", g.lowerPitch}, {"UPPER_PITCH", g.upperPitch}, {"GAMBREL_BREAK", g.breakFraction}};
+    return row("Roof", {text("Gambrel · "), editablePart(framed, "LOWER_PITCH"), text(" lower · "),
+                        editablePart(framed, "UPPER_PITCH"), text(" upper · break "),
+                        editablePart(framed, "GAMBREL_BREAK")});
+}
+
+// What the shed stands on, shown only when the design names a foundation other than skids.
+std::optional<SpecsRow> foundationRow(const ShedConfig& config) {
+    static constexpr std::pair<FoundationKind, std::string_view> NAMES[] = {
+        {FoundationKind::blocks, "Skids on blocks"},
+        {FoundationKind::gravelPad, "Skids on a gravel pad"},
+        {FoundationKind::piers, "Skids on piers"},
+        {FoundationKind::slab, "Concrete slab"},
+    };
+    const FoundationKind kind = readFoundation(config).kind;
+    for (const auto& [k, name] : NAMES)
+        if (k == kind) return row("Foundation", {text(std::string(name))});
+    return std::nullopt;
+}
+
+// The ramp, when there is one: its width, run and wall.
+std::optional<SpecsRow> rampRow(const ShedConfig& config) {
+    const auto ramp = readRamp(config);
+    if (!ramp) return std::nullopt;
+    return row("Ramp", {text(jsNumberText(ramp->width) + "\" × " + jsNumberText(ramp->length) + "ft, " +
+                             ramp->wall)});
 }
 
 } // namespace
@@ -69,14 +108,16 @@ std::vector<SpecsRow> specsRows(const ShedConfig& config, std::string_view units
     rows.push_back(
         row("Dimensions", {box("WIDTH"), text(" × "), box("DEPTH"), text(" × "), box("WALL_HEIGHT")}));
     rows.push_back(row(unitRows.areaLabel, {text(unitRows.areaValue)}));
-    rows.push_back(row(
-        "Roof", {text(capitalised(textOr(config, "ROOF_TYPE", "gable"))), text(" · "), box("ROOF_PITCH")}));
+    rows.push_back(roofRow(config));
     rows.push_back(
         row("Overhangs", {text("eave "), box("OVERHANG_EAVE"), text(" · rake "), box("OVERHANG_RAKE")}));
     rows.push_back(row("Stud Spacing", {text(unitRows.studSpacingValue)}));
     rows.push_back(row("Siding", {text(sidingDisplayName(config))}));
     for (ColorTarget target : {ColorTarget::Siding, ColorTarget::Shingle, ColorTarget::Trim})
         rows.push_back(colourRow(config, target));
+    // Rows of parts only some designs have come last, so the rest keep their places.
+    for (auto extra : {foundationRow(config), rampRow(config)})
+        if (extra) rows.push_back(std::move(*extra));
     return rows;
 }
 

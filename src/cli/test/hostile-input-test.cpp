@@ -158,6 +158,23 @@ TEST_F(HostileInput, absurdRecordsFrameWithinTheBudget) {
         {"lengths near the largest float", R"({"WIDTH":3.4e38,"DEPTH":3.5e38,"WALL_HEIGHT":3e38})"},
         {"products near the largest double",
          R"({"WIDTH":1e154,"ROOF_PITCH":1e154,"OVERHANG_EAVE":1e300,"DOORS":[{"x_center_pct":1e306}]})"},
+        {"a gambrel with pitches near the budget and a break outside the roof",
+         R"({"ROOF_TYPE":"gambrel","LOWER_PITCH":1000,"UPPER_PITCH":-1000,"GAMBREL_BREAK":1e308,"WIDTH":1000})"},
+        {"a gambrel of wrong types",
+         R"({"ROOF_TYPE":"gambrel","LOWER_PITCH":"20","UPPER_PITCH":[6],"GAMBREL_BREAK":{}})"},
+        {"blocks a hair apart under a 1,000 ft shed",
+         R"({"FOUNDATION":"blocks","BLOCK_SPACING":1,"DEPTH":1000,"WIDTH":1000})"},
+        {"piers and pad and slab values out of range",
+         R"({"FOUNDATION":"piers","PIER_SPACING":-5,"PAD_DEPTH":1e300,"PAD_OVERHANG":-1,"SLAB_THICKNESS":1e300})"},
+        {"a slab 1,000 ft thick", R"({"FOUNDATION":"slab","SLAB_THICKNESS":12000})"},
+        {"a ramp 1,000 ft long and wide", R"({"RAMP":{"wall":"east","width":12000,"length":1000}})"},
+        {"a ramp of wrong types", R"({"RAMP":{"wall":["south"],"width":"48","length":null}})"},
+        {"1,000 sliding doors 1e5 inches wide",
+         listOf(R"({"DOORS":[)", 1'000,
+                [](std::string& text, std::size_t) {
+                    text.append(R"({"type":"sliding","slide":"right","width":1e5})");
+                },
+                "]}")},
     };
     const std::string obj = (dir_ / "shed.obj").string();
     for (const Case& c : cases) {

@@ -131,8 +131,9 @@ std::vector<std::pair<std::string, ShedConfig>> reachableDesigns(int randomCount
 }
 
 // The search never buys for more than first fit, and on every design a user reaches its boards
-// cost within 1 % of what no plan can beat.
-TEST(CuttingPlan, CostsNoMoreThanFirstFitAndComesWithinOnePercentOfTheBound) {
+// cost within 1 % of what no plan can beat, or on a small shed, where one board is more than 1 %
+// of the lot, within one board: the bound lets boards come in fractions.
+TEST(CuttingPlan, CostsNoMoreThanFirstFitAndComesWithinOnePercentOrOneBoardOfTheBound) {
     for (const auto& [name, config] : reachableDesigns(40)) {
         SCOPED_TRACE(name);
         const CutList list = cutListOf(generateShedPieces(config));
@@ -142,7 +143,11 @@ TEST(CuttingPlan, CostsNoMoreThanFirstFitAndComesWithinOnePercentOfTheBound) {
         EXPECT_LE(plan.totalCost, firstFit.totalCost + 1e-9);
         EXPECT_LE(plan.costLowerBound, plan.totalCost + 1e-9);
         EXPECT_LE(firstFit.costLowerBound, plan.costLowerBound + 1e-9); // lengths alone bound less
-        EXPECT_LE(plan.gapPct, 1.0);
+        double dearestBoard = 0;
+        for (const Board& board : plan.boards) dearestBoard = std::max(dearestBoard, board.price);
+        if (plan.gapPct > 1.0) {
+            EXPECT_LT(plan.totalCost - plan.costLowerBound, dearestBoard);
+        }
         EXPECT_NE(plan.solver, SolverOutcome::firstFit);
         EXPECT_EQ(firstFit.solver, SolverOutcome::firstFit);
     }

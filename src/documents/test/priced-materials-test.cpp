@@ -72,6 +72,21 @@ TEST(PricedMaterials, EachLineWithQuantityUnitPriceAndCostThenTheTotal) {
     EXPECT_FALSE(hasText(page, "4x4x10 lumber")) << "the takeoff's own lumber is not what is bought";
 }
 
+TEST(PricedMaterials, AnItemWithoutAPriceSaysSoAndCostsNothing) {
+    MaterialsEstimate e;
+    e.hardware["Joist hangers"] = {12, 12 * 1.5};
+    e.hardware["Concrete blocks 8x8x16"] = {15, 0, false};
+    e.totalCost = 18;
+    CompleteMaterials complete;
+    complete.otherCost = complete.totalCost = 18;
+    const std::vector<PlanPage> pages = pricedMaterialsPages({e, complete});
+    const Page& page = pages[0].body;
+    EXPECT_TRUE(hasText(page, "Concrete blocks 8x8x16"));
+    EXPECT_TRUE(hasText(page, "price not in your list"));
+    EXPECT_FALSE(hasText(page, "$0.00")) << "an unpriced line shows no price of its own";
+    EXPECT_TRUE(hasText(page, "$18.00"));
+}
+
 TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll) {
     MaterialsEstimate e;
     for (int i = 0; i < 120; ++i) e.hardware["item " + std::to_string(i)] = {1, 1};
@@ -94,11 +109,12 @@ TEST(PricedMaterials, ALongListContinuesOnFurtherPagesAndTheFootersCountThemAll)
     EXPECT_TRUE(hasText(plan.pages.back(), "Page " + count + " of " + count));
     std::vector<std::string> titles;
     for (std::size_t i = 17; i < plan.pages.size(); ++i)
-        for (const char* title :
-             {"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List", "Structure", "Front wall framing"})
-            if (hasText(plan.pages[i], title) && (titles.empty() || titles.back() != title)) titles.push_back(title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List",
-                                                "Structure", "Front wall framing"}));
+        for (const char* title : {"Priced Materials", "Cut List", "Cutting Plan", "Priced Cut List",
+                                  "Structure", "Front wall framing"})
+            if (hasText(plan.pages[i], title) && (titles.empty() || titles.back() != title))
+                titles.push_back(title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Priced Materials", "Cut List", "Cutting Plan",
+                                                "Priced Cut List", "Structure", "Front wall framing"}));
 
     const PlanDocument materials = composeMaterialsDocument(design, e, "3/4/25", FAKE_MEASURE);
     ASSERT_EQ(materials.pages.size(), 3u);

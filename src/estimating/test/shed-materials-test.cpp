@@ -407,5 +407,70 @@ TEST(EstimateMaterials, anyRecordGivesFiniteWholeQuantities) {
     }
 }
 
+// The gambrel barn template (W 12, D 16, rake 0.5 ft, pitches 20 and 6, break 0.5): each half
+// is 3 ft at 20/12 (slope length hypot(3, 5) = 5.831 ft) and 3 ft at 6/12 (hypot(3, 1.5) =
+// 3.354 ft), 9.185 ft in all, so the roof is 2 × 9.185 × 17 = 312.3 sq ft: ten 32 sq ft sheets
+// where a 5/12 gable of the same plan (2 × 6.5 × 17 = 221 sq ft) takes seven. The drip edge runs
+// 2 × 17 ft of eaves and 4 × 9.185 ft of rakes, 70.7 ft: eight 10 ft pieces.
+TEST(Takeoff, gambrelRoofIsMeasuredOverItsFourSlopes) {
+    const ShedConfig barn = mergeConfig(findTemplate("gambrel-barn")->defaults);
+    MaterialsEstimate gambrel = estimateFor(barn);
+    ShedConfig gable = barn;
+    gable["ROOF_TYPE"] = "gable";
+    gable["ROOF_PITCH"] = 5;
+    MaterialsEstimate twoSlopes = estimateFor(gable);
+    EXPECT_EQ(gambrel.sheets.find("Roof sheathing (OSB 7/16)")->count, 10);
+    EXPECT_EQ(twoSlopes.sheets.find("Roof sheathing (OSB 7/16)")->count, 7);
+    EXPECT_EQ(gambrel.roofing.find("Drip edge (10ft)")->count, 8);
+}
+
+// Foundation items and a sliding door's track kit have no price in the list: they are counted,
+// cost nothing and leave the total as it was. W 10, D 16 (DEFAULTS): 15 blocks or 12 piers (the
+// engine's worked examples); a 4 in pad 1 ft beyond the walls, 12 × 18 × 1/3 = 72 cu ft, is
+// 3 cu yd of gravel; a 4 in slab, 10 × 16 × 1/3 = 53.3 cu ft, 2 cu yd of concrete with 4 + 2 ×
+// (1 + 2) anchor bolts.
+TEST(Takeoff, foundationAndTrackItemsAreCountedButNotPriced) {
+    struct Case {
+        const char* name;
+        Json changes;
+        std::vector<std::pair<std::string, double>> unpriced; // in display order
+    };
+    const Case cases[] = {
+        {"skids", Json::object(), {}},
+        {"blocks", {{"FOUNDATION", "blocks"}}, {{"Concrete blocks 8x8x16", 15}}},
+        {"piers",
+         {{"FOUNDATION", "piers"}},
+         {{"Concrete piers (10\" forms, 4ft)", 12}, {"Concrete mix (60lb bags)", 60}}},
+        {"gravel pad", {{"FOUNDATION", "gravel-pad"}}, {{"Gravel (cu yd)", 3}}},
+        {"slab", {{"FOUNDATION", "slab"}}, {{"Concrete (cu yd)", 2}, {"Anchor bolts", 10}}},
+        {"sliding door", {{"DOORS", Json::array({{{"type", "sliding"}}})}}, {{"Sliding door track kit", 1}}},
+    };
+    const MaterialsEstimate onSkids = estimateFor(DEFAULTS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MaterialsEstimate e = estimateFor(defaultsWith(c.changes));
+        std::vector<std::pair<std::string, double>> unpriced;
+        for (const auto& [label, line] : e.hardware)
+            if (!line.priced) {
+                unpriced.emplace_back(label, line.count);
+                EXPECT_EQ(line.cost, 0) << label;
+            }
+        EXPECT_EQ(unpriced, c.unpriced);
+        for (const auto& [size, line] : e.lumber)
+            EXPECT_TRUE(size.find("block") == std::string::npos) << size;
+        if (std::string(c.name) == "blocks" || std::string(c.name) == "gravel pad") {
+            EXPECT_NEAR(e.totalCost, onSkids.totalCost, MONEY) << "unpriced items stay out of the total";
+        }
+    }
+    // A slab is the floor: no subfloor sheets, no skids or joists.
+    MaterialsEstimate slab = estimateFor(defaultsWith({{"FOUNDATION", "slab"}}));
+    EXPECT_EQ(slab.sheets.find("Subfloor (3/4 plywood)"), nullptr);
+    EXPECT_EQ(slab.lumber.find("4x6"), nullptr);
+    // A sliding door has no hinges or latch.
+    MaterialsEstimate sliding = estimateFor(defaultsWith({{"DOORS", Json::array({{{"type", "sliding"}}})}}));
+    EXPECT_EQ(sliding.hardware.find("T-hinge set (3 per leaf)"), nullptr);
+    EXPECT_EQ(sliding.trim.find("Door panel trim 1x4x8"), nullptr);
+}
+
 } // namespace
 } // namespace tc

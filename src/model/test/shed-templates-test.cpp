@@ -1,5 +1,6 @@
 #include "json-text.h"
 #include "shed-templates.h"
+#include "site-options.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,17 @@ TEST(Defaults, holdTheWorkspaceKeysInOrder) {
               R"([{"wall":"south","type":"single","width":36,"height":72,"x_center_pct":50}])");
 }
 
-TEST(Templates, areTheFiveInOrderAndMergeOverTheDefaults) {
+TEST(Templates, areTheSixInOrderAndMergeOverTheDefaults) {
     std::vector<std::string_view> ids;
     for (const auto& t : TEMPLATES) ids.push_back(t.id);
-    EXPECT_EQ(ids,
-              (std::vector<std::string_view>{"garden-shed", "workshop", "lean-to", "test", "large-barn"}));
+    EXPECT_EQ(ids, (std::vector<std::string_view>{"garden-shed", "workshop", "lean-to", "test", "large-barn",
+                                                  "gambrel-barn"}));
+    EXPECT_EQ(findTemplate("gambrel-barn")->name, "Gambrel Barn");
+    ShedConfig gambrel = mergeConfig(findTemplate("gambrel-barn")->defaults);
+    EXPECT_EQ(gambrel["ROOF_TYPE"], "gambrel");
+    EXPECT_EQ(gambrel["DOORS"][0]["type"], "sliding");
+    EXPECT_TRUE(readRamp(gambrel));
+    EXPECT_EQ(readFoundation(gambrel).kind, FoundationKind::blocks);
     EXPECT_EQ(findTemplate("large-barn")->name, "Barn Style");
     EXPECT_EQ(findTemplate("nope"), nullptr);
 
@@ -138,12 +145,36 @@ TEST(Readers, openingValuesBeyondTheBudgetTakeTheirFallbacks) {
     EXPECT_EQ(w.xCenterPct, -MAX_POSITION_PCT);
 }
 
-TEST(ParamMeta, listsTheEightSliders) {
+TEST(ReadDoor, slidingDoorsSlideLeftUnlessToldRight) {
+    struct Case {
+        Json entry;
+        bool sliding, right;
+    };
+    const Case cases[] = {
+        {{{"type", "sliding"}}, true, false},
+        {{{"type", "sliding"}, {"slide", "right"}}, true, true},
+        {{{"type", "sliding"}, {"slide", 1}}, true, false},
+        {{{"type", "Sliding"}, {"slide", "right"}}, false, true}, // a single leaf; the slide is not read
+        {{{"type", "double"}}, false, false},
+    };
+    for (const Case& c : cases) {
+        DoorSpec d = readDoor(c.entry);
+        EXPECT_EQ(d.isSliding(), c.sliding) << c.entry.dump();
+        EXPECT_EQ(d.slidesRight(), c.right) << c.entry.dump();
+    }
+}
+
+TEST(ParamMeta, listsTheSliders) {
     ASSERT_NE(findParamMeta("STUD_SPACING"), nullptr);
     EXPECT_EQ(findParamMeta("STUD_SPACING")->unit, "\" O.C.");
     EXPECT_EQ(findParamMeta("RIDGE_POSITION")->group, "Roof");
     EXPECT_EQ(PARAM_META[3].key, "STUD_SPACING");
     EXPECT_EQ(findParamMeta("SIDING"), nullptr);
+    // The gambrel's three come last in the roof group, the break's range the one its reader clamps to.
+    EXPECT_EQ(PARAM_META[8].key, "LOWER_PITCH");
+    EXPECT_EQ(PARAM_META.back().key, "GAMBREL_BREAK");
+    EXPECT_EQ(PARAM_META.back().min, MIN_GAMBREL_BREAK);
+    EXPECT_EQ(PARAM_META.back().max, MAX_GAMBREL_BREAK);
 }
 
 } // namespace

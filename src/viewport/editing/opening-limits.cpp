@@ -33,17 +33,20 @@ std::optional<OpeningLimits> openingLimits(const ShedConfig& config, OpeningRef 
     if (!(L > 0)) return std::nullopt;
     const double H = wallHeightIn(config);
     const bool door = ref.type == OpeningType::door;
-    const double w2 = o->width / 2, c = L * o->pct / 100;
+    const double c = L * o->pct / 100;
+    // How far the opening reaches each way from its centre: half its width, and for a sliding door
+    // also its leaf's parking place on the slide side.
+    const double reachLeft = c - o->left, reachRight = o->right - c;
 
     // Neighbours wholly on one side of the centre bound the position and the growth on that side;
     // one straddling the centre bounds neither.
-    double lo = C + w2, hi = L - C - w2, roomLeft = c - C, roomRight = L - c - C;
+    double lo = C + reachLeft, hi = L - C - reachRight, roomLeft = c - C, roomRight = L - c - C;
     for (const PlacedOpening& other : neighboursOf(config, *o)) {
         if (other.right <= c) {
-            lo = std::max(lo, other.right + C + w2);
+            lo = std::max(lo, other.right + C + reachLeft);
             roomLeft = std::min(roomLeft, c - other.right - C);
         } else if (other.left >= c) {
-            hi = std::min(hi, other.left - C - w2);
+            hi = std::min(hi, other.left - C - reachRight);
             roomRight = std::min(roomRight, other.left - c - C);
         }
     }
@@ -89,13 +92,15 @@ std::optional<double> validatePosition(const ShedConfig& config, OpeningRef ref,
     std::optional<PlacedOpening> o = placedOpening(config, ref);
     if (!o || !std::isfinite(pct)) return std::nullopt;
     const double L = wallLengthIn(config, o->wall);
-    if (!(L > 0) || o->width > L - 2 * C) return std::nullopt;
-    const double w2 = o->width / 2, asked = L * pct / 100;
-    const double centre = std::clamp(asked, C + w2, L - C - w2);
+    // Reaches from the centre as in openingLimits: a sliding door's parked leaf counts.
+    const double c = L * o->pct / 100, reachLeft = c - o->left, reachRight = o->right - c;
+    if (!(L > 0) || reachLeft + reachRight > L - 2 * C) return std::nullopt;
+    const double asked = L * pct / 100;
+    const double centre = std::clamp(asked, C + reachLeft, L - C - reachRight);
     // The neighbours are tested at the position that would be stored, so moving an opening inward
     // from a wall end never pushes it into the next one.
     for (const PlacedOpening& other : neighboursOf(config, *o))
-        if (centre + w2 + C > other.left && centre - w2 - C < other.right) return std::nullopt;
+        if (centre + reachRight + C > other.left && centre - reachLeft - C < other.right) return std::nullopt;
     return centre == asked ? pct : centre / L * 100;
 }
 

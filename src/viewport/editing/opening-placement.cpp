@@ -1,6 +1,7 @@
 #include "opening-placement.h"
 
 #include "shed-walls.h"
+#include "site-options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,18 @@ std::optional<double> findBestPosition(const ShedConfig& config, std::string_vie
 double gableHeadroom(const ShedConfig& config, double pct, double widthIn) {
     if (!hasGables(config)) return 0;
     const double W = framedWidth(config);
+    if (textOr(config, "ROOF_TYPE", "") == "gambrel") {
+        // Symmetric about mid-width: the lower slope up to the knee, then the upper to the peak.
+        const GambrelSpec g = readGambrel(config);
+        const double knee = W / 2 * g.breakFraction;
+        auto profile = [&](double x) {
+            const double in = std::min(x, W - x);
+            return in <= knee ? in * g.lowerPitch / 12
+                              : knee * g.lowerPitch / 12 + (in - knee) * g.upperPitch / 12;
+        };
+        const double x = W * pct / 100, half = widthIn / 24;
+        return std::min(profile(std::max(0.0, x - half)), profile(std::min(W, x + half)));
+    }
     const double pitch = nonZeroOr(config, "ROOF_PITCH", 5, MAX_PITCH);
     const double r = W * std::clamp(nonZeroOr(config, "RIDGE_POSITION", 0.5), 0.1, 0.9);
     const double peak = pitch / 12 * std::min(r, W - r);

@@ -38,7 +38,8 @@ double wallHeightIn(const ShedConfig& config) {
 }
 
 bool hasGables(const ShedConfig& config) {
-    return !isGiven(config, "ROOF_TYPE") || textOr(config, "ROOF_TYPE", "") == "gable";
+    const std::string type = textOr(config, "ROOF_TYPE", "");
+    return !isGiven(config, "ROOF_TYPE") || type == "gable" || type == "gambrel";
 }
 
 } // namespace tc

@@ -32,8 +32,8 @@ double wallLengthIn(const ShedConfig& config, std::string_view wall);
 // 12 × WALL_HEIGHT in inches (8 ft when missing, 0 or beyond the design budget).
 double wallHeightIn(const ShedConfig& config);
 
-// True for a gable roof, the only roof with gables over the south and north walls: ROOF_TYPE
-// "gable", or not given, as the engine reads it.
+// True for the roofs with gables over the south and north walls: ROOF_TYPE "gable" (or not
+// given, as the engine reads it) and "gambrel".
 bool hasGables(const ShedConfig& config);
 
 } // namespace tc

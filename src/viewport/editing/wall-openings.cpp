@@ -34,7 +34,11 @@ std::optional<PlacedOpening> placedOpening(const ShedConfig& config, OpeningRef 
         DoorSpec d = readDoor(entry);
         // A gable door without a sill stands 6 in. above the wall top, as the engine frames it.
         double sill = d.gable ? d.sillHeight.value_or(wallHeightIn(config) + 6) : 0;
-        return place(config, ref, d.wall, d.gable, d.width, d.height, d.xCenterPct, sill);
+        PlacedOpening placed = place(config, ref, d.wall, d.gable, d.width, d.height, d.xCenterPct, sill);
+        if (d.isSliding())
+            (d.slidesRight() ? placed.right : placed.left) +=
+                (d.slidesRight() ? 1 : -1) * (d.width + SLIDING_PARKING_EXTRA_IN);
+        return placed;
     }
     WindowSpec w = readWindow(entry);
     return place(config, ref, w.wall, w.gable, w.width, w.height, w.xCenterPct, w.sillHeight);

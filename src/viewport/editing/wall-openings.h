@@ -29,6 +29,10 @@ struct OpeningRef {
     friend bool operator==(const OpeningRef&, const OpeningRef&) = default;
 };
 
+// A sliding door's leaf laps the opening by 1 in. on each side and opens beside it: its far edge
+// stands this much beyond the opening's edge on the slide side, as the engine hangs its track.
+inline constexpr double SLIDING_PARKING_EXTRA_IN = 3;
+
 // One opening with the framing engine's fallbacks applied. Lengths in inches.
 struct PlacedOpening {
     OpeningRef ref;
@@ -36,7 +40,8 @@ struct PlacedOpening {
     bool gable;
     double width, height;
     double pct;         // x_center_pct
-    double left, right; // edges along the wall, from its start
+    double left, right; // edges along the wall, from its start; a sliding door's reach the leaf's
+                        // parking place on its slide side, which must stay clear like the opening
     double sill;        // bottom edge above the floor surface: 0 for a door in the wall
 };
 

@@ -150,11 +150,50 @@ TEST(SpecsRefresh, redrawsOnlyOnChangeAndNeverUnderAnOpenSlider) {
     EXPECT_FALSE(refresh.due(config, "m", false));
 }
 
-TEST(SpecsRefresh, signatureListsTheFourteenInputsAndTheUnits) {
-    EXPECT_EQ(specsSignature(DEFAULTS, "ft"),
-              R"([10,16,7.5,5,1,0.5,0.5,16,null,"T1-11","gable",null,null,null,"ft"])");
-    EXPECT_EQ(specsSignature(Json(3), "m"),
-              R"([null,null,null,null,null,null,null,null,null,null,null,null,null,null,"m"])");
+TEST(SpecsRefresh, signatureListsTheNineteenInputsAndTheUnits) {
+    EXPECT_EQ(
+        specsSignature(DEFAULTS, "ft"),
+        R"([10,16,7.5,5,1,0.5,0.5,16,null,"T1-11","gable",null,null,null,null,null,null,null,null,"ft"])");
+    EXPECT_EQ(
+        specsSignature(Json(3), "m"),
+        R"([null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,"m"])");
+}
+
+TEST(SpecsSummary, gambrelFoundationAndRampRows) {
+    using Row = std::pair<std::string, std::string>;
+    struct Case {
+        const char* name;
+        Json patch;
+        std::vector<Row> shown; // the roof row and any rows after the siding's
+    };
+    const Case cases[] = {
+        {"gambrel as framed when its keys are missing",
+         {{"ROOF_TYPE", "gambrel"}},
+         {{"Roof", "Gambrel · 20/12 lower · 6/12 upper · break 0.5"}}},
+        {"a break beyond the roof is shown clamped",
+         {{"ROOF_TYPE", "gambrel"}, {"LOWER_PITCH", 18}, {"GAMBREL_BREAK", 3}},
+         {{"Roof", "Gambrel · 18/12 lower · 6/12 upper · break 0.8"}}},
+        {"blocks and a ramp",
+         {{"FOUNDATION", "blocks"}, {"RAMP", {{"wall", "east"}, {"width", 36}, {"length", 3.5}}}},
+         {{"Roof", "Gable · 5/12"}, {"Foundation", "Skids on blocks"}, {"Ramp", "36\" × 3.5ft, east"}}},
+        {"skids named and a ramp of nothing",
+         {{"FOUNDATION", "skids"}, {"RAMP", false}},
+         {{"Roof", "Gable · 5/12"}}},
+        {"a slab", {{"FOUNDATION", "slab"}}, {{"Roof", "Gable · 5/12"}, {"Foundation", "Concrete slab"}}},
+    };
+    for (const Case& c : cases) {
+        ShedConfig config = mergeConfig(c.patch);
+        auto rows = readRows(config, "ft");
+        std::vector<Row> shown = {rows[2]};
+        for (std::size_t i = 9; i < rows.size(); ++i) shown.push_back(rows[i]);
+        EXPECT_EQ(shown, c.shown) << c.name;
+    }
+    // The gambrel's numbers open their own sliders.
+    std::vector<std::string_view> keys;
+    const std::vector<SpecsRow> gambrel = specsRows(mergeConfig({{"ROOF_TYPE", "gambrel"}}), "ft");
+    for (const SpecsPart& part : gambrel[2].parts)
+        if (part.editable()) keys.push_back(part.key);
+    EXPECT_EQ(keys, (std::vector<std::string_view>{"LOWER_PITCH", "UPPER_PITCH", "GAMBREL_BREAK"}));
 }
 
 } // namespace

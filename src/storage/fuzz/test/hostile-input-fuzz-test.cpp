@@ -1,3 +1,4 @@
+#include <chrono>
 // The fuzz target run as a test: every seed of the corpus, the cases too large to keep as files,
 // then a fixed sequence of random mutations of them. It runs in every test run, so also under the
 // sanitizers; the libFuzzer binary (see CMakeLists.txt) explores much further from the same seeds.
@@ -122,7 +123,10 @@ TEST(HostileInputFuzz, mutationsKeepEveryPromise) {
     Mutator mutator(seeds);
     for (int i = 0; i < 3'000; ++i) {
         const std::string input = mutator.next();
+        auto t0=std::chrono::steady_clock::now();
         const std::string problem = checkHostileInput(input);
+        double ms=std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-t0).count();
+        if (ms>300) fprintf(stderr,"SLOW %d %.0f ms %s\n", i, ms, input.substr(0,600).c_str());
         ASSERT_EQ(problem, "") << "input " << i << ": " << testing::PrintToString(input);
     }
 }

@@ -169,6 +169,33 @@ TEST(ValidatePosition, MovesInwardFromWallEndsAndRefusesNeighbours) {
     }
 }
 
+// A sliding door needs its leaf's width of clear wall beside it. On a 12 ft wall (144 in.) a 36 in.
+// sliding door reaches 18 in. from its centre on one side and 18 + 36 + 3 = 57 in. on its slide
+// side, where the 38 in. leaf parks (1 in. lap each side). Sliding left it may stand from 8 + 57 =
+// 65 to 144 - 8 - 18 = 118 in., sliding right from 26 to 79 in.; a window in the parking place is
+// refused.
+TEST(OpeningLimits, ASlidingDoorKeepsItsParkingPlaceClear) {
+    struct Case {
+        const char* slide;
+        double lo, hi;
+        double windowPct; // a window 18 in. wide here is in the leaf's way
+    };
+    const Case cases[] = {{"left", 65, 118, 15}, {"right", 26, 79, 85}};
+    for (const Case& c : cases) {
+        Json sliding = door("south", 36, 50, {{"type", "sliding"}, {"slide", c.slide}});
+        const auto limits = openingLimits(shed(12, 16, Json::array({sliding})), {OpeningType::door, 0});
+        ASSERT_TRUE(limits) << c.slide;
+        EXPECT_NEAR(limits->posMinPct, c.lo / 1.44, 1e-9) << c.slide;
+        EXPECT_NEAR(limits->posMaxPct, c.hi / 1.44, 1e-9) << c.slide;
+        EXPECT_NEAR(*validatePosition(shed(12, 16, Json::array({sliding})), {OpeningType::door, 0}, 0),
+                    c.lo / 1.44, 1e-9)
+            << c.slide;
+        const ShedConfig withWindow =
+            shed(12, 16, Json::array({sliding}), Json::array({window("south", 18, 50)}));
+        EXPECT_FALSE(validatePosition(withWindow, {OpeningType::window, 0}, c.windowPct)) << c.slide;
+    }
+}
+
 TEST(ValidatePosition, NeverPushesAnOpeningIntoAnother) {
     // A window at 21 to 39 in.; the door asked to the left end would be moved to 8 to 44 in.
     const ShedConfig design =

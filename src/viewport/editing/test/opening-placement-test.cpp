@@ -133,6 +133,14 @@ TEST(GableHeadroom, IsTheLowerRoofLineAtTheSpansEnds) {
         {"a single-slope roof has no gable", shed(10, 16, {}, {}, {{"ROOF_TYPE", "shed"}}), 50, 0, 0},
         {"no roof has no gable", shed(10, 16, {}, {}, {{"ROOF_TYPE", "flat"}}), 50, 0, 0},
         {"a roof type given as a number builds no roof", shed(10, 16, {}, {}, {{"ROOF_TYPE", 5}}), 50, 0, 0},
+        // Gambrel, 12 ft, 20/12 then 6/12, break 0.5: knees 3 ft in at 5 ft, the peak 6.5 ft.
+        {"gambrel at the peak", shed(12, 16, {}, {}, {{"ROOF_TYPE", "gambrel"}}), 50, 0, 6.5},
+        {"gambrel, a 24 in. span under the peak", shed(12, 16, {}, {}, {{"ROOF_TYPE", "gambrel"}}), 50, 24,
+         6.0},
+        {"gambrel at a knee", shed(12, 16, {}, {}, {{"ROOF_TYPE", "gambrel"}}), 25, 0, 5.0},
+        {"gambrel on the lower slope", shed(12, 16, {}, {}, {{"ROOF_TYPE", "gambrel"}}), 12.5, 0, 2.5},
+        {"gambrel with its break clamped to 0.8",
+         shed(12, 16, {}, {}, {{"ROOF_TYPE", "gambrel"}, {"GAMBREL_BREAK", 2}}), 40, 0, 4.8 * 20 / 12},
         {"a roof type not given is a gable",
          shed(10, 16, {}, {}, {{"ROOF_TYPE", nullptr}, {"ROOF_PITCH", 6}}), 50, 0, 2.5},
     };

@@ -126,6 +126,25 @@ TEST_F(DefaultShed, HitsClassifyByLayerBandAndOpening) {
     }
 }
 
+// The gables of a gambrel barn are gable walls like a gable roof's; a single slope has none.
+TEST(GableSelection, GambrelGablesAreSelectable) {
+    struct Case {
+        const char* roof;
+        bool gable;
+    };
+    for (const Case& c : {Case{"gambrel", true}, Case{"gable", true}, Case{"shed", false}}) {
+        ShedConfig design = shed(12, 16, Json::array(), Json::array(), {{"ROOF_TYPE", c.roof}});
+        RebuildFacts facts = rebuildFactsOf(generateShed(design));
+        std::optional<SelectionRecord> record =
+            classifyHit("siding", {6, 15.95, facts.zEave + 2}, design, facts);
+        ASSERT_TRUE(record) << c.roof;
+        EXPECT_EQ(record->type == SelectionType::gable_wall, c.gable) << c.roof;
+        if (c.gable) {
+            EXPECT_EQ(record->label, "Back Gable") << c.roof;
+        }
+    }
+}
+
 TEST_F(DefaultShed, OpeningRecordsNameTheirListPlace) {
     std::optional<SelectionRecord> record = classifyHit("window_glass", {9.9, 8, 6}, design, facts);
     ASSERT_TRUE(record);

@@ -14,8 +14,8 @@
 #include "panel-state.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -186,8 +186,9 @@ TEST(SelectionPanel, showsTheRowsAsGivenAndReportsEachPress) {
     EXPECT_TRUE(buttons[3]->property("marked").toBool());
     EXPECT_EQ(buttons[4]->text(), "Delete");
     for (QAbstractButton* button : buttons) QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(pressed, (std::vector<PanelAction>{panel.rows[0].pieces[0].action, panel.rows[0].pieces[1].action,
-                                                 panel.rows[1].pieces[0].action, panel.rows[3].pieces[0].action}));
+    EXPECT_EQ(pressed,
+              (std::vector<PanelAction>{panel.rows[0].pieces[0].action, panel.rows[0].pieces[1].action,
+                                        panel.rows[1].pieces[0].action, panel.rows[3].pieces[0].action}));
     EXPECT_EQ(deletes, 1);
 
     // A press may rebuild the panel from inside its own handler, which is measured for its new
@@ -246,8 +247,8 @@ TEST(SettingsPanel, devToolButtonsReportPressesAndFollowTheAids) {
     EXPECT_EQ(panel.dimensionButton()->text(), QString::fromUtf8("📏 Pick 2nd point…"));
     EXPECT_TRUE(panel.clearDimensionsButton()->isVisible());
     EXPECT_EQ(panel.gridButton()->text(), "Grid: On");
-    for (QPushButton* button : {panel.labelsButton(), panel.dimensionButton(), panel.clearDimensionsButton(),
-                                panel.gridButton()})
+    for (QPushButton* button :
+         {panel.labelsButton(), panel.dimensionButton(), panel.clearDimensionsButton(), panel.gridButton()})
         QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(pressed, (std::vector<std::string>{"labels", "dimension", "clear", "grid"}));
 
@@ -334,8 +335,11 @@ TEST(Pickers, titlesAloneAreCentredAndTheLastCardFillsItsRow) {
     QApplication::processEvents();
     const QPushButton* first = templates.card(TEMPLATES.front().id);
     const QPushButton* last = templates.card(TEMPLATES.back().id);
-    static_assert(TEMPLATES.size() % 2 == 1, "the grid has two columns");
-    EXPECT_GT(last->width(), first->width() * 3 / 2) << "the fifth card spans both columns";
+    // The grid has two columns: an odd last card spans both, an even one shares its row.
+    if constexpr (TEMPLATES.size() % 2 == 1)
+        EXPECT_GT(last->width(), first->width() * 3 / 2) << "the last card spans both columns";
+    else
+        EXPECT_EQ(last->width(), first->width()) << "the last card shares its row";
 }
 
 TEST(HelpPopover, aPressHidesIt) {
