@@ -17,6 +17,7 @@ constexpr int ITERATION_LIMIT = 100'000;  // simplex iterations in one solve
 constexpr std::int64_t CELLS_PER_ITERATION = 1000;
 constexpr double CENT_TOL = 1e-6; // cents: sums of prices in floating point
 constexpr int NODE_LIMIT = 2000;  // branch and bound nodes: the search is a last polish
+constexpr std::int64_t NODE_WEIGHT = 4;
 
 // The master problem and the patterns behind its columns.
 class Master {
@@ -80,9 +81,21 @@ class Master {
 
     // Branch and bound over the columns generated, for the full demand, from `boards` (per
     // column); returns the boards per column of the best plan found.
-    std::vector<double> searchWhole(const std::vector<double>& boards, int nodeLimit) {
+    // Every node re-solves from its parent and weighs its fractional columns against the rows,
+    // measured at about NODE_WEIGHT × rows × columns cells. The search may spend half the work
+    // left, so the sizes after this one still get theirs.
+    std::vector<double> searchWhole(const std::vector<double>& boards, int nodeLimit, std::int64_t& work) {
+        const std::int64_t nodeCells =
+            std::max<std::int64_t>(1, NODE_WEIGHT * std::int64_t(kinds_.size() * patterns_.size()));
+        const std::int64_t allowed = work / 2;
+        const int nodes = static_cast<int>(std::min<std::int64_t>(nodeLimit, allowed / nodeCells));
+        if (nodes <= 0) return boards;
         for (std::size_t k = 0; k < kinds_.size(); ++k) lp_.setRowBound(k, kinds_[k].count);
-        return lp_.solveWhole(boards, nodeLimit);
+        const std::int64_t iterationsBefore = lp_.iterations(), nodesBefore = lp_.searchNodes();
+        std::vector<double> found = lp_.solveWhole(boards, nodes, allowed / CELLS_PER_ITERATION);
+        work -= (lp_.iterations() - iterationsBefore) * CELLS_PER_ITERATION +
+                (lp_.searchNodes() - nodesBefore) * nodeCells;
+        return found;
     }
     const std::vector<BoardPattern>& patterns() const { return patterns_; }
 
@@ -188,7 +201,7 @@ StockSolution solveCuttingStock(std::span<const CutKind> kinds, std::span<const 
         return cost;
     };
     if (costOf(startBoards) < costOf(boards)) boards = startBoards;
-    if (costOf(boards) > bound + CENT_TOL) boards = master.searchWhole(boards, NODE_LIMIT);
+    if (costOf(boards) > bound + CENT_TOL) boards = master.searchWhole(boards, NODE_LIMIT, work);
 
     StockSolution solution{{}, bound, SolverOutcome::withinBound};
     for (std::size_t j = 0; j < boards.size(); ++j)

@@ -40,10 +40,11 @@ struct StockSolution {
     SolverOutcome outcome;
 };
 
-// The work budget of a plan, shared by its sizes: table cells of the pricing step, and simplex
-// iterations counted as a thousand cells each. Far above what the stress design needs. The last
-// polish, a branch and bound over the patterns found, is bounded by its own node limit instead.
-inline constexpr std::int64_t DEFAULT_SOLVER_WORK = 2'000'000'000;
+// The work budget of a plan, shared by its sizes: table cells of the pricing step, simplex
+// iterations counted as a thousand cells each, and for the last polish, a branch and bound over
+// the patterns found, a few times rows × columns cells per node it may visit (at most a fixed
+// number of nodes). About three seconds here; the stress design needs a hundredth of it.
+inline constexpr std::int64_t DEFAULT_SOLVER_WORK = 500'000'000;
 
 // Solves one size. `stocks` ascend by length; `start` is a plan that cuts everything (first fit),
 // which also seeds the patterns, so the result never costs more than it. `work` is the budget left

@@ -13,6 +13,7 @@ constexpr int ITERATIONS_BEFORE_SEARCH = 100'000;
 struct LinearProgram::Problem {
     glp_prob* lp = glp_create_prob();
     std::int64_t iterations = 0;
+    std::int64_t searchNodes = 0;
     ~Problem() { glp_delete_prob(lp); }
 };
 
@@ -80,6 +81,8 @@ struct Search {
     std::vector<double> start; // from index 1, as the library counts
     int nodes = 0;
     int nodeLimit;
+    int iterationsAtStart;
+    std::int64_t iterationLimit;
     bool started = false;
 };
 
@@ -90,9 +93,11 @@ void onSearchEvent(glp_tree* tree, void* info) {
         if (!search.started) glp_ios_heur_sol(tree, search.start.data());
         search.started = true;
         break;
-    case GLP_ISELECT:
-        if (++search.nodes > search.nodeLimit) glp_ios_terminate(tree);
+    case GLP_ISELECT: {
+        const int iterations = glp_get_it_cnt(glp_ios_get_prob(tree)) - search.iterationsAtStart;
+        if (++search.nodes > search.nodeLimit || iterations > search.iterationLimit) glp_ios_terminate(tree);
         break;
+    }
     default:
         break;
     }
@@ -100,13 +105,14 @@ void onSearchEvent(glp_tree* tree, void* info) {
 
 } // namespace
 
-std::vector<double> LinearProgram::solveWhole(std::span<const double> incumbent, int nodeLimit) {
+std::vector<double> LinearProgram::solveWhole(std::span<const double> incumbent, int nodeLimit,
+                                              std::int64_t iterationLimit) {
     glp_prob* lp = problem_->lp;
     const int n = glp_get_num_cols(lp);
     std::vector<double> result(incumbent.begin(), incumbent.end());
     if (n == 0 || !solve(ITERATIONS_BEFORE_SEARCH)) return result;
     for (int j = 1; j <= n; ++j) glp_set_col_kind(lp, j, GLP_IV);
-    Search search{{0}, 0, nodeLimit};
+    Search search{{0}, 0, nodeLimit, glp_get_it_cnt(lp), iterationLimit};
     search.start.insert(search.start.end(), incumbent.begin(), incumbent.end());
     glp_iocp parm;
     glp_init_iocp(&parm);
@@ -114,6 +120,8 @@ std::vector<double> LinearProgram::solveWhole(std::span<const double> incumbent,
     parm.cb_func = onSearchEvent;
     parm.cb_info = &search;
     glp_intopt(lp, &parm);
+    problem_->iterations += glp_get_it_cnt(lp) - search.iterationsAtStart;
+    problem_->searchNodes += search.nodes;
     const int status = glp_mip_status(lp);
     if (status != GLP_OPT && status != GLP_FEAS) return result;
     double incumbentCost = 0, found = glp_mip_obj_val(lp);
@@ -125,6 +133,10 @@ std::vector<double> LinearProgram::solveWhole(std::span<const double> incumbent,
 
 std::int64_t LinearProgram::iterations() const {
     return problem_->iterations;
+}
+
+std::int64_t LinearProgram::searchNodes() const {
+    return problem_->searchNodes;
 }
 
 } // namespace tc

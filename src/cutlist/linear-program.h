@@ -31,11 +31,14 @@ class LinearProgram {
     double dual(std::size_t row) const;
     // Searches the whole-number solutions over the columns as they are, by branch and bound from
     // the relaxation, starting from the known solution `incumbent` (one value per column) and
-    // visiting at most `nodeLimit` nodes. Returns the best solution found, or `incumbent` when
-    // none beats it. Afterwards the columns are whole-number variables: call it last.
-    std::vector<double> solveWhole(std::span<const double> incumbent, int nodeLimit);
-    // Simplex iterations made so far, all calls together.
+    // visiting at most `nodeLimit` nodes and making about `iterationLimit` simplex iterations at
+    // most. Returns the best solution found, or `incumbent` when none beats it. Afterwards the
+    // columns are whole-number variables: call it last.
+    std::vector<double> solveWhole(std::span<const double> incumbent, int nodeLimit,
+                                   std::int64_t iterationLimit);
+    // Simplex iterations made so far, all calls together, and branch and bound nodes visited.
     std::int64_t iterations() const;
+    std::int64_t searchNodes() const;
 
   private:
     struct Problem;
