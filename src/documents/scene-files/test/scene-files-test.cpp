@@ -4,6 +4,7 @@
 #include "json-text.h"
 #include "layer-groups.h"
 #include "obj-file.h"
+#include "temp-folder.h"
 
 #include <gtest/gtest.h>
 
@@ -46,17 +47,13 @@ ReadBack readWithAssimp(const std::filesystem::path& file) {
 }
 
 struct SceneFiles : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("tc-scene-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    test::TempFolder scratch; // its own per test: the tests run side by side
+    const std::filesystem::path& folder = scratch.path();
     ShedConfig design = mergeConfig(findTemplate("workshop")->defaults);
     FramingResult result = generateShed(design);
     std::vector<SceneLayer> layers = sceneLayers(result, design, ViewState{});
 
-    void SetUp() override { std::filesystem::create_directories(folder); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
+    void write(const std::string& name, const std::string& bytes) { test::writeBytes(folder / name, bytes); }
     void expectEveryLayer(const ReadBack& read) {
         EXPECT_EQ(read.facesByMesh.size(), layers.size());
         for (const SceneLayer& layer : layers)
