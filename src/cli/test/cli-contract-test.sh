@@ -154,7 +154,7 @@ grep -qE '"solver": "(optimal|within bound)"' "$tmp/out" || fail "cutlist solver
 printf 'item,length_ft,price\n2x8,12,16.98\n4x6,16,31.5\n' >"$tmp/prices.csv"
 "$cli" estimate --prices "$tmp/prices.csv" >"$tmp/out" || fail "estimate --prices failed"
 # (the 16 ft 4x6 also prices the three skids of 15 7/8 ft at 16 ft rather than the longest 12 ft)
-total=$(sed -n 's/^  "totalCost": //p' "$tmp/out")
+total=$(sed -n 's/^  "totalCost": \([^,]*\),*$/\1/p' "$tmp/out")
 [[ $(printf '%.2f' "$total") == 1775.42 ]] || fail "estimate --prices total: $total"
 "$cli" cutlist --prices "$tmp/prices.csv" >"$tmp/out" || fail "cutlist --prices failed"
 grep -q '"unpriced_lengths": \[\]' "$tmp/out" || fail "cutlist --prices left skids unpriced"
@@ -237,7 +237,9 @@ grep -q '"x_center_pct": 19.642857142857142' "$tmp/out" || fail "apply placed th
 
 # Records that once took gigabytes and minutes, run under a 512 MiB address-space limit: each is
 # refused in one line naming the work budget, or answered, never killed or aborted.
-limited() { prlimit --as=$((512 << 20)) -- "$cli" "$@"; }
+limited() {
+  if [[ -n ${TC_NO_ADDRESS_LIMIT:-} ]]; then "$cli" "$@"; else prlimit --as=$((512 << 20)) -- "$cli" "$@"; fi
+}
 echo '{"ROOF_PITCH":1000,"WIDTH":1000}' >"$tmp/steep-long.json"
 echo '{"WIDTH":1000,"DEPTH":1000,"WALL_HEIGHT":1000,"STUD_SPACING":1,"RAFTER_SPACING":1,"ROOF_PITCH":1000}' >"$tmp/largest.json"
 echo '{"MAX_PLATE_LENGTH":5e-324,"WIDTH":999.99,"DEPTH":999.99,"WALL_HEIGHT":999.99}' >"$tmp/tiny-plates.json"
