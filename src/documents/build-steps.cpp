@@ -37,14 +37,24 @@ const std::vector<PlanText> WALL_FRAMING_NOTES = {
 
 const std::vector<PlanText> ROOF_FRAMING_NOTES = {
     {R"~(• Roof type: {type})~"},
-    {R"~(• Roof pitch: {P}/12 ({angle}°))~"},
+    {R"~(• Roof pitch: {P}/12 ({angle}°))~", onePitch},
+    {R"~(• Roof pitches: {lowerP}/12 lower slopes, {upperP}/12 upper slopes; the knees stand {knee}' in from each side wall)~",
+     gambrel},
     {R"~(• Rafter spacing: {rafter}" O.C.)~"},
-    {R"~(• {pairs} rafter pairs needed (each pair = 2x rafters: {rafters}x {rafterSize}))~", gable},
-    {R"~(• Rafter run: {run}'  rise: {rise}'  length: {length}' (theoretical))~", gable},
+    {R"~(• {pairs} rafter pairs needed (each pair = 2x rafters: {rafters}x {rafterSize}))~", twoSlopes},
+    {R"~(• Rafter run: {run}'  rise: {rise}'  length: {length}' (theoretical))~", twoSlopes},
     {R"~(• Rafters: cut {rafterLength}" ({rafterMark}) with {rafterCut} at the peak and the tail; no bird's-mouth)~",
-     gable},
+     twoSlopes},
     {R"~(• No ridge board: each pair meets on plywood gussets ({gussets}x {gussetMark}, {gussetLength}" wide))~",
-     gable},
+     twoSlopes},
+    {R"~(• {pairs} site-built trusses, each of 2 lower rafters and 2 upper rafters ({rafterSize}))~",
+     gambrel},
+    {R"~(• Lower rafters: {rafters}x {rafterLength}" ({rafterMark}) with {rafterCut}; upper rafters: {upperRafters}x {upperRafterLength}" ({upperRafterMark}) with {upperRafterCut})~",
+     gambrel},
+    {R"~(• No ridge board: plywood gussets ({gussets} in all) join each truss at the peak and at both knees)~",
+     gambrel},
+    {R"~(• Knee ties: {kneeTies}x {kneeTieSize} ({kneeTieMark}), {kneeTieLength}" across the trusses under the knees)~",
+     gambrel},
     {R"~(• Rafter ties: {ties}x {tieSize} ({tieMark}), {tieLength}" across the walls at the eave)~", ties},
     {R"~(• Lookouts: {lookouts}x {lookoutSize} ({lookoutMark}) carry the rake overhang)~", lookouts},
     {R"~(• Gable studs: {gableStuds}x {gableStudSize} cut to follow the rafter slope, {stud}" O.C. on the gable ends)~",
@@ -79,7 +89,9 @@ const std::vector<PlanText> EAVE_DETAIL_NOTES = {
 };
 
 const std::vector<PlanText> RIDGE_DETAIL_NOTES = {
-    {R"~(• Opposing rafters meet at the peak — {rafterCut} to mate flush)~", gable},
+    {R"~(• Opposing rafters meet at the peak — {rafterCut} to mate flush)~", twoSlopes},
+    {R"~(• Opposing upper rafters meet at the peak — {upperRafterCut} to mate flush; each meets its lower rafter plumb at the knee)~",
+     gambrel},
     {R"~(• Plywood gussets ({gussetMark}) on both faces of each pair hold the peak (load transfers down to walls))~",
      gable},
     {R"~(• Glue and nail each gusset to both rafters of every pair)~", gable},
@@ -147,9 +159,13 @@ const std::array<BuildPhase, 9> BUILD_PHASES = {{
      "roofIso",
      {
          {R"~(Cut {pairs} rafter pairs ({rafters}x {rafterSize}, {rafterLength}" with {rafterCut}) at {P}/12 pitch.)~",
-          gable},
+          twoSlopes},
          {R"~(Join each pair at the peak with plywood gussets ({gussets}x {gussetMark}); set the gable pairs first.)~",
-          gable},
+          twoSlopes},
+         {R"~(Cut {rafters} lower rafters ({rafterSize}, {rafterLength}" with {rafterCut}) and {upperRafters} upper rafters ({upperRafterLength}" with {upperRafterCut}).)~",
+          gambrel},
+         {R"~(Assemble {pairs} trusses flat on the floor: gussets at the peak and both knees, then the knee tie ({kneeTieMark}); raise the gable trusses first.)~",
+          gambrel},
          {R"~(Frame the high back wall and the sloped side walls up to the rafter line first.)~",
           singleSlope},
          {R"~(Cut {rafters} rafters ({rafterSize}, {rafterLength}" with {rafterCut}) for the {P}/12 slope.)~",
@@ -230,10 +246,18 @@ std::string headersText(const PlanFraming& f) {
 std::optional<std::string> placeholderValue(std::string_view name, const PlanValues& v) {
     const PlanFraming& f = v.framing;
     const std::pair<std::string_view, const PieceFigures*> kinds[] = {
-        {"skid", &f.skids},           {"joist", &f.joists},   {"rim", &f.rims},
-        {"plate", &f.plates},         {"stud", &f.studs},     {"rafter", &f.rafters},
-        {"gableStud", &f.gableStuds}, {"gusset", &f.gussets}, {"tie", &f.ties},
+        {"skid", &f.skids},
+        {"joist", &f.joists},
+        {"rim", &f.rims},
+        {"plate", &f.plates},
+        {"stud", &f.studs},
+        {"rafter", &f.rafters},
+        {"gableStud", &f.gableStuds},
+        {"gusset", &f.gussets},
+        {"tie", &f.ties},
         {"lookout", &f.lookouts},
+        {"upperRafter", &f.upperRafters},
+        {"kneeTie", &f.kneeTies},
     };
     // {kindSize}, {kindLength}, {kindCut}, {kindMark} of every kind of piece.
     for (const auto& [kind, figures] : kinds) {
@@ -268,6 +292,11 @@ std::optional<std::string> placeholderValue(std::string_view name, const PlanVal
     if (name == "gussets") return std::to_string(f.gussets.count);
     if (name == "ties") return std::to_string(f.ties.count);
     if (name == "lookouts") return std::to_string(f.lookouts.count);
+    if (name == "upperRafters") return std::to_string(f.upperRafters.count);
+    if (name == "kneeTies") return std::to_string(f.kneeTies.count);
+    if (name == "lowerP") return plain(v.gambrel.lowerPitch);
+    if (name == "upperP") return plain(v.gambrel.upperPitch);
+    if (name == "knee") return oneDecimal(v.width / 2 * v.gambrel.breakFraction);
     if (name == "angle") return oneDecimal(std::atan(v.pitch / 12) * 180 / std::numbers::pi);
     // Rounded only when printed.
     const double run = f.rafterRunFt, rise = run * f.rafterSlope;
@@ -290,6 +319,12 @@ bool textApplies(TextWhen when, const PlanValues& v) {
         return true;
     case gable:
         return !f.singleSlope;
+    case twoSlopes:
+        return !f.singleSlope && !f.gambrel;
+    case gambrel:
+        return f.gambrel;
+    case onePitch:
+        return !f.gambrel;
     case singleSlope:
         return f.singleSlope;
     case openings:

@@ -18,6 +18,9 @@ namespace tc {
 enum class TextWhen {
     always,
     gable,       // any roof but a single slope
+    twoSlopes,   // a gable of two straight slopes (not a gambrel)
+    gambrel,     // ROOF_TYPE "gambrel"
+    onePitch,    // any roof but a gambrel
     singleSlope, // ROOF_TYPE "shed"
     openings,    // the walls have rough openings (headers)
     noOpenings,

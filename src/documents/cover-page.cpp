@@ -55,8 +55,10 @@ PlanPage coverPage(const ShedConfig& design, const PlanValues& v) {
     footprint.append(feet(v.depth));
     std::string area = plainFixedText(v.width * v.depth, 0);
     area.append(" ft²");
-    std::string pitch = plainNumberText(v.pitch);
-    pitch.append("/12");
+    // A gambrel has two pitches, its lower and its upper slopes'.
+    std::string pitch = v.framing.gambrel ? plainNumberText(v.gambrel.lowerPitch) + "/12 and " +
+                                                plainNumberText(v.gambrel.upperPitch) + "/12"
+                                          : plainNumberText(v.pitch) + "/12";
     const std::pair<std::string_view, std::string> rows[] = {
         {"Footprint", std::move(footprint)},
         {"Wall Height", feet(v.wallHeight)},

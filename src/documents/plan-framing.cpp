@@ -108,11 +108,30 @@ void rafterLineOf(const std::vector<ShedPiece>& pieces, PlanFraming& framing) {
     }
 }
 
+// The rafter figures of a gambrel: the lower pieces are those cut like the piece nearest the west
+// wall, the upper ones every other rafter.
+void gambrelRaftersOf(const std::vector<ShedPiece>& pieces, const CutList& list, PlanFraming& framing) {
+    const ShedPiece* lower = nullptr;
+    for (const ShedPiece& piece : pieces)
+        if (piece.layer == Layer::rafters && piece.where == "west slope" &&
+            (!lower || piece.lo[0] < lower->lo[0]))
+            lower = &piece;
+    if (!lower) return;
+    const CutList one = cutListOf({*lower});
+    if (one.pieces.empty()) return;
+    const CutPiece& cut = one.pieces.front();
+    const auto isLower = [&](const CutPiece& p) { return p.size == cut.size && p.lengthIn == cut.lengthIn; };
+    framing.rafters = figuresOf(list, Layer::rafters, isLower);
+    framing.upperRafters = figuresOf(list, Layer::rafters, [&](const CutPiece& p) { return !isLower(p); });
+}
+
 } // namespace
 
 PlanFraming readPlanFraming(const ShedConfig& design, double studSpacingIn) {
     PlanFraming f;
-    f.singleSlope = textOr(design, "ROOF_TYPE", "gable") == "shed";
+    const std::string roofType = textOr(design, "ROOF_TYPE", "gable");
+    f.singleSlope = roofType == "shed";
+    f.gambrel = roofType == "gambrel";
     const std::vector<ShedPiece> pieces = generateShedPieces(design);
     const CutList list = cutListOf(pieces);
     f.skids = figuresOf(list, Layer::skids);
@@ -126,6 +145,10 @@ PlanFraming readPlanFraming(const ShedConfig& design, double studSpacingIn) {
     f.sills = figuresOf(list, Layer::sills);
     f.gableStuds = figuresOf(list, Layer::gable_studs);
     f.rafters = figuresOf(list, Layer::rafters);
+    if (f.gambrel) {
+        gambrelRaftersOf(pieces, list, f);
+        f.kneeTies = figuresOf(list, Layer::collar_ties);
+    }
     f.gussets = figuresOf(list, Layer::gussets);
     // The rafter-tie layer holds the ties across the walls and the rake overhang's lookouts.
     f.ties = figuresOf(list, Layer::rafter_ties, [](const CutPiece& p) { return !mentions(p, "rake"); });

@@ -33,13 +33,16 @@ struct HeaderFigures {
 
 struct PlanFraming {
     bool singleSlope = false; // ROOF_TYPE "shed": one slope from the front wall up to the back wall
+    bool gambrel = false;     // ROOF_TYPE "gambrel": trusses of a lower and an upper rafter a side
+    // A gambrel's `rafters` are its lower pieces, from the eave to the knee; `upperRafters` run on
+    // to the peak, and `kneeTies` cross each truss at its knees.
     PieceFigures skids, rims, joists, plates, studs, kings, jacks, cripples, sills, gableStuds, rafters,
-        gussets, ties, lookouts;
+        upperRafters, gussets, ties, kneeTies, lookouts;
     std::string rimLengths;             // "2x 187 1/2" and 2x 118 1/2"": every rim mark
     std::string joistSpacing;           // inches between joists, "16"; the stud spacing without two joists
     std::array<int, 4> wallStuds{};     // regular studs after openings: south, north, west, east
     std::vector<HeaderFigures> headers; // by first placement
-    int rafterPairs = 0;                // gable: rafters / 2
+    int rafterPairs = 0;                // gable: rafters / 2; gambrel: trusses
     double rafterRunFt = 0;             // gable: the west wall line to the ridge, ft
     double rafterSlope = 0;             // rise per foot of run (the west slope of a gable)
 };

@@ -22,6 +22,7 @@ PlanValues readPlanValues(const ShedConfig& design) {
     v.studSpacing = spacingIn(design, "STUD_SPACING", v.studSpacing);
     v.rafterSpacing = spacingIn(design, "RAFTER_SPACING", v.rafterSpacing);
     v.roofType = textOr(design, "ROOF_TYPE", v.roofType);
+    v.gambrel = readGambrel(design);
     v.eaveOverhang = numberOr(design, "OVERHANG_EAVE", v.eaveOverhang, MAX_LENGTH_FT);
     v.rakeOverhang = numberOr(design, "OVERHANG_RAKE", v.rakeOverhang, MAX_LENGTH_FT);
     // The name the name bar shows, so the document and the window call the shed the same.

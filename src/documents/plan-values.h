@@ -4,6 +4,7 @@
 
 #include "plan-framing.h"
 #include "shed-templates.h"
+#include "site-options.h"
 
 #include <string>
 
@@ -14,6 +15,7 @@ struct PlanValues {
     double depth = 16;         // D, ft
     double wallHeight = 8;     // H, ft
     double pitch = 5;          // P, inches of rise per 12
+    GambrelSpec gambrel;       // the pitches and knee of a gambrel roof
     double studSpacing = 16;   // in
     double rafterSpacing = 24; // in
     std::string roofType = "gable";

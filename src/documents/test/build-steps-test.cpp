@@ -300,6 +300,33 @@ TEST(BuildSteps, TheTextsOfAGableAndASingleSlopeDesignDescribeWhatIsFramed) {
     }
 }
 
+// A gambrel barn's texts give its two pitches and its trusses of lower and upper rafters, as the
+// cut list cuts them, and none of a gable's rafter pairs.
+TEST(BuildSteps, AGambrelsTextsDescribeItsTrusses) {
+    const ShedConfig barn = mergeConfig(findTemplate("gambrel-barn")->defaults);
+    const auto texts = textsOf(barn);
+    const std::vector<std::string> roof = {
+        R"~(• Roof type: Gambrel)~",
+        R"~(• Roof pitches: 20/12 lower slopes, 6/12 upper slopes; the knees stand 3.0' in from each side wall)~",
+        R"~(• Rafter spacing: 16" O.C.)~",
+        R"~(• 17 site-built trusses, each of 2 lower rafters and 2 upper rafters (2x6))~",
+        R"~(• Lower rafters: 34x 93 5/16" (R1) with plumb cuts 59.0°; upper rafters: 34x 40 1/4" (R2) with plumb cuts 26.6°)~",
+        R"~(• No ridge board: plywood gussets (72 in all) join each truss at the peak and at both knees)~",
+        R"~(• Knee ties: 11x 2x4 (CT1), 76 3/16" across the trusses under the knees)~",
+    };
+    EXPECT_TRUE(std::equal(roof.begin(), roof.end(), texts.at("ROOF").begin()));
+    for (const auto& [table, lines] : texts)
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("rafter pairs"), std::string::npos) << table << ": " << line;
+            EXPECT_EQ(line.find("5/12"), std::string::npos) << table << ": " << line;
+        }
+    int rafters = 0;
+    for (const CutPiece& p : cutListOf(generateShedPieces(barn)).pieces)
+        rafters += p.layer == Layer::rafters ? p.count : 0;
+    const PlanValues v = readPlanValues(barn);
+    EXPECT_EQ(v.framing.rafters.count + v.framing.upperRafters.count, rafters);
+}
+
 // The counts and sizes the texts print against the cut list's own, for designs whose framing
 // differs in every part the texts name.
 TEST(BuildSteps, EveryCountAndSizeIsTheCutLists) {
