@@ -9,6 +9,9 @@ failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# A build without a display library has no drawing commands; their cases are left out there.
+commands=$("$cli" 2>&1)
+has_command() { [[ $commands =~ [\ \(]$1[,\)] ]]; }
 expect_bad() { # description, then the command's arguments; standard input comes from $stdin_text
     local what=$1; shift
     printf '%s' "${stdin_text:-}" | "$cli" "$@" >"$tmp/out" 2>"$tmp/err"
@@ -49,8 +52,10 @@ printf 'item,length_ft,price\n2x4,8,5\n2x5,8,5\n' >"$tmp/bad-prices.csv"
 expect_bad "estimate with a bad price row" estimate --prices "$tmp/bad-prices.csv"
 grep -q 'line 3: "2x5" is not an item of the catalog' "$tmp/err" || fail "bad price row message: $(cat "$tmp/err")"
 expect_bad "cutlist with a missing price list" cutlist --prices "$tmp/missing.csv"
-expect_bad "plan with a bad price row" plan --prices "$tmp/bad-prices.csv" --out "$tmp/never.pdf"
-[[ ! -e "$tmp/never.pdf" ]] || fail "plan with a bad price row wrote its file"
+if has_command plan; then
+  expect_bad "plan with a bad price row" plan --prices "$tmp/bad-prices.csv" --out "$tmp/never.pdf"
+  [[ ! -e "$tmp/never.pdf" ]] || fail "plan with a bad price row wrote its file"
+fi
 echo '{}' >"$tmp/empty.json"
 expect_bad "compare with one file" compare "$tmp/empty.json"
 expect_bad "compare with three files" compare "$tmp/empty.json" "$tmp/empty.json" "$tmp/empty.json"
@@ -253,6 +258,7 @@ echo '{"WIDTH":250,"DEPTH":250,"WALL_HEIGHT":16,"STUD_SPACING":6}' >"$tmp/heavy.
 } >"$tmp/many-windows.json"
 while IFS='|' read -r what want args; do
   read -ra argv <<<"${args//\$tmp/$tmp}"
+  has_command "${argv[0]}" || continue
   limited "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
   status=$?
   if [[ $want == refused ]]; then
