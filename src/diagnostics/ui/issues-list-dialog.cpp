@@ -25,17 +25,12 @@ IssuesListDialog::IssuesListDialog(ServiceAccess service, QWidget* window)
     QWidget* frame = box();
     QVBoxLayout* layout = boxLayout();
     layout->addWidget(makeLabel("Issues", "heading", frame));
-    table_ = new QTableWidget(0, 3, frame);
-    table_->setHorizontalHeaderLabels({"#", "Title", "Filed"});
-    table_->verticalHeader()->hide();
+    table_ = makeTable({"#", "Title", "Filed"}, frame);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    table_->setStyleSheet(
-        "QTableWidget { background: transparent; color: white; gridline-color: #334; }"
-        "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
     layout->addWidget(table_, 1);
     status_ = makeLabel({}, "dimmed", frame);
     status_->setWordWrap(true);

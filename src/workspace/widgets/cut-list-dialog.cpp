@@ -72,22 +72,16 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(16);
-    table_ = new QTableWidget(0, 5, frame);
-    table_->setHorizontalHeaderLabels({"Mark", "Qty", "Length", "Cut", "Where"});
-    table_->verticalHeader()->hide();
+    table_ = makeTable({"Mark", "Qty", "Length", "Cut", "Where"}, frame);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     // "Where" takes the width left and wraps there; each row grows to its text, so no place is
     // ever cut off.
     table_->setWordWrap(true);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QHeaderView* header = table_->horizontalHeader();
     for (int column : {0, 1, 2, 3}) header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(4, QHeaderView::Stretch);
-    table_->setStyleSheet(
-        "QTableWidget { background: transparent; color: white; gridline-color: #334; }"
-        "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
     columns->addWidget(table_, 3);
 
     auto* planColumn = new QVBoxLayout;

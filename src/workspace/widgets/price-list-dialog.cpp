@@ -40,15 +40,9 @@ PriceListDialog::PriceListDialog(Actions actions, QWidget* window)
     about->setWordWrap(true);
     layout->addWidget(about);
 
-    table_ = new QTableWidget(0, 3, frame);
-    table_->setHorizontalHeaderLabels({"Item", "Length (ft)", "Price"});
-    table_->verticalHeader()->hide();
+    table_ = makeTable({"Item", "Length (ft)", "Price"}, frame);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
     table_->horizontalHeader()->setSectionResizeMode(ITEM, QHeaderView::Stretch);
-    table_->setStyleSheet(
-        "QTableWidget { background: transparent; color: white; gridline-color: #334; }"
-        "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
     layout->addWidget(table_, 1);
 
     status_ = makeLabel({}, "dimmed", frame);

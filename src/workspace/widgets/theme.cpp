@@ -4,10 +4,12 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTableWidget>
 
 // Resources of a static library are registered by hand; the macro must stand outside any
 // namespace.
@@ -104,6 +106,17 @@ QLabel* makeLabel(const QString& text, const char* role, QWidget* parent) {
     }
     setRole(label, role);
     return label;
+}
+
+QTableWidget* makeTable(const QStringList& headers, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+    table->setStyleSheet(
+        "QTableWidget { background: transparent; color: white; gridline-color: #334; }"
+        "QHeaderView::section { background: #1a2636; color: #c0c8d4; border: none; padding: 4px; }");
+    return table;
 }
 
 QLabel* makeSwatch(std::string_view colour, int size, QWidget* parent) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 
@@ -12,6 +13,7 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTableWidget;
 class QWidget;
 
 namespace tc {
@@ -59,6 +61,10 @@ void setMarked(QWidget* widget, bool marked);
 // A label in a stylesheet role. Headings, section titles and row labels are drawn in upper case
 // with wide letter spacing; their text stays as given.
 QLabel* makeLabel(const QString& text, const char* role, QWidget* parent = nullptr);
+
+// A table of `headers.size()` columns in the dialogs' look: light text on the dialog's dark
+// frame, headings on a darker band, no row numbers, rows a line of text high.
+QTableWidget* makeTable(const QStringList& headers, QWidget* parent);
 
 // A square colour swatch of `size` pixels; a text that is not "#rrggbb" shows an empty swatch.
 QLabel* makeSwatch(std::string_view colour, int size, QWidget* parent = nullptr);
