@@ -151,11 +151,22 @@ TEST_F(ShedPdfExport, ThePrintedFiguresAreTheCutListsForEveryTemplateAndASingleS
             inchesText(first(Layer::studs).lengthIn) + "\" precut length",
             "Cut " + std::to_string(first(Layer::studs).count) + " studs to " +
                 inchesText(first(Layer::studs).lengthIn),
-            "cut " + inchesText(first(Layer::rafters).lengthIn) + "\"",
         };
+        const bool gambrel = design["ROOF_TYPE"] == "gambrel";
+        if (gambrel) {
+            // Trusses of a lower and an upper rafter a side: the first rafter mark is the lower one.
+            const CutPiece& lower = first(Layer::rafters);
+            wanted.push_back(std::to_string(lower.count / 2) + " site-built trusses");
+            wanted.push_back("Lower rafters: " + std::to_string(lower.count) + "x " +
+                             inchesText(lower.lengthIn));
+            wanted.push_back("gussets (" + count(Layer::gussets) + " in all)");
+            wanted.push_back("Gable studs: " + count(Layer::gable_studs) + "x");
+        } else {
+            wanted.push_back("cut " + inchesText(first(Layer::rafters).lengthIn) + "\"");
+        }
         if (singleSlope) {
             wanted.push_back(count(Layer::rafters) + "x " + first(Layer::rafters).size + " rafters");
-        } else {
+        } else if (!gambrel) {
             wanted.push_back(std::to_string(std::stoi(count(Layer::rafters)) / 2) + " rafter pairs needed");
             wanted.push_back(count(Layer::gussets) + "x " + first(Layer::gussets).mark);
             wanted.push_back("Gable studs: " + count(Layer::gable_studs) + "x");
