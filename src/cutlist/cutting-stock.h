@@ -43,8 +43,9 @@ struct StockSolution {
 // The work budget of a plan, shared by its sizes: table cells of the pricing step, simplex
 // iterations counted as a thousand cells each, and for the last polish, a branch and bound over
 // the patterns found, a few times rows × columns cells per node it may visit (at most a fixed
-// number of nodes). About three seconds here; the stress design needs a hundredth of it.
-inline constexpr std::int64_t DEFAULT_SOLVER_WORK = 500'000'000;
+// number of nodes). About a second and a half here, within the two seconds a command may take on
+// any record of the design budget; the stress design needs a fiftieth of it.
+inline constexpr std::int64_t DEFAULT_SOLVER_WORK = 300'000'000;
 
 // Solves one size. `stocks` ascend by length; `start` is a plan that cuts everything (first fit),
 // which also seeds the patterns, so the result never costs more than it. `work` is the budget left
