@@ -6,7 +6,8 @@ const std::array<SidingOption, 1> SIDING_OPTIONS = {{
     {"T1-11", "T1-11", "#c8a96e", "5/8\" grooved plywood — combined sheathing & finish"},
 }};
 
-const std::array<RoofTypeOption, 2> ROOF_TYPES = {{{"gable", "Gable"}, {"shed", "Shed"}}};
+const std::array<RoofTypeOption, 3> ROOF_TYPES = {
+    {{"gable", "Gable"}, {"gambrel", "Gambrel"}, {"shed", "Shed"}}};
 
 std::vector<PickerCard> sidingCards(const ShedConfig& config) {
     std::string siding = textOr(config, "SIDING", "");

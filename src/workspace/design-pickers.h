@@ -24,7 +24,7 @@ struct RoofTypeOption {
     std::string_view label;
 };
 
-extern const std::array<RoofTypeOption, 2> ROOF_TYPES;
+extern const std::array<RoofTypeOption, 3> ROOF_TYPES;
 
 // One button of a picker. Pressing it applies `id` (chooseSiding, chooseRoofType,
 // selectTemplate).

@@ -24,7 +24,9 @@ TEST(DesignPickers, theDesignsChoicesAreMarked) {
 
     EXPECT_EQ(markedIds(roofTypeCards({{"ROOF_TYPE", "shed"}})), std::vector<std::string_view>{"shed"});
     EXPECT_EQ(markedIds(roofTypeCards({{"ROOF_TYPE", 3}})), std::vector<std::string_view>{"gable"});
-    EXPECT_EQ(roofTypeCards(DEFAULTS)[1].title, "Shed");
+    EXPECT_EQ(markedIds(roofTypeCards({{"ROOF_TYPE", "gambrel"}})), std::vector<std::string_view>{"gambrel"});
+    EXPECT_EQ(roofTypeCards(DEFAULTS)[1].title, "Gambrel");
+    EXPECT_EQ(roofTypeCards(DEFAULTS)[2].title, "Shed");
 
     std::vector<PickerCard> templates = templateCards("lean-to");
     ASSERT_EQ(templates.size(), TEMPLATES.size());

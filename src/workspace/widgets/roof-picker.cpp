@@ -3,7 +3,7 @@
 namespace tc {
 
 RoofPicker::RoofPicker(std::function<void(std::string_view)> onPick, QWidget* parent)
-    : CardPicker("Roof Type", 2, std::move(onPick), parent) {
+    : CardPicker("Roof Type", 3, std::move(onPick), parent) {
     refresh(DEFAULTS);
 }
 
