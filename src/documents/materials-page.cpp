@@ -24,18 +24,9 @@ struct Group {
     std::vector<Entry> entries;
 };
 
-std::string countText(double count, std::string_view unit) {
-    std::string text = plainNumberText(count);
-    if (!unit.empty()) {
-        text.push_back(' ');
-        text.append(unit);
-    }
-    return text;
-}
-
 std::vector<Entry> entriesOf(const LineMap<EstimateLine>& lines, std::string_view unit) {
     std::vector<Entry> entries;
-    for (const auto& [label, line] : lines) entries.push_back({label, countText(line.count, unit)});
+    for (const auto& [label, line] : lines) entries.push_back({label, quantityText(line.count, unit)});
     return entries;
 }
 

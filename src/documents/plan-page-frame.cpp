@@ -1,5 +1,6 @@
 #include "plan-page-frame.h"
 
+#include "json-text.h"
 #include "text-wrapping.h"
 
 #include <algorithm>
@@ -13,6 +14,15 @@ namespace {
 constexpr double TEXT_GAP = 12;
 
 } // namespace
+
+std::string quantityText(double count, std::string_view unit) {
+    std::string text = plainNumberText(count);
+    if (!unit.empty()) {
+        text.push_back(' ');
+        text.append(unit);
+    }
+    return text;
+}
 
 void PageWriter::text(std::string text, double x, double y, FontFace face, double size, PageColour colour,
                       TextAlign align) {
@@ -51,8 +61,9 @@ void drawPageFooter(Page& page, const PageFrameTexts& texts, const TextMeasure& 
     const double nameRoom = PLAN_CENTRE - measure(generated, FontFace::regular, 8) / 2 - TEXT_GAP - PLAN_LEFT;
     std::string suffix = " — ";
     suffix.append(texts.documentName);
-    std::string name = fitText(texts.designName, std::max(0.0, nameRoom - measure(suffix, FontFace::regular, 8)),
-                               FontFace::regular, 8, measure);
+    std::string name =
+        fitText(texts.designName, std::max(0.0, nameRoom - measure(suffix, FontFace::regular, 8)),
+                FontFace::regular, 8, measure);
     name.append(suffix);
     w.text(std::move(name), PLAN_LEFT, baseline, FontFace::regular, 8, PLAN_MUTED);
     w.text(std::move(generated), PLAN_CENTRE, baseline, FontFace::regular, 8, PLAN_MUTED, TextAlign::centre);

@@ -21,6 +21,9 @@ inline constexpr double PLAN_RIGHT = 576;
 inline constexpr double PLAN_CENTRE = 306;
 inline constexpr int PLAN_PAGE_COUNT = 17;
 
+// A count with its unit ("13 sheets"), or the count alone when the unit is empty.
+std::string quantityText(double count, std::string_view unit);
+
 // Appends operations to one page.
 class PageWriter {
   public:

@@ -30,15 +30,6 @@ struct PricedGroup {
     std::vector<PricedRow> rows;
 };
 
-std::string quantityText(double count, std::string_view unit) {
-    std::string text = plainNumberText(count);
-    if (!unit.empty()) {
-        text.push_back(' ');
-        text.append(unit);
-    }
-    return text;
-}
-
 std::vector<PricedRow> lumberRows(const CompleteMaterials& complete) {
     std::vector<PricedRow> rows;
     for (const BoughtLine& line : complete.lumber)

@@ -1,30 +1,12 @@
 #include "elevation-svg.h"
 
+#include "markup-text.h"
+
 #include <cstdio>
 
 namespace tc {
 
 namespace {
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 // Numbers in the document: three decimals are a thousandth of an inch.
 std::string num(double v) {
@@ -62,10 +44,10 @@ std::string elevationSvg(const ElevationDrawing& drawing) {
     out += "<text x=\"" + num(margin) + "\" y=\"" + num(margin + 1.4 * th) +
            "\" fill=\"#282832\" stroke=\"none\" font-family=\"Helvetica, Arial, sans-serif\" "
            "font-weight=\"bold\" font-size=\"" +
-           num(2 * th) + "\">" + escaped(drawing.title) + "</text>\n";
+           num(2 * th) + "\">" + markupEscaped(drawing.title) + "</text>\n";
     out += "<text x=\"" + num(margin) + "\" y=\"" + num(margin + 3 * th) +
            "\" fill=\"#78828c\" stroke=\"none\" font-family=\"Helvetica, Arial, sans-serif\" font-size=\"" +
-           num(th) + "\">" + escaped(drawing.subtitle) + "</text>\n";
+           num(th) + "\">" + markupEscaped(drawing.subtitle) + "</text>\n";
     // Every line first, then every text, so a text's white patch covers whatever runs beneath.
     for (bool texts : {false, true})
         for (ElevationKind kind : ELEVATION_KINDS) {
@@ -85,7 +67,7 @@ std::string elevationSvg(const ElevationDrawing& drawing) {
                 }
                 group += "<text x=\"" + x(t.at.x) + "\" y=\"" + y(t.at.y) + "\" font-size=\"" +
                          num(t.height / 0.72) + "\" text-anchor=\"" + anchorText(t.anchor) +
-                         "\" stroke=\"none\" fill=\"" + colour + "\">" + escaped(t.text) + "</text>\n";
+                         "\" stroke=\"none\" fill=\"" + colour + "\">" + markupEscaped(t.text) + "</text>\n";
             }
             if (group.empty()) continue;
             out += "<g class=\"" + std::string(elevationKindName(kind)) + "\" stroke=\"" + colour +

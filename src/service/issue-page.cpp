@@ -2,39 +2,12 @@
 
 namespace tc {
 
-std::string htmlEscaped(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string issuePage(const IssueRecord& issue) {
     const std::string number = std::to_string(issue.number);
-    const std::string title = htmlEscaped(issue.title);
+    const std::string title = markupEscaped(issue.title);
     std::string labels;
     for (const std::string& label : issue.labels)
-        labels += "<span class=\"label\">" + htmlEscaped(label) + "</span> ";
+        labels += "<span class=\"label\">" + markupEscaped(label) + "</span> ";
     if (labels.empty()) labels = "none";
 
     std::string page;
@@ -46,8 +19,8 @@ std::string issuePage(const IssueRecord& issue) {
     page += "</head>\n<body>\n";
     page += "<h1>#" + number + " " + title + "</h1>\n";
     page += "<p>Labels: " + labels + "</p>\n";
-    page += "<p>Filed " + htmlEscaped(issue.created) + "</p>\n";
-    page += "<pre>" + htmlEscaped(issue.body) + "</pre>\n";
+    page += "<p>Filed " + markupEscaped(issue.created) + "</p>\n";
+    page += "<pre>" + markupEscaped(issue.body) + "</pre>\n";
     page += "</body>\n</html>\n";
     return page;
 }

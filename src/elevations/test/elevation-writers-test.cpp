@@ -96,7 +96,7 @@ TEST(ElevationSvg, BalancedDocumentWithEveryStrokeAndEscapedTexts) {
     EXPECT_EQ(count(svg, "<line "), std::to_string(strokesOf(drawing).lines.size()));
     EXPECT_EQ(count(svg, "<text "), count(svg, "</text>"));
     EXPECT_EQ(count(svg, "<g "), count(svg, "</g>"));
-    EXPECT_NE(svg.find("Tom &amp; Jerry's &lt;shed&gt;"), std::string::npos);
+    EXPECT_NE(svg.find("Tom &amp; Jerry&#39;s &lt;shed&gt;"), std::string::npos);
     EXPECT_EQ(svg.find("<shed>"), std::string::npos);
     for (const ElevationLine& line : strokesOf(drawing).lines) {
         const ElevationKind kind = line.kind;

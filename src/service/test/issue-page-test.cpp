@@ -22,7 +22,7 @@ TEST(IssuePage, EscapesTheFiveMarkupCharacters) {
                           {R"("quoted" 'single')", "&quot;quoted&quot; &#39;single&#39;"},
                           {"&amp;", "&amp;amp;"},
                           {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}})
-        EXPECT_EQ(htmlEscaped(c.text), c.escaped) << c.text;
+        EXPECT_EQ(markupEscaped(c.text), c.escaped) << c.text;
 }
 
 TEST(IssuePage, AHostileIssueShowsOnlyAsText) {
