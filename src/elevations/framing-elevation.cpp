@@ -246,9 +246,15 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
     ElevationDrawing drawing;
     drawing.title = word + (view.gable ? " gable framing" : " wall framing");
 
-    // A sliding door's track hangs on the wall's outside face over its opening.
+    // A sliding door's track hangs on the wall's outside face over its opening; the engine frames
+    // the shed once more for it only where such a door is asked for.
     std::vector<ShedPiece> withTrack = pieces;
-    if (!view.gable)
+    const Json& doors = listAt(config, "DOORS");
+    const bool slidingDoor = std::any_of(doors.begin(), doors.end(), [&](const Json& entry) {
+        const DoorSpec door = readDoor(entry);
+        return door.isSliding() && door.wall == view.wall;
+    });
+    if (!view.gable && slidingDoor)
         for (const ShedPiece& track : generatePiecesOf(config, TRACK_LAYER)) withTrack.push_back(track);
     const std::vector<const ShedPiece*> chosen = piecesOf(withTrack, view);
     double base = 1e300;
