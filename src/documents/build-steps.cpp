@@ -12,15 +12,28 @@ using enum TextWhen;
 
 // The inch mark is the straight double quote; each text stands as printed.
 const std::vector<PlanText> FLOOR_FRAMING_NOTES = {
-    {R"~(• {skids}x pressure-treated {skidSize} skids, {skidLength}" — runs full {D}' length, set on level gravel pads)~"},
-    {R"~(• {joists}x {joistSize} floor joists, {joistLength}" — perpendicular to skids, {joistSpacing}" O.C.)~"},
-    {R"~(• {rims}x {rimSize} rim joists ({rimLengths}) box the joist field)~"},
-    {R"~(• 3/4" T&G plywood subfloor — glue and screw to joists, stagger seams)~"},
-    {R"~(• Joists span {joistLength}" between the side rims, bearing on every skid; no midspan blocking)~"},
+    {R"~(• {skids}x pressure-treated {skidSize} skids, {skidLength}" — runs full {D}' length, set on level gravel pads)~",
+     onSkids},
+    {R"~(• {skids}x pressure-treated {skidSize} skids, {skidLength}" — runs full {D}' length, on {supports} concrete blocks ({blockSize}), {supportsPerSkid} under each skid at {supportSpacing}" centres)~",
+     onBlocks},
+    {R"~(• {skids}x pressure-treated {skidSize} skids, {skidLength}" — runs full {D}' length, on {supports} concrete piers ({pierForm}" forms, {pierDepth}' deep), {supportsPerSkid} under each skid at {supportSpacing}" centres)~",
+     onPiers},
+    {R"~(• {skids}x pressure-treated {skidSize} skids, {skidLength}" — runs full {D}' length, bedded on a {padWidth}' × {padLength}' pad of {padDepth}" compacted gravel reaching {padOverhang}' past the walls)~",
+     onGravelPad},
+    {R"~(• {slabThickness}" concrete slab — the floor itself: no skids, floor joists or subfloor)~", onSlab},
+    {R"~(• Walls stand on pressure-treated {plateSize} bottom plates, held to the slab by anchor bolts (the materials list counts them))~",
+     onSlab},
+    {R"~(• {joists}x {joistSize} floor joists, {joistLength}" — perpendicular to skids, {joistSpacing}" O.C.)~",
+     framedFloor},
+    {R"~(• {rims}x {rimSize} rim joists ({rimLengths}) box the joist field)~", framedFloor},
+    {R"~(• 3/4" T&G plywood subfloor — glue and screw to joists, stagger seams)~", framedFloor},
+    {R"~(• Joists span {joistLength}" between the side rims, bearing on every skid; no midspan blocking)~",
+     framedFloor},
 };
 
 const std::vector<PlanText> WALL_FRAMING_NOTES = {
-    {R"~(• Bottom plate: 1x {plateSize} (or treated {plateSize} if directly on subfloor))~"},
+    {R"~(• Bottom plate: 1x {plateSize} (or treated {plateSize} if directly on subfloor))~", framedFloor},
+    {R"~(• Bottom plate: pressure-treated {plateSize} on the slab, drilled over the anchor bolts)~", onSlab},
     {R"~(• Top plate: 2x {plateSize} doubled, lapped at corners for tie-in)~"},
     {R"~(• Studs: {studSize} @ {stud}" O.C., {precut}" precut length (typ, {studMark}))~"},
     {R"~(• Front/Back walls: {studsFB}, after opening cuts)~"},
@@ -74,8 +87,10 @@ const std::vector<PlanText> CORNER_DETAIL_NOTES = {
     {R"~(Corner stud configuration:)~"},
     {R"~(• 2-stud corner — side wall's end stud on the front or back wall's)~"},
     {R"~(• Top plates lap at the corner to tie walls)~"},
-    {R"~(• Bottom plates butt and nail through subfloor)~"},
-    {R"~(• Use 16d nails through bottom plate into rim joist)~"},
+    {R"~(• Bottom plates butt and nail through subfloor)~", framedFloor},
+    {R"~(• Use 16d nails through bottom plate into rim joist)~", framedFloor},
+    {R"~(• Bottom plates butt at the corner; an anchor bolt near each plate end holds it to the slab)~",
+     onSlab},
 };
 
 const std::vector<PlanText> EAVE_DETAIL_NOTES = {
@@ -105,34 +120,64 @@ const std::vector<PlanText> RIDGE_DETAIL_NOTES = {
 const std::array<BuildPhase, 9> BUILD_PHASES = {{
     {"Phase 1 — Foundation & Skids",
      "",
+     "Phase 1 — Foundation & Slab",
      "floorIso",
      {
          {R"~(Clear and level the build area. Mark footprint corners with stakes + string.)~"},
-         {R"~(Set {skids} pressure-treated {skidSize} skids on level gravel pads.)~"},
-         {R"~(Verify skids are level lengthwise and across, and that diagonals are equal (square).)~"},
-         {R"~(Skids run the full {D}' length (long axis of the shed).)~", depthLonger},
-         {R"~(Skids run the full {D}' length, front to back.)~", widthLonger},
+         {R"~(Set {skids} pressure-treated {skidSize} skids on level gravel pads.)~", onSkids},
+         {R"~(Set {supports} concrete blocks ({blockSize}) on firm, level ground: {supportsPerSkid} along each skid line at {supportSpacing}" centres, the end blocks flush with the skid ends.)~",
+          onBlocks},
+         {R"~(Set {skids} pressure-treated {skidSize} skids on the blocks.)~", onBlocks},
+         {R"~(Dig {supports} holes {pierDepth}' deep: {supportsPerSkid} along each skid line at {supportSpacing}" centres. Pour each pier in a {pierForm}" form, all tops at one level.)~",
+          onPiers},
+         {R"~(Once the concrete has cured, set {skids} pressure-treated {skidSize} skids on the piers.)~",
+          onPiers},
+         {R"~(Dig out a {padWidth}' × {padLength}' pad reaching {padOverhang}' past the walls; fill it with {padDepth}" of gravel, compacted level.)~",
+          onGravelPad},
+         {R"~(Set {skids} pressure-treated {skidSize} skids on the pad.)~", onGravelPad},
+         {R"~(Verify skids are level lengthwise and across, and that diagonals are equal (square).)~",
+          framedFloor},
+         {R"~(Skids run the full {D}' length (long axis of the shed).)~", depthLonger, framedFloor},
+         {R"~(Skids run the full {D}' length, front to back.)~", widthLonger, framedFloor},
+         {R"~(Form a {W}' × {D}' slab {slabThickness}" thick over compacted gravel; check the forms are level and their diagonals equal (square).)~",
+          onSlab},
+         {R"~(Pour and screed the slab level. Set anchor bolts in the wet concrete along the wall lines, near each corner and each end of every bottom plate.)~",
+          onSlab},
      }},
     {"Phase 2 — Floor Framing",
      "",
+     "Phase 2 — Bottom Plates on the Slab",
      "floorTop",
      {
-         {R"~(Build the floor box: {rims} {rimSize} rim joists + {joists} floor joists @ {joistSpacing}" O.C.)~"},
-         {R"~(Toe-nail joists into rim, or use joist hangers for a stronger connection.)~"},
-         {R"~(Joists span {joistLength}" between the side rims over the skids; no midspan blocking is framed.)~"},
-         {R"~(3/4" T&G plywood subfloor — glue with construction adhesive and screw every 6" on edges, 12" in field. Stagger seams.)~"},
+         {R"~(Build the floor box: {rims} {rimSize} rim joists + {joists} floor joists @ {joistSpacing}" O.C.)~",
+          framedFloor},
+         {R"~(Toe-nail joists into rim, or use joist hangers for a stronger connection.)~", framedFloor},
+         {R"~(Joists span {joistLength}" between the side rims over the skids; no midspan blocking is framed.)~",
+          framedFloor},
+         {R"~(3/4" T&G plywood subfloor — glue with construction adhesive and screw every 6" on edges, 12" in field. Stagger seams.)~",
+          framedFloor},
+         {R"~(No floor framing: the slab is the floor. Let it cure before building on it.)~", onSlab},
+         {R"~(Cut pressure-treated {plateSize} bottom plates to the wall lines and drill them over the anchor bolts.)~",
+          onSlab},
+         {R"~(Lay a sill gasket under each plate; washers and nuts on the anchor bolts hold it down once the wall stands.)~",
+          onSlab},
      }},
     {"Phase 3 — Wall Framing (build flat)",
+     "",
      "",
      "wallsIso",
      {
          {R"~(Cut {precutCount} studs to {precut}" precut length (accounts for plates).)~"},
-         {R"~(Lay out each wall on the subfloor: bottom plate + double top plate + studs @ {stud}" O.C.)~"},
+         {R"~(Lay out each wall on the subfloor: bottom plate + double top plate + studs @ {stud}" O.C.)~",
+          framedFloor},
+         {R"~(Lay out each wall on the slab: its drilled bottom plate + double top plate + studs @ {stud}" O.C.)~",
+          onSlab},
          {R"~(Frame all rough openings with king + jack studs and 2x doubled headers.)~", openings},
          {R"~(No rough openings to frame: the walls have no doors or windows.)~", noOpenings},
          {R"~(Build 2-stud corners: each side wall's end stud nails to the front or back wall's end stud.)~"},
      }},
     {"Phase 4 — Wall Raise & Tie-In",
+     "",
      "",
      "corner",
      {
@@ -141,11 +186,14 @@ const std::array<BuildPhase, 9> BUILD_PHASES = {{
          {R"~(Tilt walls into position one at a time. Front + back walls first (they run the full width), then the side walls between them.)~",
           depthLonger},
          {R"~(Plumb each wall with a level and brace temporarily with 2x4 diagonals.)~"},
-         {R"~(Nail bottom plate through subfloor into rim joists with 16d nails every 16".)~"},
+         {R"~(Nail bottom plate through subfloor into rim joists with 16d nails every 16".)~", framedFloor},
+         {R"~(Lower each bottom plate over its anchor bolts and tighten the nuts on their washers.)~",
+          onSlab},
          {R"~(Lap the upper top plates at corners to lock walls together.)~"},
          {R"~(Verify corners are square before fully nailing.)~"},
      }},
     {"Phase 5 — Wall Sheathing",
+     "",
      "",
      "wallsTop",
      {
@@ -155,6 +203,7 @@ const std::array<BuildPhase, 9> BUILD_PHASES = {{
          {R"~(House wrap (Tyvek) goes over the sheathing — seal with wrap tape.)~"},
      }},
     {"Phase 6 — Roof Framing",
+     "",
      "",
      "roofIso",
      {
@@ -179,6 +228,7 @@ const std::array<BuildPhase, 9> BUILD_PHASES = {{
      }},
     {"Phase 7 — Eave & Ridge Connections",
      "Phase 7 — Eave & High Wall Connections",
+     "",
      "eave",
      {
          {R"~(Verify each rafter sits flush on its top plate (no bird's-mouth: the rafter bears on the plate).)~"},
@@ -188,6 +238,7 @@ const std::array<BuildPhase, 9> BUILD_PHASES = {{
          {R"~(Sub-fascia and fascia attach to the rafter tails (eave overhang).)~"},
      }},
     {"Phase 8 — Roof Sheathing & Roofing",
+     "",
      "",
      "roofTop",
      {
@@ -200,9 +251,14 @@ const std::array<BuildPhase, 9> BUILD_PHASES = {{
      }},
     {"Phase 9 — Doors, Windows, Siding & Trim",
      "",
+     "",
      "iso",
      {
-         {R"~(Install pre-hung doors and windows in framed openings. Shim plumb and level.)~"},
+         {R"~(Install pre-hung doors and windows in framed openings. Shim plumb and level.)~", noSlidingDoor},
+         {R"~(Hang each sliding door's leaf on its track outside the wall: the track level over the opening, a stop at each end, a floor guide at the leaf's foot.)~",
+          slidingDoor},
+         {R"~(Install the windows and any hinged doors pre-hung in their framed openings. Shim plumb and level.)~",
+          slidingDoor},
          {R"~(Flash with peel-and-stick membrane around every opening.)~"},
          {R"~(Install T1-11 (or chosen siding) over house wrap. Caulk all seams. Nail per spec.)~"},
          {R"~(1x4 corner boards, window casings, door casings, fascia, and frieze board.)~"},
@@ -297,6 +353,18 @@ std::optional<std::string> placeholderValue(std::string_view name, const PlanVal
     if (name == "lowerP") return plain(v.gambrel.lowerPitch);
     if (name == "upperP") return plain(v.gambrel.upperPitch);
     if (name == "knee") return oneDecimal(v.width / 2 * v.gambrel.breakFraction);
+    const FoundationFigures& ground = f.foundation;
+    if (name == "supports") return std::to_string(ground.supports);
+    if (name == "supportsPerSkid") return std::to_string(ground.supportsPerSkid);
+    if (name == "supportSpacing") return ground.supportSpacing;
+    if (name == "blockSize") return ground.blockSize;
+    if (name == "pierForm") return ground.pierForm;
+    if (name == "pierDepth") return ground.pierDepth;
+    if (name == "padDepth") return ground.padDepth;
+    if (name == "padOverhang") return ground.padOverhang;
+    if (name == "padWidth") return ground.padWidth;
+    if (name == "padLength") return ground.padLength;
+    if (name == "slabThickness") return ground.slabThickness;
     if (name == "angle") return oneDecimal(std::atan(v.pitch / 12) * 180 / std::numbers::pi);
     // Rounded only when printed.
     const double run = f.rafterRunFt, rise = run * f.rafterSlope;
@@ -343,13 +411,30 @@ bool textApplies(TextWhen when, const PlanValues& v) {
         return v.width >= v.depth;
     case depthLonger:
         return v.depth > v.width;
+    case onSkids:
+        return f.foundation.kind == FoundationKind::skids;
+    case onBlocks:
+        return f.foundation.kind == FoundationKind::blocks;
+    case onPiers:
+        return f.foundation.kind == FoundationKind::piers;
+    case onGravelPad:
+        return f.foundation.kind == FoundationKind::gravelPad;
+    case onSlab:
+        return f.foundation.kind == FoundationKind::slab;
+    case framedFloor:
+        return f.foundation.kind != FoundationKind::slab;
+    case slidingDoor:
+        return v.slidingDoors > 0;
+    case noSlidingDoor:
+        return v.slidingDoors == 0;
     }
     return true;
 }
 
 std::string_view phaseTitle(const BuildPhase& phase, const PlanValues& values) {
-    return values.framing.singleSlope && !phase.singleSlopeTitle.empty() ? phase.singleSlopeTitle
-                                                                         : phase.title;
+    if (values.framing.singleSlope && !phase.singleSlopeTitle.empty()) return phase.singleSlopeTitle;
+    if (textApplies(onSlab, values) && !phase.slabTitle.empty()) return phase.slabTitle;
+    return phase.title;
 }
 
 std::string_view ridgeDetailHeading(const PlanValues& values) {
@@ -381,7 +466,8 @@ std::vector<std::string> filledTexts(const std::vector<PlanText>& texts, const P
     std::vector<std::string> filled;
     filled.reserve(texts.size());
     for (const PlanText& text : texts)
-        if (textApplies(text.when, values)) filled.push_back(fillPlaceholders(text.text, values));
+        if (textApplies(text.when, values) && textApplies(text.also, values))
+            filled.push_back(fillPlaceholders(text.text, values));
     return filled;
 }
 

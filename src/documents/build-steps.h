@@ -30,20 +30,31 @@ enum class TextWhen {
     lookouts,       // a gable whose rake overhang is framed with lookouts
     widthLonger,    // the front and back walls are at least as long as the side walls
     depthLonger,    // the side walls are longer
+    onSkids,        // FOUNDATION "skids": skids set straight on the ground
+    onBlocks,       // skids on concrete blocks
+    onPiers,        // skids on concrete piers
+    onGravelPad,    // skids bedded on a gravel pad
+    onSlab,         // a slab in place of skids, joists and subfloor
+    framedFloor,    // any foundation but a slab: skids, joists and a subfloor
+    slidingDoor,    // some door slides on a track outside its wall
+    noSlidingDoor,
 };
 
-// One text with its placeholders (fillPlaceholders) and the designs it is for.
+// One text with its placeholders (fillPlaceholders) and the designs it is for: those both
+// conditions hold for.
 struct PlanText {
     std::string_view text;
     TextWhen when = TextWhen::always;
+    TextWhen also = TextWhen::always;
 };
 
-// One build phase: its page title (a single-slope roof has no ridge, so one phase is titled
-// otherwise for it), the key of the captured view it shows and its steps, which carry no bullet
-// (the page adds "• ").
+// One build phase: its page title (a single-slope roof has no ridge, and a slab no skids or floor
+// frame, so a few phases are titled otherwise for them), the key of the captured view it shows and
+// its steps, which carry no bullet (the page adds "• ").
 struct BuildPhase {
     std::string_view title;
     std::string_view singleSlopeTitle; // "" when the title serves every roof
+    std::string_view slabTitle;        // "" when the title serves every foundation
     std::string_view imageKey;
     std::vector<PlanText> steps;
 };
@@ -81,6 +92,9 @@ std::string_view ridgeDetailHeading(const PlanValues& values);
 //   {ties} {tieSize} {tieLength} {tieMark}; {lookouts} {lookoutSize} {lookoutMark};
 //   {run} {rise} {length} a gable's rafter line from the wall line to the ridge (ft, one decimal);
 //   {highRise} how far a single slope's back wall rises above the front wall (ft, one decimal).
+//   foundation, as the engine places it: {supports} {supportsPerSkid} {supportSpacing} (in) the
+//   blocks or piers; {blockSize}; {pierForm} (in) {pierDepth} (ft); {padDepth} (in) {padOverhang}
+//   {padWidth} {padLength} (ft) a gravel pad; {slabThickness} (in).
 // Numbers are in their shortest plain form (7.5, 16). A brace pair that names no placeholder is
 // kept as it is.
 std::string fillPlaceholders(std::string_view text, const PlanValues& values);

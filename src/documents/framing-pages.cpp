@@ -38,6 +38,8 @@ FramingLayout layoutOf(FramingPart part) {
 PlanPage framingPage(FramingPart part, const PlanValues& values, const TextMeasure& measure) {
     const FramingLayout layout = layoutOf(part);
     PlanPage page{layout.title, layout.subtitle, {}};
+    // A slab is the floor: there are no skids, joists or rim to frame.
+    if (part == FramingPart::floor && textApplies(TextWhen::onSlab, values)) page.subtitle = "Concrete slab";
     PageWriter w(page.body);
     w.text(layout.caption, 36, 76, FontFace::regular, 10, PLAN_BODY);
     w.image(layout.topKey, 36, 80, 260, 182);

@@ -34,6 +34,10 @@ std::string doorLine(const DoorSpec& door) {
     line.append(inches(door.height));
     line.append(" (");
     line.append(door.type);
+    // A sliding leaf is not hung in the opening: it runs on a track outside the wall.
+    if (door.isSliding())
+        line.append(", slides " + std::string(door.slidesRight() ? "right" : "left") +
+                    " on a track outside the wall");
     line.append("), ");
     line.append(positionText(door.xCenterPct));
     if (door.gable) line.append(" [gable]");

@@ -5,6 +5,7 @@
 #include "shed-pieces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string_view>
@@ -125,6 +126,56 @@ void gambrelRaftersOf(const std::vector<ShedPiece>& pieces, const CutList& list,
     framing.upperRafters = figuresOf(list, Layer::rafters, [&](const CutPiece& p) { return !isLower(p); });
 }
 
+std::string feetText(double feet) {
+    return plainNumberText(std::round(feet * 100) / 100);
+}
+
+// The foundation's pieces are boxes: lo = (x0, y0, z0), hi = (x1, y1, z1), below z = 0 in the
+// ground except for a slab, which rises from z = 0 to the floor.
+FoundationFigures foundationOf(const ShedConfig& design) {
+    FoundationFigures f;
+    f.kind = readFoundation(design).kind;
+    constexpr std::array<Layer, 1> FOUNDATION = {Layer::foundation};
+    const std::vector<ShedPiece> pieces = generatePiecesOf(design, FOUNDATION);
+    if (pieces.empty()) return f;
+    const ShedPiece& first = pieces.front();
+    const double width = first.hi[0] - first.lo[0], length = first.hi[1] - first.lo[1];
+    switch (f.kind) {
+    case FoundationKind::skids:
+        break;
+    case FoundationKind::blocks:
+    case FoundationKind::piers: {
+        std::vector<double> centres;
+        for (const ShedPiece& p : pieces) centres.push_back((p.lo[1] + p.hi[1]) / 2);
+        std::sort(centres.begin(), centres.end());
+        centres.erase(
+            std::unique(centres.begin(), centres.end(), [](double a, double b) { return b - a < 1e-6; }),
+            centres.end());
+        f.supports = static_cast<int>(pieces.size());
+        f.supportsPerSkid = static_cast<int>(centres.size());
+        if (centres.size() > 1) f.supportSpacing = inchesText((centres[1] - centres[0]) * FT);
+        if (f.kind == FoundationKind::blocks) {
+            f.blockSize = inchesText(width * FT) + "x" + inchesText((first.hi[2] - first.lo[2]) * FT) + "x" +
+                          inchesText(length * FT);
+        } else {
+            f.pierForm = inchesText(width * FT);
+            f.pierDepth = feetText(-first.lo[2]);
+        }
+        break;
+    }
+    case FoundationKind::gravelPad:
+        f.padDepth = inchesText(-first.lo[2] * FT);
+        f.padOverhang = feetText(-first.lo[0]);
+        f.padWidth = feetText(width);
+        f.padLength = feetText(length);
+        break;
+    case FoundationKind::slab:
+        f.slabThickness = inchesText((first.hi[2] - first.lo[2]) * FT);
+        break;
+    }
+    return f;
+}
+
 } // namespace
 
 PlanFraming readPlanFraming(const ShedConfig& design, double studSpacingIn) {
@@ -159,6 +210,7 @@ PlanFraming readPlanFraming(const ShedConfig& design, double studSpacingIn) {
     f.headers = headersOf(pieces, list);
     f.rafterPairs = f.singleSlope ? 0 : f.rafters.count / 2;
     rafterLineOf(pieces, f);
+    f.foundation = foundationOf(design);
     return f;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "shed-templates.h"
+#include "site-options.h"
 
 #include <array>
 #include <string>
@@ -31,6 +32,22 @@ struct HeaderFigures {
     std::string mark;
 };
 
+// What the floor frame stands on, as the engine places it. Lengths in inches are written as the
+// cut list writes them ("43 5/8"), lengths in feet in their shortest form to 1/100 ("1", "12.5").
+struct FoundationFigures {
+    FoundationKind kind = FoundationKind::skids;
+    int supports = 0;                // blocks or piers in all
+    int supportsPerSkid = 0;         // along each skid
+    std::string supportSpacing;      // in, between the centres of neighbouring supports along a skid
+    std::string blockSize;           // a block's width x height x length, in: "8x8x16"
+    std::string pierForm;            // in, the side of a pier's form
+    std::string pierDepth;           // ft a pier reaches into the ground
+    std::string padDepth;            // in of gravel
+    std::string padOverhang;         // ft the pad reaches past the walls
+    std::string padWidth, padLength; // ft, west to east and south to north
+    std::string slabThickness;       // in
+};
+
 struct PlanFraming {
     bool singleSlope = false; // ROOF_TYPE "shed": one slope from the front wall up to the back wall
     bool gambrel = false;     // ROOF_TYPE "gambrel": trusses of a lower and an upper rafter a side
@@ -45,6 +62,7 @@ struct PlanFraming {
     int rafterPairs = 0;                // gable: rafters / 2; gambrel: trusses
     double rafterRunFt = 0;             // gable: the west wall line to the ridge, ft
     double rafterSlope = 0;             // rise per foot of run (the west slope of a gable)
+    FoundationFigures foundation;
 };
 
 // The framing of `design` as generateShed frames it (total: any record gives figures, a design

@@ -27,6 +27,7 @@ PlanValues readPlanValues(const ShedConfig& design) {
     v.rakeOverhang = numberOr(design, "OVERHANG_RAKE", v.rakeOverhang, MAX_LENGTH_FT);
     // The name the name bar shows, so the document and the window call the shed the same.
     v.name = shedNameOrDefault(design, MissingSize::substitute);
+    for (const Json& door : listAt(design, "DOORS")) v.slidingDoors += readDoor(door).isSliding() ? 1 : 0;
     v.framing = readPlanFraming(design, v.studSpacing);
     return v;
 }

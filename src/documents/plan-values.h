@@ -22,6 +22,7 @@ struct PlanValues {
     double eaveOverhang = 1;   // ft
     double rakeOverhang = 0.5; // ft
     std::string name;          // NAME, or the default name "{W}x{D} Shed"
+    int slidingDoors = 0;      // doors of type "sliding", hung on a track outside the wall
     PlanFraming framing;       // what the engine frames for the design
 };
 

@@ -128,6 +128,12 @@ std::string_view elevationKindName(ElevationKind kind) {
         return "gussets";
     case ElevationKind::rafter_ties:
         return "rafter_ties";
+    case ElevationKind::foundation:
+        return "foundation";
+    case ElevationKind::ramp_stringers:
+        return "ramp_stringers";
+    case ElevationKind::door_track:
+        return "door_track";
     }
     return "dimensions";
 }
@@ -165,6 +171,12 @@ ElevationColour elevationColourOf(ElevationKind kind) {
         return {30, 90, 170};
     case ElevationKind::rafter_ties:
         return {170, 40, 40};
+    case ElevationKind::foundation:
+        return {130, 130, 125}; // concrete and gravel grey
+    case ElevationKind::ramp_stringers:
+        return {60, 110, 60};
+    case ElevationKind::door_track:
+        return {30, 30, 30};
     }
     return {0, 0, 0};
 }

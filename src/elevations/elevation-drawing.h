@@ -30,14 +30,20 @@ enum class ElevationKind {
     floor_joists,
     gussets,
     rafter_ties,
+    // What the shed stands on (blocks, piers, a gravel pad or a slab), the ramp's stringers and a
+    // sliding door's track.
+    foundation,
+    ramp_stringers,
+    door_track,
 };
 
-inline constexpr std::array<ElevationKind, 17> ELEVATION_KINDS = {
-    ElevationKind::skids,       ElevationKind::rim_joists,  ElevationKind::floor_joists,
-    ElevationKind::plates,      ElevationKind::studs,       ElevationKind::king_studs,
-    ElevationKind::jack_studs,  ElevationKind::headers,     ElevationKind::cripples,
-    ElevationKind::sills,       ElevationKind::gable_studs, ElevationKind::rafters,
-    ElevationKind::rafter_ties, ElevationKind::gussets,     ElevationKind::rough_openings,
+inline constexpr std::array<ElevationKind, 20> ELEVATION_KINDS = {
+    ElevationKind::foundation,  ElevationKind::ramp_stringers, ElevationKind::door_track,
+    ElevationKind::skids,       ElevationKind::rim_joists,     ElevationKind::floor_joists,
+    ElevationKind::plates,      ElevationKind::studs,          ElevationKind::king_studs,
+    ElevationKind::jack_studs,  ElevationKind::headers,        ElevationKind::cripples,
+    ElevationKind::sills,       ElevationKind::gable_studs,    ElevationKind::rafters,
+    ElevationKind::rafter_ties, ElevationKind::gussets,        ElevationKind::rough_openings,
     ElevationKind::marks,       ElevationKind::dimensions,
 };
 

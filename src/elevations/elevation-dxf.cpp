@@ -15,7 +15,12 @@ int aciOf(ElevationKind kind) {
     case ElevationKind::rim_joists:
         return 30; // orange-brown
     case ElevationKind::skids:
+    case ElevationKind::ramp_stringers:
         return 3; // green
+    case ElevationKind::foundation:
+        return 9; // light grey
+    case ElevationKind::door_track:
+        return 250; // near black
     case ElevationKind::studs:
     case ElevationKind::gable_studs:
     case ElevationKind::floor_joists:

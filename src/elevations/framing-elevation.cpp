@@ -14,6 +14,8 @@ namespace {
 
 constexpr double STUD_FT = 1.5 / INCHES_PER_FOOT; // a plate's thickness
 constexpr double EPS_FT = EPS_IN / INCHES_PER_FOOT;
+constexpr std::array<Layer, 1> TRACK_LAYER = {Layer::door_track};
+constexpr double TRACK_STOP_MAX_IN = 12; // the stops under a track's ends are shorter than this
 
 std::optional<ElevationKind> kindOf(Layer layer) {
     switch (layer) {
@@ -35,6 +37,8 @@ std::optional<ElevationKind> kindOf(Layer layer) {
         return ElevationKind::gable_studs;
     case Layer::rafters:
         return ElevationKind::rafters;
+    case Layer::door_track:
+        return ElevationKind::door_track;
     default:
         return std::nullopt;
     }
@@ -191,7 +195,9 @@ std::vector<const ShedPiece*> piecesOf(const std::vector<ShedPiece>& pieces, Ele
 // The piece listed alone describes its stock, length and cut exactly as its group in the whole
 // list does.
 const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list) {
+    if (std::find(CUT_LAYERS.begin(), CUT_LAYERS.end(), piece.layer) == CUT_LAYERS.end()) return nullptr;
     const CutList alone = cutListOf({piece});
+    if (alone.pieces.empty()) return nullptr;
     const CutPiece& own = alone.pieces.front();
     for (const CutPiece& c : list.pieces)
         if (c.layer == own.layer && c.size == own.size && c.lengthIn == own.lengthIn &&
@@ -240,7 +246,17 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
     ElevationDrawing drawing;
     drawing.title = word + (view.gable ? " gable framing" : " wall framing");
 
-    const std::vector<const ShedPiece*> chosen = piecesOf(pieces, view);
+    // A sliding door's track hangs on the wall's outside face over its opening; the engine frames
+    // the shed once more for it only where such a door is asked for.
+    std::vector<ShedPiece> withTrack = pieces;
+    const Json& doors = listAt(config, "DOORS");
+    const bool slidingDoor = std::any_of(doors.begin(), doors.end(), [&](const Json& entry) {
+        const DoorSpec door = readDoor(entry);
+        return door.isSliding() && door.wall == view.wall;
+    });
+    if (!view.gable && slidingDoor)
+        for (const ShedPiece& track : generatePiecesOf(config, TRACK_LAYER)) withTrack.push_back(track);
+    const std::vector<const ShedPiece*> chosen = piecesOf(withTrack, view);
     double base = 1e300;
     for (const ShedPiece* p : chosen)
         base = std::min({base, p->lo[2], p->shape == PieceShape::box ? p->lo[2] : p->hi[2]});
@@ -277,6 +293,15 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
         drawing.outlines.push_back({m.kind, m.corners, mark, placer.place(m, mark, along)});
     }
     addMarksTable(drawing, used, list);
+    // A sliding door's track rail is named with its length just over it (its stops are short).
+    for (const Member& m : members)
+        if (m.kind == ElevationKind::door_track && m.x1 - m.x0 >= TRACK_STOP_MAX_IN)
+            drawing.notes.push_back({ElevationKind::door_track,
+                                     {(m.x0 + m.x1) / 2, m.y1 + 0.6 * th},
+                                     "Sliding door track " + inchText(m.x1 - m.x0),
+                                     MARK_TEXT_SCALE * th,
+                                     ElevationAnchor::centre,
+                                     true});
 
     // Rough openings: outlined, labelled under their header, with their height (and a window's
     // sill height) inside them.

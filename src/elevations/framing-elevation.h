@@ -14,7 +14,7 @@
 namespace tc {
 
 // Shared by the elevations and the framing plans.
-inline constexpr double EPS_IN = 0.01;        // in: float geometry against exact positions
+inline constexpr double EPS_IN = 0.01;       // in: float geometry against exact positions
 inline constexpr double TEXTS_PER_SIDE = 64; // the longer side of a view spans this many text heights
 
 // A length in inches as the cut list writes it, with the inch mark: "85 1/2\"".
@@ -36,8 +36,9 @@ std::optional<ElevationView> elevationViewNamed(std::string_view name);
 // The views a design has: the four walls, then the south and north gables of a gable roof.
 std::vector<ElevationView> elevationViewsOf(const ShedConfig& config);
 
-// The elevation of one view. Members are drawn in the order the engine places them; a view with
-// no pieces (a gable of a roof without gables) gives a drawing with its title only.
+// The elevation of one view. Members are drawn in the order the engine places them, a wall's with
+// the track of any sliding door hung on it; a view with no pieces (a gable of a roof without
+// gables) gives a drawing with its title only.
 ElevationDrawing framingElevation(const ShedConfig& config, ElevationView view);
 
 // Every view of elevationViewsOf(config), in that order.
@@ -49,7 +50,7 @@ ElevationDrawing framingElevation(const ShedConfig& config, const std::vector<Sh
                                   const CutList& list, ElevationView view);
 
 // The cut list's group of one placed piece, or nullptr when `list` (made from the same pieces) has
-// none: the mark a drawing writes on it.
+// none or the piece is not cut from stock (a door's track): the mark a drawing writes on it.
 const CutPiece* cutPieceOf(const ShedPiece& piece, const CutList& list);
 
 } // namespace tc

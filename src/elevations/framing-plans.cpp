@@ -2,6 +2,7 @@
 
 #include "framing-elevation.h"
 #include "shed-pieces.h"
+#include "site-options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,8 @@ namespace tc {
 namespace {
 
 constexpr double FT = 12;
+// What the floor frame stands on and what leads up to it, drawn under it.
+constexpr std::array<Layer, 2> SITE_LAYERS = {Layer::foundation, Layer::ramp_stringers};
 
 struct Footprint {
     double x0, y0, x1, y1; // inches, seen from above
@@ -53,8 +56,18 @@ struct PlanBuild {
     ElevationDrawing drawing;
     Footprint extent{1e300, 1e300, -1e300, -1e300};
     std::vector<std::pair<const ShedPiece*, Footprint>> drawn;
+
+    // The box around the drawn pieces of `layers`.
+    Footprint extentOf(std::initializer_list<Layer> layers) const {
+        Footprint e{1e300, 1e300, -1e300, -1e300};
+        for (const auto& [piece, f] : drawn)
+            if (std::find(layers.begin(), layers.end(), piece->layer) != layers.end())
+                e = {std::min(e.x0, f.x0), std::min(e.y0, f.y0), std::max(e.x1, f.x1), std::max(e.y1, f.y1)};
+        return e;
+    }
 };
 
+// Pieces outside the cut list (the foundation, the ramp) are outlined without a mark.
 PlanBuild planOf(const std::vector<ShedPiece>& pieces, const CutList& list,
                  const std::vector<std::pair<Layer, ElevationKind>>& kinds) {
     PlanBuild b;
@@ -76,7 +89,6 @@ PlanBuild planOf(const std::vector<ShedPiece>& pieces, const CutList& list,
             if (piece->layer == layer) kind = k;
         const CutPiece* cut = cutPieceOf(*piece, list);
         if (cut) used[cut] += cut->layer == Layer::headers ? 2 : 1;
-        // A mark only where it fits across the piece, or on pieces long enough to carry it along.
         std::string mark = cut ? cut->mark : std::string();
         b.drawing.outlines.push_back({kind,
                                       {{f.x0, f.y0}, {f.x1, f.y0}, {f.x1, f.y1}, {f.x0, f.y1}},
@@ -97,34 +109,104 @@ std::vector<double> southFaces(const PlanBuild& b, Layer layer) {
     return distinct(ys);
 }
 
+// The bottom plates: the lowest of the plates, those the walls stand on.
+std::vector<ShedPiece> bottomPlatesOf(const std::vector<ShedPiece>& pieces) {
+    double lowest = 1e300;
+    for (const ShedPiece& p : pieces)
+        if (p.layer == Layer::plates) lowest = std::min(lowest, p.lo[2]);
+    std::vector<ShedPiece> plates;
+    for (const ShedPiece& p : pieces)
+        if (p.layer == Layer::plates && p.lo[2] <= lowest + EPS_IN / FT) plates.push_back(p);
+    return plates;
+}
+
+std::string floorPlanSubtitle(const FoundationSpec& f) {
+    const std::string rest = "rim joists and floor joists seen from above, the front at the bottom; inches";
+    switch (f.kind) {
+    case FoundationKind::skids:
+        break;
+    case FoundationKind::blocks:
+        return "Skids on concrete blocks, " + rest;
+    case FoundationKind::piers:
+        return "Skids on concrete piers, " + rest;
+    case FoundationKind::gravelPad:
+        return "Skids on a " + inchText(f.padDepth) + " gravel pad, " + rest;
+    case FoundationKind::slab:
+        return "The " + inchText(f.slabThickness) +
+               " slab and the treated bottom plates on it, seen from above, the front at the bottom; inches";
+    }
+    return "Skids, " + rest;
+}
+
 } // namespace
 
 ElevationDrawing floorFramingPlan(const ShedConfig& config) {
-    const std::vector<ShedPiece> pieces = generateShedPieces(config);
-    PlanBuild b = planOf(pieces, cutListOf(pieces),
-                         {{Layer::skids, ElevationKind::skids},
-                          {Layer::rim_joists, ElevationKind::rim_joists},
-                          {Layer::floor_joists, ElevationKind::floor_joists}});
+    const FoundationSpec foundation = readFoundation(config);
+    const bool slab = foundation.kind == FoundationKind::slab;
+    std::vector<ShedPiece> pieces = generateShedPieces(config);
+    const CutList list = cutListOf(pieces);
+    // On a slab the walls stand on their bottom plates; what lies under and beside the floor
+    // frame (the foundation, the ramp) is drawn first, beneath it.
+    std::vector<ShedPiece> drawn = generatePiecesOf(config, SITE_LAYERS);
+    for (const ShedPiece& p : slab ? bottomPlatesOf(pieces) : pieces) drawn.push_back(p);
+    std::vector<std::pair<Layer, ElevationKind>> kinds = {
+        {Layer::foundation, ElevationKind::foundation},
+        {Layer::ramp_stringers, ElevationKind::ramp_stringers},
+        {Layer::skids, ElevationKind::skids},
+        {Layer::rim_joists, ElevationKind::rim_joists},
+        {Layer::floor_joists, ElevationKind::floor_joists}};
+    if (slab) kinds.emplace_back(Layer::plates, ElevationKind::plates);
+    PlanBuild b = planOf(drawn, list, kinds);
     b.drawing.title = "Floor framing plan";
-    b.drawing.subtitle =
-        "Skids, rim joists and floor joists seen from above, the front at the bottom; inches";
+    b.drawing.subtitle = floorPlanSubtitle(foundation);
     if (b.drawn.empty()) return b.drawing;
-    const Footprint e = b.extent;
+    const Footprint e = b.extentOf({Layer::skids, Layer::rim_joists, Layer::floor_joists, Layer::plates});
+    if (e.x0 > e.x1) return b.drawing;
     const double th = b.drawing.textHeight, gap = 4 * th;
-    // The joists laid out from the front rim's outer face; the skids across the width.
-    std::vector<double> joists = southFaces(b, Layer::floor_joists);
-    joists.insert(joists.begin(), e.y0);
-    joists.push_back(e.y1);
-    b.drawing.dimensions.push_back(running(false, e.x0 - gap, e.x0, joists));
-    std::vector<double> skids;
-    for (const auto& [piece, f] : b.drawn)
-        if (piece->layer == Layer::skids) skids.push_back(f.x0);
-    skids = distinct(skids);
-    skids.push_back(e.x1);
-    if (skids.front() > e.x0 + EPS_IN) skids.insert(skids.begin(), e.x0);
-    b.drawing.dimensions.push_back(running(true, e.y0 - gap, e.y0, skids));
-    b.drawing.dimensions.push_back(overall(true, e.y0 - 2.5 * gap, e.y0, e.x0, e.x1));
-    b.drawing.dimensions.push_back(overall(false, e.x1 + gap, e.x1, e.y0, e.y1));
+    const Footprint outer = b.extent;
+    if (!slab) {
+        // The joists laid out from the front rim's outer face; the skids across the width.
+        std::vector<double> joists = southFaces(b, Layer::floor_joists);
+        joists.insert(joists.begin(), e.y0);
+        joists.push_back(e.y1);
+        b.drawing.dimensions.push_back(running(false, std::min(e.x0, outer.x0) - gap, e.x0, joists));
+        std::vector<double> skids;
+        for (const auto& [piece, f] : b.drawn)
+            if (piece->layer == Layer::skids) skids.push_back(f.x0);
+        skids = distinct(skids);
+        skids.push_back(e.x1);
+        if (skids.front() > e.x0 + EPS_IN) skids.insert(skids.begin(), e.x0);
+        b.drawing.dimensions.push_back(running(true, std::min(e.y0, outer.y0) - gap, e.y0, skids));
+    }
+    // Blocks and piers are set out by their centres along the skids, from the front.
+    std::vector<double> supports;
+    const Footprint ground = b.extentOf({Layer::foundation});
+    if (foundation.kind == FoundationKind::blocks || foundation.kind == FoundationKind::piers) {
+        for (const auto& [piece, f] : b.drawn)
+            if (piece->layer == Layer::foundation) supports.push_back((f.y0 + f.y1) / 2);
+        supports = distinct(supports);
+        supports.insert(supports.begin(), e.y0);
+        b.drawing.dimensions.push_back(running(false, std::max(e.x1, outer.x1) + gap, ground.x1, supports));
+    }
+    const double across = std::max(e.x1, outer.x1) + (supports.empty() ? 1 : 2.5) * gap;
+    b.drawing.dimensions.push_back(overall(true, std::min(e.y0, outer.y0) - 2.5 * gap, e.y0, e.x0, e.x1));
+    b.drawing.dimensions.push_back(overall(false, across, e.x1, e.y0, e.y1));
+    // A pad is named in its margin behind the shed and measured across over the plan; a slab is
+    // named inside the plates.
+    const auto note = [&](std::string text, double y) {
+        b.drawing.notes.push_back({ElevationKind::foundation,
+                                   {(e.x0 + e.x1) / 2, y},
+                                   std::move(text),
+                                   MARK_TEXT_SCALE * th,
+                                   ElevationAnchor::centre,
+                                   true});
+    };
+    if (foundation.kind == FoundationKind::gravelPad) {
+        note(inchText(foundation.padDepth) + " compacted gravel pad", (e.y1 + ground.y1) / 2 - 0.4 * th);
+        b.drawing.dimensions.push_back(
+            overall(true, std::max(e.y1, outer.y1) + gap, ground.y1, ground.x0, ground.x1));
+    }
+    if (slab) note(inchText(foundation.slabThickness) + " concrete slab", (e.y0 + e.y1) / 2);
     return b.drawing;
 }
 

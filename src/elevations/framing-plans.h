@@ -12,7 +12,10 @@ namespace tc {
 
 // The floor framing plan: every skid, rim and joist outlined from above with its mark; the
 // overall width and depth; the joists' positions as a running dimension from the front rim and the
-// skids' positions across the width. Plan x runs west to east, y south (the front) to north.
+// skids' positions across the width. Under them the foundation the engine places: the blocks or
+// piers (their centres dimensioned from the front), the gravel pad (its width), or a slab, which
+// takes the place of the floor frame and is drawn with the bottom plates the walls stand on; and a
+// ramp's stringers. Plan x runs west to east, y south (the front) to north.
 ElevationDrawing floorFramingPlan(const ShedConfig& config);
 
 // The roof framing plan: every rafter, rafter tie and lookout, and every gusset, from above with

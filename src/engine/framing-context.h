@@ -158,6 +158,11 @@ std::array<std::size_t, LAYER_COUNT> layerCapacities(const Shed& shed);
 // 14 ft, else 4, the outer two flush with the framing's outer faces. None on a slab.
 std::vector<double> skidPositions(const Shed& shed);
 
+// Where the concrete blocks or piers under each skid stand (y of their centres, ft, south to
+// north): one at each end of the skid, the rest evenly between at no more than the foundation's
+// spacing. None for plain skids, a gravel pad or a slab, which support a skid along its length.
+std::vector<double> skidSupportCentres(const Shed& shed);
+
 void buildFloor(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);
 void buildFoundation(const Shed& shed, Layers& layers, std::vector<MemberRecord>& members);
 void buildWalls(const Shed& shed, Layers& layers);

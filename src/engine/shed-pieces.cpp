@@ -35,6 +35,11 @@ class Sorter {
             return "roof";
         case Layer::gable_studs:
             return gableOf(p);
+        case Layer::foundation:
+            return "foundation";
+        case Layer::ramp_stringers:
+        case Layer::ramp_decking:
+            return "ramp";
         default:
             return wallOf(p);
         }
@@ -100,11 +105,11 @@ void addShedPiece(LayerBuffer& layer, const ShedPiece& p) {
     }
 }
 
-std::vector<ShedPiece> generateShedPieces(const ShedConfig& config) {
+std::vector<ShedPiece> generatePiecesOf(const ShedConfig& config, std::span<const Layer> layers) {
     const Shed shed = readShed(config);
     std::array<std::vector<PieceCall>, LAYER_COUNT> calls;
     PieceRecorders recorders{};
-    for (Layer layer : CUT_LAYERS)
+    for (Layer layer : layers)
         recorders[static_cast<std::size_t>(layer)] = &calls[static_cast<std::size_t>(layer)];
     frameShed(shed, recorders);
 
@@ -113,12 +118,16 @@ std::vector<ShedPiece> generateShedPieces(const ShedConfig& config) {
     for (const std::vector<PieceCall>& layerCalls : calls) count += layerCalls.size();
     std::vector<ShedPiece> pieces;
     pieces.reserve(count);
-    for (Layer layer : CUT_LAYERS)
+    for (Layer layer : layers)
         for (const PieceCall& call : calls[static_cast<std::size_t>(layer)]) {
             pieces.push_back({layer, call.shape, call.lo, call.hi, {}});
             pieces.back().where = sorter.whereOf(pieces.back());
         }
     return pieces;
+}
+
+std::vector<ShedPiece> generateShedPieces(const ShedConfig& config) {
+    return generatePiecesOf(config, CUT_LAYERS);
 }
 
 } // namespace tc

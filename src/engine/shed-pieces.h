@@ -8,6 +8,7 @@
 #include "shed-engine.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct ShedPiece {
     PieceShape shape;
     std::array<double, 4> lo, hi;
     // The part of the shed it belongs to: "floor", "south wall" ... "east wall", "south gable",
-    // "north gable", "west slope", "east slope", "roof", "south rake", "north rake", "ridge".
+    // "north gable", "west slope", "east slope", "roof", "south rake", "north rake", "ridge",
+    // "foundation", "ramp".
     std::string_view where;
 };
 
@@ -35,9 +37,12 @@ inline constexpr std::array<Layer, 18> CUT_LAYERS = {
 // Writes the piece into `layer` exactly as the engine wrote it.
 void addShedPiece(LayerBuffer& layer, const ShedPiece& piece);
 
-// Every piece of the CUT_LAYERS that generateShed(config) places, layer by layer in vocabulary
-// order and in placement order within a layer, recorded from the very writer calls that fill the
-// layer arrays. Total like generateShed.
+// Every piece of `layers` that generateShed(config) places, layer by layer in the order given and
+// in placement order within a layer, recorded from the very writer calls that fill the layer
+// arrays. Total like generateShed.
+std::vector<ShedPiece> generatePiecesOf(const ShedConfig& config, std::span<const Layer> layers);
+
+// The pieces of the CUT_LAYERS, the framing the cut list counts.
 std::vector<ShedPiece> generateShedPieces(const ShedConfig& config);
 
 } // namespace tc

@@ -121,6 +121,7 @@ double rafterDepthOf(const Shed& s) {
 }
 
 std::optional<MemberCheck> floorJoists(const Shed& s, const StructureLoads& l) {
+    if (s.onSlab()) return std::nullopt;
     double span = s.W - 2 * s.skin - 2 * s.dims.joist_w;
     if (span <= 0) return std::nullopt;
     double depthIn = s.levels.joist_h * 12;
@@ -246,15 +247,52 @@ std::vector<MemberCheck> headers(const Shed& s, const StructureLoads& l, double 
     return out;
 }
 
-// Skids span between the blocks they rest on, set at both ends and evenly between, no further
-// apart than the support spacing. The outer skids carry their half of the floor between skids
-// and, under an eave wall, the roof; inner skids a full skid spacing of floor. The worse governs.
-std::optional<MemberCheck> skids(const Shed& s, const StructureLoads& l, double supportFt) {
+// How far apart a skid's supports may stand, and the key that sets it: the spacing of the
+// blocks or piers the foundation places, or for plain skids the check's own support spacing.
+struct SkidSupport {
+    std::string_view key;
+    double spacingFt;
+};
+
+// Nothing where no skid spans between supports: a slab has no skids, and skids bedded on a
+// gravel pad bear along their whole length, so there is no span to check (a span of 0 shown as
+// passing would only suggest a support spacing that does not exist).
+std::optional<SkidSupport> skidSupportOf(const ShedConfig& config, const Shed& s) {
+    switch (s.foundation.kind) {
+    case FoundationKind::skids:
+        return SkidSupport{SKID_SUPPORT_SPACING_KEY, std::max(1.0, nonZeroOr(config, SKID_SUPPORT_SPACING_KEY,
+                                                                             DEFAULT_SKID_SUPPORT_FT, 1000))};
+    case FoundationKind::blocks:
+        return SkidSupport{"BLOCK_SPACING", s.foundation.blockSpacing};
+    case FoundationKind::piers:
+        return SkidSupport{"PIER_SPACING", s.foundation.pierSpacing};
+    case FoundationKind::gravelPad:
+    case FoundationKind::slab:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The longest stretch of skid between two supports: between the blocks or piers where the
+// engine sets them, else supports at both ends and evenly between, no further apart than the
+// support spacing.
+double skidSpanOf(const Shed& s, double length, double supportFt) {
+    const std::vector<double> centres = skidSupportCentres(s);
+    if (centres.size() < 2) return length / std::max(1.0, std::ceil(length / supportFt - 1e-9));
+    double span = 0;
+    for (std::size_t i = 1; i < centres.size(); ++i) span = std::max(span, centres[i] - centres[i - 1]);
+    return span;
+}
+
+// The outer skids carry their half of the floor between skids and, under an eave wall, the
+// roof; inner skids a full skid spacing of floor. The worse governs.
+std::optional<MemberCheck> skids(const ShedConfig& config, const Shed& s, const StructureLoads& l) {
+    const std::optional<SkidSupport> support = skidSupportOf(config, s);
     double length = s.D - 2 * s.skin;
-    if (length <= 0) return std::nullopt;
+    if (!support || length <= 0) return std::nullopt;
     int count = s.W <= 8 ? 2 : s.W <= 14 ? 3 : 4;
     double spacing = (s.W - 2 * s.skin - s.dims.skid_w) / (count - 1);
-    double span = length / std::max(1.0, std::ceil(length / supportFt - 1e-9));
+    double span = skidSpanOf(s, length, support->spacingFt);
     Member skid{l.species, {5.5, 3.5}, false, true};
     bool roofOnSides = s.hasGables();
     AllowedSpan outer = allowedSpan(skid, Support::simple, FLOOR_DEFLECTION,
@@ -270,10 +308,6 @@ std::optional<MemberCheck> skids(const Shed& s, const StructureLoads& l, double 
 double headerPliesOf(const ShedConfig& config) {
     double plies = std::round(nonZeroOr(config, HEADER_PLIES_KEY, DEFAULT_HEADER_PLIES, 8));
     return std::max(1.0, plies);
-}
-
-double skidSupportOf(const ShedConfig& config) {
-    return std::max(1.0, nonZeroOr(config, SKID_SUPPORT_SPACING_KEY, DEFAULT_SKID_SUPPORT_FT, 1000));
 }
 
 std::vector<MemberCheck> optionalList(std::optional<MemberCheck> check) {
@@ -327,14 +361,15 @@ std::vector<Candidate> headerCandidates(const ShedConfig& config, const Shed&) {
              plies * 2}};
 }
 
-std::vector<Candidate> skidCandidates(const ShedConfig& config, const Shed&) {
+std::vector<Candidate> skidCandidates(const ShedConfig& config, const Shed& s) {
     std::vector<Candidate> out;
-    double current = skidSupportOf(config);
+    const std::optional<SkidSupport> support = skidSupportOf(config, s);
+    if (!support) return out;
     for (double ft : SKID_SUPPORT_SPACINGS)
-        if (ft < current - 1e-9)
-            out.push_back({{std::string(SKID_SUPPORT_SPACING_KEY), ft,
-                            "Set the skid supports " + jsNumberText(ft) + " ft apart"},
-                           1 / ft});
+        if (ft < support->spacingFt - 1e-9)
+            out.push_back(
+                {{std::string(support->key), ft, "Set the skid supports " + jsNumberText(ft) + " ft apart"},
+                 1 / ft});
     return out;
 }
 
@@ -364,9 +399,7 @@ constexpr std::array<Group, 7> GROUPS = {{
          return headers(s, l, headerPliesOf(c));
      },
      headerCandidates},
-    {[](const ShedConfig& c, const Shed& s, const StructureLoads& l) {
-         return optionalList(skids(s, l, skidSupportOf(c)));
-     },
+    {[](const ShedConfig& c, const Shed& s, const StructureLoads& l) { return optionalList(skids(c, s, l)); },
      skidCandidates},
     {single<studs>, [](const ShedConfig&, const Shed& s) { return studCandidates(s, "studs"); }},
     {single<rafterTails>, rafterCandidates},

@@ -52,7 +52,8 @@ inline constexpr double MAX_SPAN_FT = 999;
 inline constexpr double MAX_RATIO = 99;
 
 // Every check of the design, in the order floor joists, rafters, rafter ties, headers (one per
-// door, then per window), skids, studs, rafter tails. Pure: the design is read with the framing
+// door, then per window), skids, studs, rafter tails; a slab has no floor joists or skids to
+// check, and skids on a gravel pad no span. Pure: the design is read with the framing
 // engine's fallbacks, so it checks exactly what is drawn. Members the design lacks (a roof of no
 // known type, no eave overhang, no rafter ties) have no check.
 std::vector<MemberCheck> checkStructure(const ShedConfig& config, const StructureLoads& loads);
@@ -68,7 +69,8 @@ std::string structureBadgeText(const std::vector<MemberCheck>& checks);
 std::string structureDisclaimer();
 
 // Keys the checks read that the framing engine ignores: how many plies a header has (2 when
-// absent) and the largest distance between a skid's supports, in feet (6 when absent).
+// absent) and, for plain skids, the largest distance between a skid's supports, in feet (6 when
+// absent); blocks and piers stand where BLOCK_SPACING and PIER_SPACING set them.
 inline constexpr std::string_view HEADER_PLIES_KEY = "HEADER_PLIES";
 inline constexpr std::string_view SKID_SUPPORT_SPACING_KEY = "SKID_SUPPORT_SPACING";
 

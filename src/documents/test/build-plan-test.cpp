@@ -295,6 +295,32 @@ TEST(OpeningsPage, FallbacksRoundedPositionsAndGableOpenings) {
                                     }));
 }
 
+// On a slab the floor page, phase 1 and phase 2 are about the slab and the plates on it.
+TEST(BuildPlan, ASlabsPagesAreTitledForIt) {
+    const PlanDocument plan = compose(mergeConfig({{"FOUNDATION", "slab"}}));
+    ASSERT_EQ(plan.pages.size(), 17u);
+    // The header band's texts: the program's name, the page title, its subtitle.
+    const auto header = [&](std::size_t page, std::size_t text) {
+        return std::get<DrawText>(plan.pages[page].ops[1 + text]).text;
+    };
+    EXPECT_EQ(header(2, 1), "Floor Framing");
+    EXPECT_EQ(header(2, 2), "Concrete slab");
+    EXPECT_EQ(header(8, 1), "Phase 1 — Foundation & Slab");
+    EXPECT_EQ(header(9, 1), "Phase 2 — Bottom Plates on the Slab");
+}
+
+// A sliding door's line names the side its leaf slides to and the track it hangs on.
+TEST(OpeningsPage, SlidingDoorsSayWhereTheirLeafRuns) {
+    for (const char* slide : {"left", "right"}) {
+        const ShedConfig design =
+            mergeConfig({{"DOORS", {{{"type", "sliding"}, {"width", 42}, {"slide", slide}}}},
+                         {"WINDOWS", Json::array()}});
+        EXPECT_EQ(openingLines(design).at(1), "94: • Door — 42\" × 72\" (sliding, slides " +
+                                                  std::string(slide) +
+                                                  " on a track outside the wall), 50% from start");
+    }
+}
+
 TEST(OpeningsPage, WallsWithoutOpeningsSaySo) {
     const ShedConfig design = mergeConfig({{"DOORS", Json::array()}, {"WINDOWS", Json::array()}});
     const Page page = compose(design).pages[6];

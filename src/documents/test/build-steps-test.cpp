@@ -426,12 +426,113 @@ TEST(BuildSteps, UnknownBracesStayAndEveryTableIsFilledCompletely) {
     EXPECT_EQ(fillPlaceholders("{nope} {W} {", v), "{nope} 10 {");
     EXPECT_EQ(fillPlaceholders("{{W}}", v), "{10}");
     for (const ShedConfig& design :
-         {DEFAULTS, leanTo(), mergeConfig({{"ROOF_TYPE", "flat"}, {"DOORS", Json::array()}})})
+         {DEFAULTS, leanTo(), mergeConfig({{"ROOF_TYPE", "flat"}, {"DOORS", Json::array()}}),
+          mergeConfig({{"FOUNDATION", "blocks"}}), mergeConfig({{"FOUNDATION", "piers"}}),
+          mergeConfig({{"FOUNDATION", "gravel-pad"}}), mergeConfig({{"FOUNDATION", "slab"}})})
         for (const auto& [table, texts] : textsOf(design))
             for (const std::string& text : texts) {
                 EXPECT_EQ(text.find('{'), std::string::npos) << text;
                 EXPECT_EQ(text.find('}'), std::string::npos) << text;
             }
+}
+
+// Phase 1 and the floor notes follow what the default 10' x 16' shed stands on, as the engine
+// places it. Its 3 skids run 190 1/2". Blocks 16" long at most 4' apart, flush with the skid
+// ends: centres over 190 1/2 - 16 = 174 1/2" in 4 gaps of 43 5/8", 5 a skid, 15 in all. Piers
+// in 10" forms 4' deep, at most 6' apart: 180 1/2" in 3 gaps of 60 3/16" (60.1667), 12 in all.
+// The pad reaches 1' past the walls, 12' x 18', 4" deep. A slab 4" thick takes the place of
+// skids, joists and subfloor, so phase 2 is about the bottom plates bolted to it.
+TEST(BuildSteps, PhaseOneAndTheFloorNotesFollowTheFoundation) {
+    struct Case {
+        const char* foundation;
+        std::string floorNote; // the first floor framing note
+        std::vector<std::string> phaseOne;
+        std::string phaseOneTitle, phaseTwoTitle;
+        bool floorFrame; // joists, rims and subfloor in the notes and phase 2
+    };
+    const std::string clear = "Clear and level the build area. Mark footprint corners with stakes + string.";
+    const std::string verify =
+        "Verify skids are level lengthwise and across, and that diagonals are equal (square).";
+    const std::string along = "Skids run the full 16' length (long axis of the shed).";
+    const Case CASES[] = {
+        {"skids",
+         R"~(• 3x pressure-treated 4x6 skids, 190 1/2" — runs full 16' length, set on level gravel pads)~",
+         {clear, "Set 3 pressure-treated 4x6 skids on level gravel pads.", verify, along},
+         "Phase 1 — Foundation & Skids",
+         "Phase 2 — Floor Framing",
+         true},
+        {"blocks",
+         R"~(• 3x pressure-treated 4x6 skids, 190 1/2" — runs full 16' length, on 15 concrete blocks (8x8x16), 5 under each skid at 43 5/8" centres)~",
+         {clear,
+          R"~(Set 15 concrete blocks (8x8x16) on firm, level ground: 5 along each skid line at 43 5/8" centres, the end blocks flush with the skid ends.)~",
+          "Set 3 pressure-treated 4x6 skids on the blocks.", verify, along},
+         "Phase 1 — Foundation & Skids",
+         "Phase 2 — Floor Framing",
+         true},
+        {"piers",
+         R"~(• 3x pressure-treated 4x6 skids, 190 1/2" — runs full 16' length, on 12 concrete piers (10" forms, 4' deep), 4 under each skid at 60 3/16" centres)~",
+         {clear,
+          R"~(Dig 12 holes 4' deep: 4 along each skid line at 60 3/16" centres. Pour each pier in a 10" form, all tops at one level.)~",
+          "Once the concrete has cured, set 3 pressure-treated 4x6 skids on the piers.", verify, along},
+         "Phase 1 — Foundation & Skids",
+         "Phase 2 — Floor Framing",
+         true},
+        {"gravel-pad",
+         R"~(• 3x pressure-treated 4x6 skids, 190 1/2" — runs full 16' length, bedded on a 12' × 18' pad of 4" compacted gravel reaching 1' past the walls)~",
+         {clear,
+          R"~(Dig out a 12' × 18' pad reaching 1' past the walls; fill it with 4" of gravel, compacted level.)~",
+          "Set 3 pressure-treated 4x6 skids on the pad.", verify, along},
+         "Phase 1 — Foundation & Skids",
+         "Phase 2 — Floor Framing",
+         true},
+        {"slab",
+         R"~(• 4" concrete slab — the floor itself: no skids, floor joists or subfloor)~",
+         {clear,
+          R"~(Form a 10' × 16' slab 4" thick over compacted gravel; check the forms are level and their diagonals equal (square).)~",
+          "Pour and screed the slab level. Set anchor bolts in the wet concrete along the wall lines, near "
+          "each "
+          "corner and each end of every bottom plate."},
+         "Phase 1 — Foundation & Slab",
+         "Phase 2 — Bottom Plates on the Slab",
+         false},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.foundation);
+        const ShedConfig design = mergeConfig({{"FOUNDATION", c.foundation}});
+        const auto texts = textsOf(design);
+        EXPECT_EQ(texts.at("FLOOR").front(), c.floorNote);
+        EXPECT_EQ(texts.at("PHASE0"), c.phaseOne);
+        const PlanValues v = readPlanValues(design);
+        EXPECT_EQ(phaseTitle(BUILD_PHASES[0], v), c.phaseOneTitle);
+        EXPECT_EQ(phaseTitle(BUILD_PHASES[1], v), c.phaseTwoTitle);
+        // Whatever is not framed is not mentioned, but for the slab's note that says so.
+        const std::vector<std::string> unsaid =
+            c.floorFrame ? std::vector<std::string>{"slab"} : std::vector<std::string>{"joist", "subfloor"};
+        for (const char* table : {"FLOOR", "PHASE1", "PHASE2", "PHASE3", "CORNER", "WALL"})
+            for (const std::string& text : texts.at(table))
+                for (const std::string& word : unsaid)
+                    EXPECT_TRUE(text == c.floorNote || text.find(word) == std::string::npos)
+                        << table << ": " << text;
+    }
+}
+
+// A sliding leaf hangs on its track outside the wall, so the builder is not told to install it
+// pre-hung; the openings page says so beside the door (build-plan-test).
+TEST(BuildSteps, ASlidingDoorHangsOnItsTrack) {
+    const std::string preHung =
+        "Install pre-hung doors and windows in framed openings. Shim plumb and level.";
+    for (const char* type : {"single", "sliding"}) {
+        SCOPED_TRACE(type);
+        ShedConfig design = mergeConfig(nullptr);
+        design["DOORS"][0]["type"] = type;
+        const std::vector<std::string> finish = textsOf(design).at("PHASE8");
+        const bool sliding = std::string_view(type) == "sliding";
+        EXPECT_EQ(std::count(finish.begin(), finish.end(), preHung), sliding ? 0 : 1);
+        EXPECT_EQ(std::count_if(
+                      finish.begin(), finish.end(),
+                      [](const std::string& t) { return t.starts_with("Hang each sliding door's leaf"); }),
+                  sliding ? 1 : 0);
+    }
 }
 
 TEST(BuildPhases, NinePhasesWithTheirTitlesAndImages) {

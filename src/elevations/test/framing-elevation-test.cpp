@@ -71,7 +71,8 @@ TEST(FramingElevation, MembersCarryTheirCutListMarksAndTheWallIsDimensioned) {
             EXPECT_GT(studOutlines, 0);
 
             for (const ElevationOutline& o : d.outlines) {
-                if (o.kind == ElevationKind::rough_openings) continue;
+                // Rough openings and a sliding door's track are not cut from stock.
+                if (o.kind == ElevationKind::rough_openings || o.kind == ElevationKind::door_track) continue;
                 ASSERT_TRUE(byMark.count(o.label)) << "no cut list mark " << o.label;
                 const CutPiece& cut = *byMark.at(o.label);
                 EXPECT_EQ(elevationKindName(o.kind), layerInfo(cut.layer).name) << o.label;
@@ -170,6 +171,75 @@ TEST(FramingElevation, RoughOpeningsMatchTheOpenings) {
                 return t.text == label;
             })) << label;
         }
+    }
+}
+
+// The gambrel barn (12 ft wide, knee at half the half width, 20/12 below it and 6/12 above) seen
+// on its front gable: the end truss's four rafter pieces meet at the knees 36 in in from each wall
+// line and at the peak at 72 in. Along their top edges the lower pieces climb 36 x 20/12 = 60 in
+// to the knee and the upper ones 36 x 6/12 = 18 in more to the peak, 78 in in all: the peak's
+// 6.5 ft above the top plates, (6 x 0.5 x 20 + 6 x 0.5 x 6) / 12.
+TEST(FramingElevation, GambrelGableFollowsItsFourSlopes) {
+    const ElevationDrawing d = framingElevation(templateNamed("gambrel-barn"), {"south", true});
+    std::vector<const ElevationOutline*> rafters;
+    for (const ElevationOutline& o : d.outlines)
+        if (o.kind == ElevationKind::rafters) rafters.push_back(&o);
+    ASSERT_EQ(rafters.size(), 4u);
+    std::sort(rafters.begin(), rafters.end(), [](const ElevationOutline* a, const ElevationOutline* b) {
+        return extentOf(*a).x0 < extentOf(*b).x0;
+    });
+    // A sloped piece's corners: bottom at its two ends, then top at its two ends.
+    struct Piece {
+        double x0, x1, slope;
+    } const WANT[] = {{-12, 36, 20.0 / 12}, {36, 72, 6.0 / 12}, {72, 108, -6.0 / 12}, {108, 156, -20.0 / 12}};
+    for (std::size_t i = 0; i < rafters.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<ElevationPoint>& c = rafters[i]->corners;
+        const Extent e = extentOf(*rafters[i]);
+        EXPECT_NEAR(e.x0, WANT[i].x0, 1e-3);
+        EXPECT_NEAR(e.x1, WANT[i].x1, 1e-3);
+        EXPECT_NEAR((c[2].y - c[3].y) / (c[2].x - c[3].x), WANT[i].slope, 1e-6);
+    }
+    const auto topAt = [](const ElevationOutline& o, double x) {
+        const ElevationPoint a = o.corners[3], b = o.corners[2];
+        return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    };
+    EXPECT_NEAR(topAt(*rafters[0], 36) - topAt(*rafters[0], 0), 60, 1e-3);
+    EXPECT_NEAR(topAt(*rafters[1], 72) - topAt(*rafters[0], 0), 78, 1e-3);
+    EXPECT_NEAR(topAt(*rafters[2], 72), topAt(*rafters[1], 72), 1e-3);
+    int gableStuds = 0;
+    for (const ElevationOutline& o : d.outlines) gableStuds += o.kind == ElevationKind::gable_studs;
+    EXPECT_GT(gableStuds, 0);
+}
+
+// A sliding door's track hangs over its rough opening and runs on past it toward the side the
+// leaf slides to, a leaf's width, so the open leaf clears the opening.
+TEST(FramingElevation, SlidingDoorTrackRunsToTheSlideSide) {
+    for (const char* slide : {"left", "right"}) {
+        SCOPED_TRACE(slide);
+        ShedConfig design = templateNamed("gambrel-barn");
+        design["DOORS"][0]["slide"] = slide;
+        const ElevationDrawing d = framingElevation(design, {"south", false});
+        const ElevationOutline* opening = nullptr;
+        const ElevationOutline* rail = nullptr;
+        for (const ElevationOutline& o : d.outlines) {
+            if (o.kind == ElevationKind::rough_openings) opening = &o;
+            if (o.kind == ElevationKind::door_track &&
+                (!rail || extentOf(o).x1 - extentOf(o).x0 > extentOf(*rail).x1 - extentOf(*rail).x0))
+                rail = &o;
+        }
+        ASSERT_TRUE(opening && rail);
+        const Extent ro = extentOf(*opening), track = extentOf(*rail);
+        EXPECT_GT(track.y0, ro.y1) << "over the opening";
+        const double past = std::string_view(slide) == "left" ? ro.x0 - track.x0 : track.x1 - ro.x1;
+        const double behind = std::string_view(slide) == "left" ? track.x1 - ro.x1 : ro.x0 - track.x0;
+        EXPECT_GE(past, ro.x1 - ro.x0);
+        EXPECT_GE(behind, 0);
+        EXPECT_LT(behind, 2);
+        const std::string label = "Sliding door track " + inchesText(track.x1 - track.x0) + "\"";
+        EXPECT_TRUE(std::any_of(d.notes.begin(), d.notes.end(), [&](const ElevationText& t) {
+            return t.text == label;
+        })) << label;
     }
 }
 

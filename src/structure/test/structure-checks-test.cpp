@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace tc {
 namespace {
@@ -55,6 +56,10 @@ TEST(StructureChecks, HeavySnowFailuresComeWithAFixThatPasses) {
          mergeConfig({{"ROOF_TYPE", "shed"}, {"DEPTH", 12}, {"RAFTER_SPACING", 24}}), 50, "rafters"},
         {"24 in. studs under a 24 ft roof at 100 psf",
          mergeConfig({{"WALL_HEIGHT", 9}, {"STUD_SPACING", 24}, {"WIDTH", 24}}), 100, "studs"},
+        {"blocks 8 ft apart at 70 psf", mergeConfig({{"FOUNDATION", "blocks"}, {"BLOCK_SPACING", 8}}), 70,
+         "skids"},
+        {"piers 8 ft apart at 70 psf", mergeConfig({{"FOUNDATION", "piers"}, {"PIER_SPACING", 8}}), 70,
+         "skids"},
     };
     for (const Case& c : CASES) {
         StructureLoads loads = withSnow(c.snowPsf);
@@ -184,6 +189,51 @@ TEST(StructureChecks, MembersTheDesignLacksAreNotChecked) {
         for (const std::string& member : c.absent)
             EXPECT_FALSE(find(checks, member)) << c.design.dump() << member;
         EXPECT_TRUE(find(checks, "floor_joists")) << c.design.dump();
+    }
+}
+
+// The default 10 x 16 ft shed's skids run 190 1/2 in (16 ft less 3/4 in of siding at each end).
+// On plain skids, supports at most 6 ft apart: 3 spans of 63 1/2 in = 5.2917 ft. Blocks 16 in
+// long sit flush with the skid ends, so their centres run over 190 1/2 - 16 = 174 1/2 in:
+// 4 ft apart gives 4 spans of 3.6354 ft, 8 ft 2 of 7.2708 ft. Piers 10 in square: centres over
+// 180 1/2 in, 6 ft apart 3 spans of 5.0139 ft, 3 ft apart 6 spans of 2.5069 ft. A gravel pad
+// beds the skids along their length and a slab has none, so neither has a span to check.
+TEST(StructureChecks, SkidsSpanBetweenTheSupportsTheFoundationSets) {
+    struct Case {
+        const char* what;
+        ShedConfig design;
+        std::optional<double> skidSpanFt; // nothing: no skid check
+        bool floorJoists;
+        const char* fixKey; // the key a failing skid check at 70 psf would change
+    } const CASES[] = {
+        {"plain skids", mergeConfig(nullptr), 5.2917, true, "SKID_SUPPORT_SPACING"},
+        {"blocks", mergeConfig({{"FOUNDATION", "blocks"}}), 3.6354, true, "BLOCK_SPACING"},
+        {"blocks 8 ft apart", mergeConfig({{"FOUNDATION", "blocks"}, {"BLOCK_SPACING", 8}}), 7.2708, true,
+         "BLOCK_SPACING"},
+        {"blocks ignore the skid support key",
+         mergeConfig({{"FOUNDATION", "blocks"}, {"SKID_SUPPORT_SPACING", 2}}), 3.6354, true, "BLOCK_SPACING"},
+        {"piers", mergeConfig({{"FOUNDATION", "piers"}}), 5.0139, true, "PIER_SPACING"},
+        {"piers 3 ft apart", mergeConfig({{"FOUNDATION", "piers"}, {"PIER_SPACING", 3}}), 2.5069, true,
+         "PIER_SPACING"},
+        {"gravel pad", mergeConfig({{"FOUNDATION", "gravel-pad"}}), std::nullopt, true, nullptr},
+        {"slab", mergeConfig({{"FOUNDATION", "slab"}}), std::nullopt, false, nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        const std::vector<MemberCheck> checks = checkStructure(c.design, withSnow(30));
+        EXPECT_EQ(find(checks, "floor_joists") != nullptr, c.floorJoists);
+        const MemberCheck* skids = find(checks, "skids");
+        ASSERT_EQ(skids != nullptr, c.skidSpanFt.has_value());
+        if (!skids) continue;
+        EXPECT_NEAR(skids->spanFt, *c.skidSpanFt, 1e-4);
+        // One span the skid's whole length under a heavy snow fails; the fix sets the foundation's
+        // own key.
+        ShedConfig stretched = c.design;
+        stretched[c.fixKey] = 100;
+        const std::vector<MemberCheck> heavy = checkStructure(stretched, withSnow(70));
+        const MemberCheck* failing = find(heavy, "skids");
+        ASSERT_TRUE(failing && failing->fix);
+        EXPECT_EQ(failing->fix->key, c.fixKey);
     }
 }
 
