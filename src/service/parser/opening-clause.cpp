@@ -11,7 +11,6 @@ namespace tc {
 
 namespace {
 
-
 // What a clause says about the openings it names.
 struct OpeningWords {
     OpeningList list = OpeningList::doors;
@@ -24,6 +23,7 @@ struct OpeningWords {
     int ordinal = 0;
     std::optional<int> count;
     std::optional<std::string> type;
+    std::optional<std::string> slide;    // the side a sliding door runs to, when said
     std::optional<double> width, height; // in
     int widthStep = 0, heightStep = 0;   // "wider", "taller"
     bool gable = false;                  // "in the front gable"
@@ -132,6 +132,10 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
         case Sense::doorType:
             w.type = std::string(t.meaning->text);
             break;
+        case Sense::slideSide:
+            w.slide = std::string(t.meaning->text);
+            w.type = "sliding";
+            break;
         case Sense::opening:
         case Sense::wallNoun:
         case Sense::toValue:
@@ -164,6 +168,13 @@ std::string nounOf(OpeningList list) {
     return list == OpeningList::doors ? "door" : "window";
 }
 
+// A new door's width when none is said: a double door's two leaves, a sliding barn door's one
+// wide leaf, or a single leaf.
+double defaultDoorWidth(std::string_view type) {
+    if (type == "double") return 60;
+    return type == "sliding" ? 42 : 36;
+}
+
 // New openings, `count` on each wall.
 std::vector<Json> newItems(const OpeningWords& w, int count) {
     const OpeningRange& range = rangeOf(w.list);
@@ -178,9 +189,10 @@ std::vector<Json> newItems(const OpeningWords& w, int count) {
                 const std::string type = w.type.value_or("single");
                 item["type"] = type;
                 item["width"] = jsonNumber(
-                    std::clamp(w.width.value_or(type == "double" ? 60 : 36), range.minWidth, range.maxWidth));
+                    std::clamp(w.width.value_or(defaultDoorWidth(type)), range.minWidth, range.maxWidth));
                 item["height"] =
                     jsonNumber(std::clamp(w.height.value_or(72), range.minHeight, range.maxHeight));
+                if (w.slide) item["slide"] = *w.slide;
             } else {
                 item["width"] = jsonNumber(std::clamp(w.width.value_or(18), range.minWidth, range.maxWidth));
                 item["height"] =
@@ -238,6 +250,7 @@ void modify(const OpeningWords& w, DesignChanges& changes) {
             if (!w.width && *w.type == "double" && width < 48) item["width"] = 60;
             if (!w.width && *w.type == "single" && width > 48) item["width"] = 36;
         }
+        if (w.slide && w.list == OpeningList::doors) item["slide"] = *w.slide;
         if (w.width || w.widthStep)
             item["width"] = jsonNumber(
                 std::clamp(w.width.value_or(width + 6 * w.widthStep), range.minWidth, range.maxWidth));
@@ -280,7 +293,9 @@ bool alreadyThere(OpeningList list, const std::vector<Json>& items, const ShedCo
         if (list == OpeningList::doors) {
             DoorSpec d = readDoor(e);
             seen = {{"wall", d.wall},
-                    {"type", d.isDouble() ? "double" : "single"},
+                    {"type", d.isDouble()    ? "double"
+                             : d.isSliding() ? "sliding"
+                                             : "single"},
                     {"width", d.width},
                     {"height", d.height}};
         } else {
@@ -325,8 +340,7 @@ void move(const OpeningWords& w, const MoveTarget& target, DesignChanges& change
 // New openings in a gable, where the roof has one: the front and back walls of a gable roof.
 // The entry is the one the opening editor would add there; nothing is added when it finds no room.
 void addToGable(const OpeningWords& w, int count, DesignChanges& changes) {
-    const std::string roof = textOr(changes.current(), "ROOF_TYPE", "gable");
-    if (roof != "gable") {
+    if (changes.roofType() == "shed") {
         changes.refuse("a single-slope roof has no gables");
         return;
     }
@@ -409,7 +423,7 @@ bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemo
     }
     memory = {w.adding, w.removing, w.list};
 
-    const bool attributes = w.type || w.width || w.height || w.widthStep || w.heightStep;
+    const bool attributes = w.type || w.slide || w.width || w.height || w.widthStep || w.heightStep;
     if (w.removing && w.ordinal > 0) {
         removeOne(w, changes);
         return true;
