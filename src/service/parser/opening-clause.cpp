@@ -1,6 +1,8 @@
 #include "clause-readers.h"
 
 #include "opening-edits.h"
+#include "opening-limits.h"
+#include "shed-walls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +222,51 @@ std::vector<std::size_t> referredEntries(const OpeningWords& w, const Json& entr
     return onWalls;
 }
 
+// True when the opening at `ref`, its leaf's parking place included, keeps the clearance from the
+// wall ends and from the other openings of its group.
+bool standsClear(const ShedConfig& design, OpeningRef ref) {
+    constexpr double C = OPENING_CLEARANCE_IN, SLACK = 1e-6;
+    const std::optional<PlacedOpening> o = placedOpening(design, ref);
+    if (!o || o->left < C - SLACK || o->right > wallLengthIn(design, o->wall) - C + SLACK) return false;
+    const std::vector<PlacedOpening> others = neighboursOf(design, *o);
+    return std::all_of(others.begin(), others.end(), [&](const PlacedOpening& n) {
+        return o->right + C <= n.left + SLACK || n.right + C <= o->left + SLACK;
+    });
+}
+
+// A sliding door parks its leaf beside the opening, on clear wall. Finds the side for door `index`
+// once `item` is applied: the side asked for, else the one it slides to now and then the other,
+// each first where the door stands and then moved along the wall just far enough. Writes the side
+// and the position into the item where they change; false when neither side has room.
+bool makeRoomForLeaf(const ShedConfig& current, std::size_t index, Json& item, bool sideAsked) {
+    ShedConfig probe = current;
+    Json& entry = probe["DOORS"][index];
+    if (!entry.is_object()) entry = Json::object();
+    for (const auto& [field, value] : item.items())
+        if (field != "index") entry[field] = value;
+    const std::string now = readDoor(entry).slidesRight() ? "right" : "left";
+    std::vector<std::string> sides = {now};
+    if (!sideAsked) sides.push_back(now == "right" ? "left" : "right");
+    const OpeningRef ref{OpeningType::door, static_cast<int>(index)};
+    for (bool moving : {false, true})
+        for (const std::string& side : sides) {
+            entry["slide"] = side;
+            const std::optional<OpeningLimits> limits = openingLimits(probe, ref);
+            const std::optional<PlacedOpening> placed = placedOpening(probe, ref);
+            if (!limits || !placed) continue;
+            const double pct =
+                std::round(std::clamp(placed->pct, limits->posMinPct, limits->posMaxPct) * 1e6) / 1e6;
+            if (pct != placed->pct && !moving) continue;
+            ShedConfig moved = probe;
+            moved["DOORS"][index]["x_center_pct"] = pct;
+            if (!standsClear(moved, ref)) continue;
+            if (side != now) item["slide"] = side;
+            if (pct != placed->pct) item["x_center_pct"] = jsonNumber(pct);
+            return true;
+        }
+    return false;
+}
+
 void modify(const OpeningWords& w, DesignChanges& changes) {
     const Json& entries = listAt(changes.current(), listKey(w.list));
     std::vector<std::size_t> indices = referredEntries(w, entries);
@@ -257,9 +304,16 @@ void modify(const OpeningWords& w, DesignChanges& changes) {
         if (w.height || w.heightStep)
             item["height"] = jsonNumber(
                 std::clamp(w.height.value_or(height + 6 * w.heightStep), range.minHeight, range.maxHeight));
+        if (w.list == OpeningList::doors &&
+            textOr(item, "type", readDoor(entries[index]).type) == "sliding" &&
+            !makeRoomForLeaf(changes.current(), index, item, w.slide.has_value())) {
+            changes.refuse("there is no room on the " + std::string(wallWord(readDoor(entries[index]).wall)) +
+                           " wall for a sliding leaf beside the door");
+            continue;
+        }
         items.push_back(std::move(item));
     }
-    changes.editOpenings(w.list, EditMode::modify, items);
+    if (!items.empty()) changes.editOpenings(w.list, EditMode::modify, items);
 }
 
 // "remove the second window": the list can lose openings only wall by wall, so this works when

@@ -1,8 +1,8 @@
 // The assistant's reading of plain requests: a table of requests with the config each must give,
 // against the workspace defaults (one single door on the front, no windows) unless the case names
 // the workshop template (a double front door and windows on the left, right and back walls), the
-// gambrel barn template (a 42" sliding front door, a ramp at it, on blocks) or the defaults under a
-// single-slope roof; in feet unless the case names another unit system.
+// gambrel barn template (a 42" sliding front door, a ramp at it, on blocks), or the defaults under
+// a single-slope roof or 6' wide; in feet unless the case names another unit system.
 #include "design-request-parser.h"
 
 #include "json-text.h"
@@ -24,12 +24,13 @@ std::string printable(std::string_view bytes) {
     return out;
 }
 
-enum class Start { defaults, workshop, gambrel, leanTo };
+enum class Start { defaults, workshop, gambrel, leanTo, narrow };
 
 ShedConfig design(Start start) {
     if (start == Start::workshop) return mergeConfig(findTemplate("workshop")->defaults);
     if (start == Start::gambrel) return mergeConfig(findTemplate("gambrel-barn")->defaults);
     if (start == Start::leanTo) return mergeConfig(Json{{"ROOF_TYPE", "shed"}});
+    if (start == Start::narrow) return mergeConfig(Json{{"WIDTH", 6}});
     return DEFAULTS;
 }
 
@@ -280,13 +281,19 @@ const Case CASES[] = {
     {"back on skids", R"({"FOUNDATION":"skids"})", Start::gambrel},
     {"no blocks", R"({"FOUNDATION":"skids"})", Start::gambrel},
 
-    // The sliding barn door, and the side it runs to when said.
-    {"make the door a sliding barn door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding"}]}})"},
-    {"make the door a sliding door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding"}]}})"},
-    {"make the front door a barn door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding"}]}})"},
+    // The sliding barn door, and the side it runs to when said. Its leaf parks beside the opening:
+    // on the 120" front wall the 36" door in the middle moves along until the 39" the leaf takes
+    // keep 8" from the wall end (8 + 39 + 18 = 65", 54.17%), or 65" from the other end (45.83%).
+    {"make the door a sliding barn door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","x_center_pct":54.166667}]}})"},
+    {"make the door a sliding door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","x_center_pct":54.166667}]}})"},
+    {"make the front door a barn door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","x_center_pct":54.166667}]}})"},
     {"make the door a sliding door that slides right",
-        R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","slide":"right"}]}})"},
-    {"make the door slide to the right", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","slide":"right"}]}})"},
+        R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","slide":"right","x_center_pct":45.833333}]}})"},
+    {"make the door slide to the right", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","slide":"right","x_center_pct":45.833333}]}})"},
+    // 8 + 39 + 36 + 8 = 91" of a 72" wall.
+    {"make the door a sliding door", "{}", Start::narrow},
+    // The barn's 42" door in the middle of its 144" wall has room for its leaf on the left.
+    {"make the door 36 inches wide", R"({"DOORS":{"mode":"modify","items":[{"index":0,"width":36}]}})", Start::gambrel},
     {"add a sliding door on the back", R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"sliding","width":42,"height":72}]}})"},
     {"add a barn door on the back sliding left",
         R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"sliding","width":42,"height":72,"slide":"left"}]}})"},
@@ -375,8 +382,10 @@ TEST(DesignRequestParser, explainsWhatWasDoneInOneSentence) {
         {"pitch 8", "A gambrel roof has two pitches: say the lower or the upper one.", Start::gambrel},
         {"steeper lower slope", "Set the lower pitch to 22/12.", Start::gambrel},
         {"make the door a sliding door that slides right",
-         "Changed the door to a sliding door, sliding right."},
+         "Changed the door to a sliding door, sliding right and moved the door along its wall."},
         {"add a barn door on the back sliding left", "Added a left-sliding door on the back wall."},
+        {"make the door a sliding door",
+         "There is no room on the front wall for a sliding leaf beside the door.", Start::narrow},
         {"add a ramp", "Added a ramp 48\" wide × 4' long on the front wall."},
         {"add a ramp on the back", "Changed the ramp to 48\" wide × 4' long on the back wall.",
          Start::gambrel},
