@@ -12,7 +12,7 @@ namespace tc {
 //  "cut_list": [{mark, size, count_a, count_b, length_in_a, length_in_b}],
 //  "totals": {estimate_total | cut_list_total | board_count | waste_pct: {a, b, difference}}}.
 // Every member is present and empty for identical designs; a side missing a cut-list mark or an
-// opening has null (cut list) or "" (opening) there. `difference` is b - a.
+// opening or a parameter has null (cut list) or "" (opening, parameter) there. `difference` is b - a.
 Json comparisonJson(const DesignComparison& comparison);
 
 } // namespace tc

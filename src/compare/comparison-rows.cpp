@@ -57,7 +57,8 @@ std::vector<ComparisonSection> comparisonSections(const DesignComparison& c) {
         return sections.emplace_back(ComparisonSection{title, {}}).rows;
     };
     auto& parameters = section("Parameters");
-    for (const ParameterChange& p : c.parameters) parameters.push_back({p.name, p.a, p.b});
+    for (const ParameterChange& p : c.parameters)
+        parameters.push_back({p.name, p.a.empty() ? MISSING : p.a, p.b.empty() ? MISSING : p.b});
     auto& openings = section("Openings");
     for (const OpeningChange& o : c.openings)
         openings.push_back(

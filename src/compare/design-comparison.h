@@ -11,7 +11,8 @@
 
 namespace tc {
 
-// A parameter whose shown value differs, e.g. {"Size", "10' × 16'", "12' × 16'"}.
+// A parameter whose shown value differs, e.g. {"Size", "10' × 16'", "12' × 16'"}. A value is empty
+// on a side whose design has no such parameter (a gambrel's pitches beside a gable).
 struct ParameterChange {
     std::string name;
     std::string a, b;
@@ -25,7 +26,8 @@ struct OpeningChange {
     OpeningChangeKind kind;
     std::string opening; // "door" or "window"
     std::string wall;    // the wall in B, or in A for a removed opening
-    std::string a, b;    // "36\" × 72\" single at 50%", "18\" × 22\" sill 40\" at 50%"
+    std::string a, b;    // "36\" × 72\" single left at 50%", "42\" × 72\" sliding right at 50%",
+                         // "18\" × 22\" sill 40\" at 50%"
 };
 
 // A takeoff line whose count or cost differs; a line missing on one side counts 0 at $0 there.

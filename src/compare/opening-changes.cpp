@@ -21,14 +21,20 @@ struct ShownOpening {
     std::string text() const { return size + (features.empty() ? "" : " " + features) + " " + place; }
 };
 
+// The kind of a door as the engine frames it, with the side a single leaf swings or a sliding
+// leaf runs to: "single left", "double", "sliding right".
+std::string doorKind(const Json& door) {
+    const DoorSpec d = readDoor(door);
+    if (d.isDouble()) return "double";
+    if (d.isSliding()) return std::string("sliding ") + (d.slidesRight() ? "right" : "left");
+    return std::string("single ") + (d.swing == "right" ? "right" : "left");
+}
+
 ShownOpening shownDoor(const Json& door) {
     const bool gable = isExactly(door, "gable", true);
-    const std::string type = textOr(door, "type", "single") == "double" ? "double" : "single";
-    ShownOpening shown{
-        textOr(door, "wall", "south"),
-        inches(nonZeroOr(door, "width", 36)) + " × " + inches(nonZeroOr(door, "height", 72)),
-        "at " + plainNumberText(nonZeroOr(door, "x_center_pct", 50)) + "%",
-        type + (type == "single" ? textOr(door, "swing", "left") == "right" ? " right" : " left" : "")};
+    ShownOpening shown{textOr(door, "wall", "south"),
+                       inches(nonZeroOr(door, "width", 36)) + " × " + inches(nonZeroOr(door, "height", 72)),
+                       "at " + plainNumberText(nonZeroOr(door, "x_center_pct", 50)) + "%", doorKind(door)};
     if (gable) {
         // A gable door's default sill depends on the wall height, so a given one is shown as given.
         const std::optional<double> sill = numberAt(door, "sill_height");

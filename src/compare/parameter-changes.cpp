@@ -1,6 +1,7 @@
 #include "parameter-changes.h"
 
 #include "json-text.h"
+#include "site-options.h"
 #include "units.h"
 
 #include <cctype>
@@ -24,7 +25,31 @@ std::string colour(const ShedConfig& c, std::string_view key) {
     return textOr(c, key, "default");
 }
 
-// A parameter as shown: the fallbacks are the engine's, so two designs that frame alike read alike.
+bool isGambrel(const ShedConfig& c) {
+    return textOr(c, "ROOF_TYPE", "gable") == "gambrel";
+}
+
+// A gambrel's own figures, empty for any other roof.
+std::string gambrel(const ShedConfig& c, double GambrelSpec::*figure, std::string unit) {
+    return isGambrel(c) ? plainNumberText(readGambrel(c).*figure) + unit : "";
+}
+
+// A figure of one foundation, empty when the design stands on another.
+std::string foundation(const ShedConfig& c, FoundationKind kind, double FoundationSpec::*figure,
+                       std::string unit) {
+    const FoundationSpec f = readFoundation(c);
+    return f.kind == kind ? plainNumberText(f.*figure) + unit : "";
+}
+
+std::string ramp(const ShedConfig& c) {
+    const std::optional<RampSpec> r = readRamp(c);
+    if (!r) return "none";
+    return plainNumberText(r->width) + "\" wide × " + plainNumberText(r->length) + "' long on the " +
+           r->wall + " wall";
+}
+
+// A parameter as shown (empty where the design has no such parameter, as a gambrel has no single
+// pitch): the fallbacks are the engine's, so two designs that frame alike read alike.
 struct Shown {
     const char* name;
     Format format;
@@ -41,11 +66,18 @@ constexpr Shown SHOWN[] = {
          return type;
      }},
     {"Roof Pitch",
-     [](const ShedConfig& c) { return formatVal("ROOF_PITCH", nonZeroOr(c, "ROOF_PITCH", 5), "ft"); }},
+     [](const ShedConfig& c) {
+         return isGambrel(c) ? "" : formatVal("ROOF_PITCH", nonZeroOr(c, "ROOF_PITCH", 5), "ft");
+     }},
+    {"Lower Pitch", [](const ShedConfig& c) { return gambrel(c, &GambrelSpec::lowerPitch, "/12"); }},
+    {"Upper Pitch", [](const ShedConfig& c) { return gambrel(c, &GambrelSpec::upperPitch, "/12"); }},
+    {"Gambrel Break", [](const ShedConfig& c) { return gambrel(c, &GambrelSpec::breakFraction, ""); }},
     {"Eave Overhang", [](const ShedConfig& c) { return feet(c, "OVERHANG_EAVE", 1); }},
     {"Rake Overhang", [](const ShedConfig& c) { return feet(c, "OVERHANG_RAKE", 0.5); }},
     {"Ridge Position",
-     [](const ShedConfig& c) { return plainNumberText(nonZeroOr(c, "RIDGE_POSITION", 0.5)); }},
+     [](const ShedConfig& c) {
+         return isGambrel(c) ? "" : plainNumberText(nonZeroOr(c, "RIDGE_POSITION", 0.5));
+     }},
     {"Stud Spacing", [](const ShedConfig& c) { return inchesOnCentre(c, "STUD_SPACING"); }},
     {"Siding", [](const ShedConfig& c) { return textOr(c, "SIDING", "T1-11"); }},
     {"Rafter Size", [](const ShedConfig& c) { return textOr(c, "RAFTER_SIZE", "2x6"); }},
@@ -61,6 +93,28 @@ constexpr Shown SHOWN[] = {
     {"Siding Color", [](const ShedConfig& c) { return colour(c, "SIDING_COLOR"); }},
     {"Shingle Color", [](const ShedConfig& c) { return colour(c, "SHINGLE_COLOR"); }},
     {"Trim Color", [](const ShedConfig& c) { return colour(c, "TRIM_COLOR"); }},
+    {"Foundation", [](const ShedConfig& c) { return foundationTitle(readFoundation(c).kind); }},
+    {"Block Spacing",
+     [](const ShedConfig& c) {
+         return foundation(c, FoundationKind::blocks, &FoundationSpec::blockSpacing, "'");
+     }},
+    {"Pad Depth",
+     [](const ShedConfig& c) {
+         return foundation(c, FoundationKind::gravelPad, &FoundationSpec::padDepth, "\"");
+     }},
+    {"Pad Overhang",
+     [](const ShedConfig& c) {
+         return foundation(c, FoundationKind::gravelPad, &FoundationSpec::padOverhang, "'");
+     }},
+    {"Pier Spacing",
+     [](const ShedConfig& c) {
+         return foundation(c, FoundationKind::piers, &FoundationSpec::pierSpacing, "'");
+     }},
+    {"Slab Thickness",
+     [](const ShedConfig& c) {
+         return foundation(c, FoundationKind::slab, &FoundationSpec::slabThickness, "\"");
+     }},
+    {"Ramp", ramp},
 };
 
 } // namespace

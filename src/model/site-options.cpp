@@ -20,13 +20,24 @@ double supportSpacing(const Json& config, std::string_view key, double fallback)
     return value >= 1 ? value : fallback;
 }
 
-constexpr std::pair<FoundationKind, std::string_view> FOUNDATION_NAMES[] = {
-    {FoundationKind::skids, "skids"},
-    {FoundationKind::blocks, "blocks"},
-    {FoundationKind::gravelPad, "gravel-pad"},
-    {FoundationKind::piers, "piers"},
-    {FoundationKind::slab, "slab"},
+struct FoundationNames {
+    FoundationKind kind;
+    std::string_view key, title;
 };
+
+constexpr FoundationNames FOUNDATION_NAMES[] = {
+    {FoundationKind::skids, "skids", "Skids"},
+    {FoundationKind::blocks, "blocks", "Skids on blocks"},
+    {FoundationKind::gravelPad, "gravel-pad", "Skids on a gravel pad"},
+    {FoundationKind::piers, "piers", "Skids on piers"},
+    {FoundationKind::slab, "slab", "Concrete slab"},
+};
+
+const FoundationNames& namesOf(FoundationKind kind) {
+    for (const FoundationNames& names : FOUNDATION_NAMES)
+        if (names.kind == kind) return names;
+    return FOUNDATION_NAMES[0];
+}
 
 } // namespace
 
@@ -47,8 +58,8 @@ double gambrelRise(const GambrelSpec& g, double width) {
 FoundationSpec readFoundation(const Json& config) {
     FoundationSpec f;
     const std::string name = textOr(config, "FOUNDATION", "skids");
-    for (const auto& [kind, text] : FOUNDATION_NAMES)
-        if (text == name) f.kind = kind;
+    for (const FoundationNames& names : FOUNDATION_NAMES)
+        if (names.key == name) f.kind = names.kind;
     f.blockSpacing = supportSpacing(config, "BLOCK_SPACING", f.blockSpacing);
     f.pierSpacing = supportSpacing(config, "PIER_SPACING", f.pierSpacing);
     f.padDepth = positiveOr(config, "PAD_DEPTH", f.padDepth, MAX_LENGTH_IN);
@@ -59,9 +70,11 @@ FoundationSpec readFoundation(const Json& config) {
 }
 
 std::string foundationName(FoundationKind kind) {
-    for (const auto& [k, text] : FOUNDATION_NAMES)
-        if (k == kind) return std::string(text);
-    return "skids";
+    return std::string(namesOf(kind).key);
+}
+
+std::string foundationTitle(FoundationKind kind) {
+    return std::string(namesOf(kind).title);
 }
 
 std::optional<RampSpec> readRamp(const Json& config) {

@@ -48,6 +48,10 @@ FoundationSpec readFoundation(const Json& config);
 // The key's text for a foundation kind ("gravel-pad" ...).
 std::string foundationName(FoundationKind kind);
 
+// What the shed stands on, as the program shows it: "Skids", "Skids on blocks", "Skids on a gravel
+// pad", "Skids on piers" or "Concrete slab".
+std::string foundationTitle(FoundationKind kind);
+
 // An access ramp down from the floor in front of one wall.
 struct RampSpec {
     std::string wall = "south";

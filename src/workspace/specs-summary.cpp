@@ -59,16 +59,9 @@ SpecsRow roofRow(const ShedConfig& config) {
 
 // What the shed stands on, shown only when the design names a foundation other than skids.
 std::optional<SpecsRow> foundationRow(const ShedConfig& config) {
-    static constexpr std::pair<FoundationKind, std::string_view> NAMES[] = {
-        {FoundationKind::blocks, "Skids on blocks"},
-        {FoundationKind::gravelPad, "Skids on a gravel pad"},
-        {FoundationKind::piers, "Skids on piers"},
-        {FoundationKind::slab, "Concrete slab"},
-    };
     const FoundationKind kind = readFoundation(config).kind;
-    for (const auto& [k, name] : NAMES)
-        if (k == kind) return row("Foundation", {text(std::string(name))});
-    return std::nullopt;
+    if (kind == FoundationKind::skids) return std::nullopt;
+    return row("Foundation", {text(foundationTitle(kind))});
 }
 
 // The ramp, when there is one: its width, run and wall.

@@ -52,6 +52,11 @@ std::optional<MoveTarget> readMoveWords(Clause& clause, std::size_t noun);
 std::variant<Json, std::string> movedItem(const ShedConfig& current, OpeningList list, std::size_t index,
                                           const MoveTarget& target);
 
+// A clause about the access ramp: "add a ramp" (on the wall named, else at the first door), "a 6 ft
+// ramp on the back", "remove the ramp". Returns false when the clause names no ramp; the doors it
+// names then only say where the ramp goes, and the sizes it gives are the ramp's.
+bool readRampClause(Clause& clause, DesignChanges& changes);
+
 // A clause setting plan size, walls, roof, framing, siding, trim or colours.
 void readSettingClause(Clause& clause, DesignChanges& changes);
 

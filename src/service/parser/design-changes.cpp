@@ -2,6 +2,7 @@
 
 #include "json-text.h"
 #include "request-words.h"
+#include "site-options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,10 +66,14 @@ std::string openingKind(OpeningList list, const Json& item) {
         return openingKind(list, plain) + "gable ";
     }
     if (list == OpeningList::doors) {
-        const bool isDouble = textOr(item, "type", "") == "double";
+        const std::string type = textOr(item, "type", "");
         const double width = numberOr(item, "width", 0);
-        std::string kind = width != (isDouble ? 60 : 36) ? inches(width) + " " : "";
-        return kind + (isDouble ? "double " : "");
+        const double plainWidth = type == "double" ? 60 : type == "sliding" ? 42 : 36;
+        std::string kind = width != plainWidth ? inches(width) + " " : "";
+        if (type == "double") return kind + "double ";
+        if (type != "sliding") return kind;
+        const std::string side = textOr(item, "slide", "");
+        return kind + (side.empty() ? "" : side + "-") + "sliding ";
     }
     const double width = numberOr(item, "width", 18), height = numberOr(item, "height", 22);
     return width != 18 || height != 22 ? inches(width) + " × " + inches(height) + " " : "";
@@ -103,7 +108,23 @@ double DesignChanges::valueOf(Property property) const {
     const std::string_view key = propertyInfo(property).key;
     if (std::optional<double> v = numberAt(config_, key)) return *v;
     if (std::optional<double> v = numberAt(current_, key)) return *v;
-    return numberOr(DEFAULTS, key, 0);
+    if (std::optional<double> v = numberAt(DEFAULTS, key)) return *v;
+    // The gambrel's keys are not in the defaults: a design without them frames the reader's.
+    const GambrelSpec standard;
+    switch (property) {
+    case Property::lowerPitch:
+        return standard.lowerPitch;
+    case Property::upperPitch:
+        return standard.upperPitch;
+    case Property::gambrelBreak:
+        return standard.breakFraction;
+    default:
+        return 0;
+    }
+}
+
+std::string DesignChanges::roofType() const {
+    return textOr(config_, "ROOF_TYPE", textOr(current_, "ROOF_TYPE", "gable"));
 }
 
 namespace {
@@ -229,6 +250,7 @@ std::string DesignChanges::openingPhrase(OpeningList list, const OpeningEdit& ed
         auto attributes = [](const Json& item) {
             std::vector<std::string> attrs;
             if (item.contains("type")) attrs.push_back("a " + item["type"].get<std::string>() + " door");
+            if (item.contains("slide")) attrs.push_back("sliding " + item["slide"].get<std::string>());
             if (item.contains("width")) attrs.push_back(inches(item["width"].get<double>()) + " wide");
             if (item.contains("height")) attrs.push_back(inches(item["height"].get<double>()) + " tall");
             return joinList(attrs, ", ");

@@ -59,6 +59,10 @@ class DesignChanges {
     // in the current design, else its DEFAULTS value.
     double valueOf(Property property) const;
 
+    // The roof type as this request leaves it: as changed so far, else the current design's, else
+    // "gable".
+    std::string roofType() const;
+
     // Sets a property, clamped to its range; the sentence says when a value was clamped.
     void setProperty(Property property, double value);
     // Sets WIDTH and DEPTH together, written as one size in the sentence.

@@ -28,6 +28,9 @@ constexpr Row ROWS[] = {
     {Property::ridge, "RIDGE_POSITION", "ridge position", PropertyUnit::fraction, "RIDGE_POSITION", 0.1},
     {Property::studSpacing, "STUD_SPACING", "stud spacing", PropertyUnit::inches, "STUD_SPACING", 4},
     {Property::rafterSpacing, "RAFTER_SPACING", "rafter spacing", PropertyUnit::inches, "STUD_SPACING", 4},
+    {Property::lowerPitch, "LOWER_PITCH", "lower pitch", PropertyUnit::pitch, "LOWER_PITCH", 2},
+    {Property::upperPitch, "UPPER_PITCH", "upper pitch", PropertyUnit::pitch, "UPPER_PITCH", 1},
+    {Property::gambrelBreak, "GAMBREL_BREAK", "gambrel break", PropertyUnit::fraction, "GAMBREL_BREAK", 0.1},
 };
 
 std::array<PropertyInfo, std::size(ROWS)> makeInfos() {

@@ -16,7 +16,10 @@ enum class Property {
     rakeOverhang,
     ridge,
     studSpacing,
-    rafterSpacing
+    rafterSpacing,
+    lowerPitch, // a gambrel's two slopes and the knee between them
+    upperPitch,
+    gambrelBreak
 };
 
 enum class PropertyUnit { feet, inches, pitch, fraction };

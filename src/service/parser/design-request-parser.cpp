@@ -40,12 +40,13 @@ ParsedDesignRequest parseDesignRequest(std::string_view request, const ShedConfi
         return {Json::object(), "That looks like a link or encoded text, not a request. Describe the change "
                                 "in words, e.g. \"make it 12x16\"."};
     try {
-        if (std::optional<ParsedDesignRequest> answer = answerStructureQuestion(request, current)) return *answer;
+        if (std::optional<ParsedDesignRequest> answer = answerStructureQuestion(request, current))
+            return *answer;
         DesignChanges changes(current, bareLengthOf(units));
         OpeningClauseMemory memory;
         for (Clause& clause : readClauses(request)) {
             std::optional<std::string> name = takeName(clause, request);
-            if (readOpeningClause(clause, changes, memory))
+            if (readRampClause(clause, changes) || readOpeningClause(clause, changes, memory))
                 std::erase_if(clause.terms, [](const Term& t) { return t.used; });
             readSettingClause(clause, changes);
             if (name) changes.setValue("NAME", *name, "the name to \"" + *name + "\"");

@@ -1,6 +1,8 @@
 #include "clause-readers.h"
 
 #include "opening-edits.h"
+#include "opening-limits.h"
+#include "shed-walls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +12,6 @@
 namespace tc {
 
 namespace {
-
 
 // What a clause says about the openings it names.
 struct OpeningWords {
@@ -24,6 +25,7 @@ struct OpeningWords {
     int ordinal = 0;
     std::optional<int> count;
     std::optional<std::string> type;
+    std::optional<std::string> slide;    // the side a sliding door runs to, when said
     std::optional<double> width, height; // in
     int widthStep = 0, heightStep = 0;   // "wider", "taller"
     bool gable = false;                  // "in the front gable"
@@ -132,6 +134,10 @@ OpeningWords readWords(Clause& clause, std::size_t noun) {
         case Sense::doorType:
             w.type = std::string(t.meaning->text);
             break;
+        case Sense::slideSide:
+            w.slide = std::string(t.meaning->text);
+            w.type = "sliding";
+            break;
         case Sense::opening:
         case Sense::wallNoun:
         case Sense::toValue:
@@ -164,6 +170,13 @@ std::string nounOf(OpeningList list) {
     return list == OpeningList::doors ? "door" : "window";
 }
 
+// A new door's width when none is said: a double door's two leaves, a sliding barn door's one
+// wide leaf, or a single leaf.
+double defaultDoorWidth(std::string_view type) {
+    if (type == "double") return 60;
+    return type == "sliding" ? 42 : 36;
+}
+
 // New openings, `count` on each wall.
 std::vector<Json> newItems(const OpeningWords& w, int count) {
     const OpeningRange& range = rangeOf(w.list);
@@ -178,9 +191,10 @@ std::vector<Json> newItems(const OpeningWords& w, int count) {
                 const std::string type = w.type.value_or("single");
                 item["type"] = type;
                 item["width"] = jsonNumber(
-                    std::clamp(w.width.value_or(type == "double" ? 60 : 36), range.minWidth, range.maxWidth));
+                    std::clamp(w.width.value_or(defaultDoorWidth(type)), range.minWidth, range.maxWidth));
                 item["height"] =
                     jsonNumber(std::clamp(w.height.value_or(72), range.minHeight, range.maxHeight));
+                if (w.slide) item["slide"] = *w.slide;
             } else {
                 item["width"] = jsonNumber(std::clamp(w.width.value_or(18), range.minWidth, range.maxWidth));
                 item["height"] =
@@ -206,6 +220,51 @@ std::vector<std::size_t> referredEntries(const OpeningWords& w, const Json& entr
     }
     if (!w.plural && !w.every && !onWalls.empty()) onWalls.resize(1);
     return onWalls;
+}
+
+// True when the opening at `ref`, its leaf's parking place included, keeps the clearance from the
+// wall ends and from the other openings of its group.
+bool standsClear(const ShedConfig& design, OpeningRef ref) {
+    constexpr double C = OPENING_CLEARANCE_IN, SLACK = 1e-6;
+    const std::optional<PlacedOpening> o = placedOpening(design, ref);
+    if (!o || o->left < C - SLACK || o->right > wallLengthIn(design, o->wall) - C + SLACK) return false;
+    const std::vector<PlacedOpening> others = neighboursOf(design, *o);
+    return std::all_of(others.begin(), others.end(), [&](const PlacedOpening& n) {
+        return o->right + C <= n.left + SLACK || n.right + C <= o->left + SLACK;
+    });
+}
+
+// A sliding door parks its leaf beside the opening, on clear wall. Finds the side for door `index`
+// once `item` is applied: the side asked for, else the one it slides to now and then the other,
+// each first where the door stands and then moved along the wall just far enough. Writes the side
+// and the position into the item where they change; false when neither side has room.
+bool makeRoomForLeaf(const ShedConfig& current, std::size_t index, Json& item, bool sideAsked) {
+    ShedConfig probe = current;
+    Json& entry = probe["DOORS"][index];
+    if (!entry.is_object()) entry = Json::object();
+    for (const auto& [field, value] : item.items())
+        if (field != "index") entry[field] = value;
+    const std::string now = readDoor(entry).slidesRight() ? "right" : "left";
+    std::vector<std::string> sides = {now};
+    if (!sideAsked) sides.push_back(now == "right" ? "left" : "right");
+    const OpeningRef ref{OpeningType::door, static_cast<int>(index)};
+    for (bool moving : {false, true})
+        for (const std::string& side : sides) {
+            entry["slide"] = side;
+            const std::optional<OpeningLimits> limits = openingLimits(probe, ref);
+            const std::optional<PlacedOpening> placed = placedOpening(probe, ref);
+            if (!limits || !placed) continue;
+            const double pct =
+                std::round(std::clamp(placed->pct, limits->posMinPct, limits->posMaxPct) * 1e6) / 1e6;
+            if (pct != placed->pct && !moving) continue;
+            ShedConfig moved = probe;
+            moved["DOORS"][index]["x_center_pct"] = pct;
+            if (!standsClear(moved, ref)) continue;
+            if (side != now) item["slide"] = side;
+            if (pct != placed->pct) item["x_center_pct"] = jsonNumber(pct);
+            return true;
+        }
+    return false;
 }
 
 void modify(const OpeningWords& w, DesignChanges& changes) {
@@ -238,15 +297,23 @@ void modify(const OpeningWords& w, DesignChanges& changes) {
             if (!w.width && *w.type == "double" && width < 48) item["width"] = 60;
             if (!w.width && *w.type == "single" && width > 48) item["width"] = 36;
         }
+        if (w.slide && w.list == OpeningList::doors) item["slide"] = *w.slide;
         if (w.width || w.widthStep)
             item["width"] = jsonNumber(
                 std::clamp(w.width.value_or(width + 6 * w.widthStep), range.minWidth, range.maxWidth));
         if (w.height || w.heightStep)
             item["height"] = jsonNumber(
                 std::clamp(w.height.value_or(height + 6 * w.heightStep), range.minHeight, range.maxHeight));
+        if (w.list == OpeningList::doors &&
+            textOr(item, "type", readDoor(entries[index]).type) == "sliding" &&
+            !makeRoomForLeaf(changes.current(), index, item, w.slide.has_value())) {
+            changes.refuse("there is no room on the " + std::string(wallWord(readDoor(entries[index]).wall)) +
+                           " wall for a sliding leaf beside the door");
+            continue;
+        }
         items.push_back(std::move(item));
     }
-    changes.editOpenings(w.list, EditMode::modify, items);
+    if (!items.empty()) changes.editOpenings(w.list, EditMode::modify, items);
 }
 
 // "remove the second window": the list can lose openings only wall by wall, so this works when
@@ -280,7 +347,9 @@ bool alreadyThere(OpeningList list, const std::vector<Json>& items, const ShedCo
         if (list == OpeningList::doors) {
             DoorSpec d = readDoor(e);
             seen = {{"wall", d.wall},
-                    {"type", d.isDouble() ? "double" : "single"},
+                    {"type", d.isDouble()    ? "double"
+                             : d.isSliding() ? "sliding"
+                                             : "single"},
                     {"width", d.width},
                     {"height", d.height}};
         } else {
@@ -325,8 +394,7 @@ void move(const OpeningWords& w, const MoveTarget& target, DesignChanges& change
 // New openings in a gable, where the roof has one: the front and back walls of a gable roof.
 // The entry is the one the opening editor would add there; nothing is added when it finds no room.
 void addToGable(const OpeningWords& w, int count, DesignChanges& changes) {
-    const std::string roof = textOr(changes.current(), "ROOF_TYPE", "gable");
-    if (roof != "gable") {
+    if (changes.roofType() == "shed") {
         changes.refuse("a single-slope roof has no gables");
         return;
     }
@@ -409,7 +477,7 @@ bool readOpeningClause(Clause& clause, DesignChanges& changes, OpeningClauseMemo
     }
     memory = {w.adding, w.removing, w.list};
 
-    const bool attributes = w.type || w.width || w.height || w.widthStep || w.heightStep;
+    const bool attributes = w.type || w.slide || w.width || w.height || w.widthStep || w.heightStep;
     if (w.removing && w.ordinal > 0) {
         removeOne(w, changes);
         return true;

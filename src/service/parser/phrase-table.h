@@ -21,6 +21,9 @@ enum class Sense {
     toValue,      // "to": the number after a direction is the new value, not the change
     size,         // "size", "footprint": the plan size
     roofType,     // text: the ROOF_TYPE value
+    foundation,   // text: the FOUNDATION value
+    ramp,         // the access ramp
+    slideSide,    // text: "left" or "right", the side a sliding door runs to
     sidingKind,   // text: the SIDING value
     colour,       // arg: index into colourWords(); sign: -1 "dark red", +1 "light red", 0 plain
     colourTarget, // arg: ColorTarget; also what "trim" and "roof" are
@@ -32,7 +35,7 @@ enum class Sense {
     times,      // "x" between two numbers
     by,         // "by": between two numbers a size, elsewhere a relative change
     opening,    // arg: OPENING_DOOR or OPENING_WINDOW; `plural`
-    doorType,   // text: "single" or "double"
+    doorType,   // text: "single", "double" or "sliding"
     addVerb,    // "add", "put", "another"
     removeVerb, // "remove", "no", "without"
     definite,   // "the", "that", "existing": an opening already in the design

@@ -2,6 +2,7 @@
 
 #include "colour-words.h"
 #include "request-words.h"
+#include "site-options.h"
 #include "specs-summary.h"
 
 #include <algorithm>
@@ -46,11 +47,21 @@ void readSizes(Clause& clause, DesignChanges& changes) {
     }
 }
 
+// A gambrel has two pitches, and a number for "the" pitch could be meant for either.
+constexpr const char* ONE_PITCH_ON_GAMBREL = "a gambrel roof has two pitches: say the lower or the upper one";
+
+void setPitch(DesignChanges& changes, double value) {
+    if (changes.roofType() == "gambrel")
+        changes.refuse(ONE_PITCH_ON_GAMBREL);
+    else
+        changes.setProperty(Property::pitch, value);
+}
+
 void readRatios(Clause& clause, DesignChanges& changes) {
     for (Term& t : clause.terms)
         if (t.kind == Term::Kind::ratio && !t.used && t.b.value > 0) {
             t.used = true;
-            changes.setProperty(Property::pitch, t.a.value * 12 / t.b.value);
+            setPitch(changes, t.a.value * 12 / t.b.value);
             for (Term& p : clause.terms)
                 if (p.is(Sense::property) && p.meaning->arg == static_cast<int>(Property::pitch))
                     p.used = true;
@@ -63,7 +74,22 @@ void readRoofTypes(Clause& clause, DesignChanges& changes) {
             t.used = true;
             const std::string_view type = t.meaning->text;
             changes.setValue("ROOF_TYPE", type,
-                             type == "shed" ? "the roof type to single slope" : "the roof type to gable");
+                             "the roof type to " + std::string(type == "shed" ? "single slope" : type));
+        }
+}
+
+// "on a gravel pad", "back on skids"; removing a foundation ("no slab") puts the shed back on skids.
+void readFoundations(Clause& clause, DesignChanges& changes) {
+    const bool removing = has(clause, Sense::removeVerb);
+    for (Term& t : clause.terms)
+        if (t.is(Sense::foundation) && !t.used) {
+            t.used = true;
+            const std::string_view asked = t.meaning->text;
+            const std::string key(removing && asked != "skids" ? "skids" : asked);
+            FoundationKind kind = readFoundation(Json{{"FOUNDATION", key}}).kind;
+            std::string title = foundationTitle(kind);
+            title[0] = static_cast<char>(title[0] - 'A' + 'a');
+            changes.setValue("FOUNDATION", key, "the foundation to " + title);
         }
 }
 
@@ -161,10 +187,25 @@ std::optional<int> sideOf(const Clause& clause) {
     return std::nullopt;
 }
 
+bool isGambrelSlope(Property p) {
+    return p == Property::lowerPitch || p == Property::upperPitch || p == Property::gambrelBreak;
+}
+
 void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes) {
     const int direction = directionOf(clause);
     const bool removing = has(clause, Sense::removeVerb);
+    const bool gambrel = changes.roofType() == "gambrel";
     auto apply = [&](Property p) {
+        if (!gambrel && isGambrelSlope(p)) {
+            if (p == Property::gambrelBreak) return; // "break" means nothing to a roof without a knee
+            // The one slope of a gable or single-slope roof; "a lower pitch" alone is a flatter one.
+            if (p == Property::lowerPitch && !r.quantity && r.comparative == 0 && direction == 0) {
+                changes.setProperty(Property::pitch,
+                                    changes.valueOf(Property::pitch) - propertyInfo(Property::pitch).step);
+                return;
+            }
+            p = Property::pitch;
+        }
         const PropertyInfo& info = propertyInfo(p);
         const double now = changes.valueOf(p);
         std::optional<double> amount;
@@ -188,7 +229,15 @@ void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes
             changes.setProperty(p, 0);
         }
     };
-    if (r.property == BOTH_OVERHANGS) {
+    if (r.property == static_cast<int>(Property::pitch) && gambrel) {
+        // "steeper" on a gambrel steepens both slopes; a number must say which slope it is for.
+        if (r.quantity && r.comparative == 0 && direction == 0) {
+            changes.refuse(ONE_PITCH_ON_GAMBREL);
+            return;
+        }
+        apply(Property::lowerPitch);
+        apply(Property::upperPitch);
+    } else if (r.property == BOTH_OVERHANGS) {
         if (r.comparative < 0 && !r.quantity) { // "no overhang"
             changes.setProperty(Property::eaveOverhang, 0);
             changes.setProperty(Property::rakeOverhang, 0);
@@ -204,10 +253,21 @@ void applyReading(const Reading& r, const Clause& clause, DesignChanges& changes
     }
 }
 
-// The first property noun of a clause ("pitch", "overhang", "walls") not taken yet.
-Term* namedProperty(Clause& clause) {
-    for (Term& t : clause.terms)
-        if (!t.used && ((t.is(Sense::property) && !t.meaning->adjective) || t.is(Sense::wallNoun))) return &t;
+bool isPitch(int property) {
+    return property == static_cast<int>(Property::pitch) ||
+           property == static_cast<int>(Property::lowerPitch) ||
+           property == static_cast<int>(Property::upperPitch);
+}
+
+// The first property noun of a clause ("pitch", "overhang", "walls") not taken yet that a general
+// comparative of `property` can go to: a steeper or flatter one only to a pitch ("a steeper lower
+// slope"), a higher or lower one to any.
+Term* namedProperty(Clause& clause, int property) {
+    for (Term& t : clause.terms) {
+        if (t.used) continue;
+        const bool noun = t.is(Sense::property) && !t.meaning->adjective;
+        if (isPitch(property) ? noun && isPitch(t.meaning->arg) : noun || t.is(Sense::wallNoun)) return &t;
+    }
     return nullptr;
 }
 
@@ -237,7 +297,7 @@ void readProperties(Clause& clause, DesignChanges& changes) {
             if (!q) q = nearestQuantity(clause, i, false);
             int property = t.meaning->arg;
             if (t.meaning->general)
-                if (Term* named = namedProperty(clause)) {
+                if (Term* named = namedProperty(clause, property)) {
                     named->used = true;
                     property = named->is(Sense::wallNoun) ? static_cast<int>(Property::wallHeight)
                                                           : named->meaning->arg;
@@ -334,6 +394,7 @@ void readSettingClause(Clause& clause, DesignChanges& changes) {
     readSizes(clause, changes);
     readRatios(clause, changes);
     readRoofTypes(clause, changes);
+    readFoundations(clause, changes);
     readColours(clause, changes);
     readSidingKinds(clause, changes);
     readTrim(clause, changes);

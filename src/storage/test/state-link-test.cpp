@@ -33,6 +33,25 @@ TEST(StateLink, restoresWhatItWrote) {
     EXPECT_EQ(restored.templateId, std::nullopt);
 }
 
+// A gambrel barn on piers with a sliding door and a ramp: every key of the roof, the foundation,
+// the door and the ramp comes back as it went, fractions and nested objects included.
+TEST(StateLink, restoresTheGambrelFoundationSlidingDoorAndRamp) {
+    const ShedConfig design = mergeConfig(Json::parse(R"({
+        "ROOF_TYPE":"gambrel","LOWER_PITCH":22.5,"UPPER_PITCH":5,"GAMBREL_BREAK":0.35,
+        "FOUNDATION":"piers","PIER_SPACING":5.5,"BLOCK_SPACING":3,"PAD_DEPTH":6,"PAD_OVERHANG":0,
+        "SLAB_THICKNESS":5,
+        "DOORS":[{"wall":"south","type":"sliding","slide":"right","width":48,"height":78,"x_center_pct":40}],
+        "RAMP":{"wall":"south","width":54,"length":5.25}})"));
+    const std::string link = buildStateLink(DEFAULT_LINK_BASE, design, "envelope", START_CAMERA);
+    const StateLinkContents restored = readStateLink(link);
+    EXPECT_FALSE(restored.configFailed);
+    EXPECT_EQ(restored.design, design);
+    EXPECT_EQ(restored.design["RAMP"]["length"], 5.25);
+    EXPECT_EQ(restored.design["DOORS"][0]["slide"], "right");
+    // Restoring and writing again gives the same link, so a shared link can be passed on unchanged.
+    EXPECT_EQ(buildStateLink(DEFAULT_LINK_BASE, restored.design, "envelope", START_CAMERA), link);
+}
+
 TEST(StateLink, aPartialConfigIsMergedOverTheDefaults) {
     StateLinkContents restored = readStateLink("?config=%7B%22WIDTH%22%3A14%7D&template=workshop");
     EXPECT_FALSE(restored.configFailed);
@@ -112,9 +131,8 @@ TEST(StateLink, cameraNeedsExactlySixFiniteNumbers) {
         {"25,-20,15,5,6,4,7", std::nullopt},   {"25,-20,15,5,six,4", std::nullopt},
         {"25,-20,15,5,,4", std::nullopt},      {"25,-20,15,5,6,Infinity", std::nullopt},
         {"25,-20,15,5,6,1e400", std::nullopt}, {"25,-20,15,5,6,nan", std::nullopt},
-        {"0x19,-20,15,5,6,4", std::nullopt},
-        {"+-25,-20,15,5,6,4", std::nullopt},
-        {"+,-20,15,5,6,4", std::nullopt},   {"", std::nullopt},
+        {"0x19,-20,15,5,6,4", std::nullopt},   {"+-25,-20,15,5,6,4", std::nullopt},
+        {"+,-20,15,5,6,4", std::nullopt},      {"", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

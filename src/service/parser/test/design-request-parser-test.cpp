@@ -1,7 +1,8 @@
 // The assistant's reading of plain requests: a table of requests with the config each must give,
 // against the workspace defaults (one single door on the front, no windows) unless the case names
-// the workshop template (a double front door and windows on the left, right and back walls) or the
-// defaults under a single-slope roof; in feet unless the case names another unit system.
+// the workshop template (a double front door and windows on the left, right and back walls), the
+// gambrel barn template (a 42" sliding front door, a ramp at it, on blocks), or the defaults under
+// a single-slope roof or 6' wide; in feet unless the case names another unit system.
 #include "design-request-parser.h"
 
 #include "json-text.h"
@@ -23,11 +24,13 @@ std::string printable(std::string_view bytes) {
     return out;
 }
 
-enum class Start { defaults, workshop, leanTo };
+enum class Start { defaults, workshop, gambrel, leanTo, narrow };
 
 ShedConfig design(Start start) {
     if (start == Start::workshop) return mergeConfig(findTemplate("workshop")->defaults);
+    if (start == Start::gambrel) return mergeConfig(findTemplate("gambrel-barn")->defaults);
     if (start == Start::leanTo) return mergeConfig(Json{{"ROOF_TYPE", "shed"}});
+    if (start == Start::narrow) return mergeConfig(Json{{"WIDTH", 6}});
     return DEFAULTS;
 }
 
@@ -246,6 +249,73 @@ const Case CASES[] = {
     {"add a window to the left gable", "{}"},
     {"add a window on the left", R"({"WINDOWS":{"mode":"add","items":[{"wall":"west","width":18,"height":22}]}})", Start::leanTo},
 
+    // The gambrel roof and its two slopes. A number for "the" pitch of a gambrel names neither
+    // slope; a bare "steeper" steepens both; a gable's "lower pitch" is its one slope.
+    {"make it a gambrel barn", R"({"ROOF_TYPE":"gambrel"})"},
+    {"barn roof", R"({"ROOF_TYPE":"gambrel"})"},
+    {"gambrel roof", R"({"ROOF_TYPE":"gambrel"})"},
+    {"make it a gambrel barn on a gravel pad", R"({"ROOF_TYPE":"gambrel","FOUNDATION":"gravel-pad"})"},
+    {"a 12x16 gambrel barn with a ramp",
+        R"({"WIDTH":12,"DEPTH":16,"ROOF_TYPE":"gambrel","RAMP":{"wall":"south","width":48,"length":4}})"},
+    {"gambrel roof with a steeper lower slope", R"({"ROOF_TYPE":"gambrel","LOWER_PITCH":22})"},
+    {"steeper lower slope", R"({"LOWER_PITCH":22})", Start::gambrel},
+    {"make the lower slope steeper", R"({"LOWER_PITCH":22})", Start::gambrel},
+    {"lower pitch 24", R"({"LOWER_PITCH":24})", Start::gambrel},
+    {"lower pitch 40", R"({"LOWER_PITCH":30})", Start::gambrel},
+    {"flatter upper slope", R"({"UPPER_PITCH":5})", Start::gambrel},
+    {"upper pitch 4 and break at 40%", R"({"UPPER_PITCH":4,"GAMBREL_BREAK":0.4})", Start::gambrel},
+    {"steeper", R"({"LOWER_PITCH":22,"UPPER_PITCH":7})", Start::gambrel},
+    {"pitch 8", "{}", Start::gambrel},
+    {"6/12 roof", "{}", Start::gambrel},
+    {"a lower pitch", R"({"ROOF_PITCH":3})"},
+    {"lower pitch 8", R"({"ROOF_PITCH":8})"},
+    {"a steeper roof with taller walls", R"({"ROOF_PITCH":7,"WALL_HEIGHT":8.5})"},
+    {"add a window in the front gable", R"({"WINDOWS":{"mode":"add","items":[{"wall":"south","width":14,"height":21,"sill_height":90,"gable":true}]}})", Start::gambrel},
+
+    // Foundations; taking one away puts the shed back on skids.
+    {"put it on a gravel pad", R"({"FOUNDATION":"gravel-pad"})"},
+    {"on concrete blocks", R"({"FOUNDATION":"blocks"})"},
+    {"set it on piers", R"({"FOUNDATION":"piers"})"},
+    {"on a slab", R"({"FOUNDATION":"slab"})"},
+    {"build it on a concrete slab", R"({"FOUNDATION":"slab"})"},
+    {"back on skids", R"({"FOUNDATION":"skids"})", Start::gambrel},
+    {"no blocks", R"({"FOUNDATION":"skids"})", Start::gambrel},
+
+    // The sliding barn door, and the side it runs to when said. Its leaf parks beside the opening:
+    // on the 120" front wall the 36" door in the middle moves along until the 39" the leaf takes
+    // keep 8" from the wall end (8 + 39 + 18 = 65", 54.17%), or 65" from the other end (45.83%).
+    {"make the door a sliding barn door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","x_center_pct":54.166667}]}})"},
+    {"make the door a sliding door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","x_center_pct":54.166667}]}})"},
+    {"make the front door a barn door", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","x_center_pct":54.166667}]}})"},
+    {"make the door a sliding door that slides right",
+        R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","slide":"right","x_center_pct":45.833333}]}})"},
+    {"make the door slide to the right", R"({"DOORS":{"mode":"modify","items":[{"index":0,"type":"sliding","slide":"right","x_center_pct":45.833333}]}})"},
+    // 8 + 39 + 36 + 8 = 91" of a 72" wall.
+    {"make the door a sliding door", "{}", Start::narrow},
+    // The barn's 42" door in the middle of its 144" wall has room for its leaf on the left.
+    {"make the door 36 inches wide", R"({"DOORS":{"mode":"modify","items":[{"index":0,"width":36}]}})", Start::gambrel},
+    {"add a sliding door on the back", R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"sliding","width":42,"height":72}]}})"},
+    {"add a barn door on the back sliding left",
+        R"({"DOORS":{"mode":"add","items":[{"wall":"north","type":"sliding","width":42,"height":72,"slide":"left"}]}})"},
+    {"slide the door to the left", R"({"DOORS":{"mode":"modify","items":[{"index":0,"x_center_pct":21.666667}]}})"},
+
+    // The ramp: at the first door unless a wall is named, as wide as the door it serves, 4 ft long.
+    {"add a ramp", R"({"RAMP":{"wall":"south","width":48,"length":4}})"},
+    {"add a ramp", R"({"RAMP":{"wall":"south","width":60,"length":4}})", Start::workshop},
+    {"add a ramp on the back", R"({"RAMP":{"wall":"north","width":48,"length":4}})"},
+    {"add a 6 foot ramp on the back", R"({"RAMP":{"wall":"north","width":48,"length":6}})"},
+    {"add a ramp 5 feet wide", R"({"RAMP":{"wall":"south","width":60,"length":4}})"},
+    {"add a ramp 40 feet long", R"({"RAMP":{"wall":"south","width":48,"length":16}})"},
+    {"a mower ramp at the front door", R"({"RAMP":{"wall":"south","width":48,"length":4}})"},
+    {"remove the ramp", R"({"RAMP":null})", Start::gambrel},
+    {"no ramp", R"({"RAMP":null})", Start::gambrel},
+    {"remove the ramp", "{}"},
+
+    // Words of these parts that mean something else here.
+    {"a barn red siding", R"({"SIDING_COLOR":"#6c2f24"})"},
+    {"ramp up the pitch", R"({"ROOF_PITCH":7})"},
+    {"a window that slides", R"({"WINDOWS":[{"wall":"east","width":18,"height":22}]})"},
+
     // Links and encoded text are not requests.
     {"https://example.com/design?config=%7B%22WIDTH%22%3A22%7D", "{}"},
     {"%22WIDTH%22%3A%2022%2C%22DEPTH%22%3A%2022", "{}"},
@@ -307,6 +377,20 @@ TEST(DesignRequestParser, explainsWhatWasDoneInOneSentence) {
         {"add a window in the front gable", "Added a 14\" × 4\" gable window on the front wall."},
         {"add a window to the left gable", "A single-slope roof has no gables.", Start::leanTo},
         {"add a window to the left gable", "Only the front and back walls have gables."},
+        {"make it a gambrel barn on a gravel pad",
+         "Set the roof type to gambrel and the foundation to skids on a gravel pad."},
+        {"pitch 8", "A gambrel roof has two pitches: say the lower or the upper one.", Start::gambrel},
+        {"steeper lower slope", "Set the lower pitch to 22/12.", Start::gambrel},
+        {"make the door a sliding door that slides right",
+         "Changed the door to a sliding door, sliding right and moved the door along its wall."},
+        {"add a barn door on the back sliding left", "Added a left-sliding door on the back wall."},
+        {"make the door a sliding door",
+         "There is no room on the front wall for a sliding leaf beside the door.", Start::narrow},
+        {"add a ramp", "Added a ramp 48\" wide × 4' long on the front wall."},
+        {"add a ramp on the back", "Changed the ramp to 48\" wide × 4' long on the back wall.",
+         Start::gambrel},
+        {"remove the ramp", "Removed the ramp.", Start::gambrel},
+        {"remove the ramp", "There is no ramp to remove."},
         {"https://example.com/?config=%7B%22WIDTH%22%3A22%7D",
          "That looks like a link or encoded text, not a request. Describe the change in words, e.g. "
          "\"make it 12x16\"."},
