@@ -39,9 +39,9 @@ PlanDocument framedDocument(std::vector<PlanPage> bodies, const PlanValues& valu
         const PageFrameTexts frame{bodies[i].title, bodies[i].subtitle, values.name, date,
                                    int(i) + 1,      int(bodies.size()), documentName};
         Page& page = document.pages[i];
-        drawPageHeader(page, frame, measure);
+        if (!bodies[i].bare) drawPageHeader(page, frame, measure);
         std::move(bodies[i].body.ops.begin(), bodies[i].body.ops.end(), std::back_inserter(page.ops));
-        drawPageFooter(page, frame, measure);
+        if (!bodies[i].bare) drawPageFooter(page, frame, measure);
     }
     return document;
 }
@@ -69,6 +69,7 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
     for (PlanPage& page : pricedMaterialsPages(materials)) bodies.push_back(std::move(page));
     for (PlanPage& page : cutListPages(list, plan, materials.complete, measure))
         bodies.push_back(std::move(page));
+    for (PlanPage& page : labelPages(list, measure)) bodies.push_back(std::move(page));
     bodies.push_back(structurePage(design, StructureLoads{}, measure));
     for (PlanPage& page : drawings) bodies.push_back(std::move(page));
     return framedDocument(std::move(bodies), values, date, "Build Plan", measure);
