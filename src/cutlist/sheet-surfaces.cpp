@@ -1,0 +1,114 @@
+#include "sheet-surfaces.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tc {
+
+namespace {
+
+constexpr double IN_PER_FT = 12;
+
+// The extent of pieces along one axis (0 x, 1 y, 2 z), in feet.
+struct Span {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -std::numeric_limits<double>::infinity();
+    void take(const ShedPiece& p, int axis) {
+        lo = std::min({lo, p.lo[axis], p.hi[axis]});
+        hi = std::max({hi, p.lo[axis], p.hi[axis]});
+    }
+    bool empty() const { return !(hi > lo); }
+    double inches() const { return (hi - lo) * IN_PER_FT; }
+};
+
+double centreIn(const ShedPiece& p, int axis, double originFt) {
+    return ((p.lo[axis] + p.hi[axis]) / 2 - originFt) * IN_PER_FT;
+}
+
+std::vector<double> sorted(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+bool isFloorMember(const ShedPiece& p) {
+    return p.layer == Layer::rim_joists || p.layer == Layer::floor_joists;
+}
+
+// The joists run along x between the west and east rims; the sheets' 8 ft sides run across them.
+std::optional<SheetSurface> subfloorOf(const std::vector<ShedPiece>& pieces) {
+    Span across, along;
+    for (const ShedPiece& p : pieces)
+        if (isFloorMember(p)) {
+            across.take(p, 1);
+            along.take(p, 0);
+        }
+    if (across.empty() || along.empty()) return std::nullopt;
+    SheetSurface s{"subfloor", "plywood 3/4 4x8", across.inches(), along.inches(), {}, {}, true, true};
+    for (const ShedPiece& p : pieces)
+        if (isFloorMember(p) && std::abs(p.hi[0] - p.lo[0]) > std::abs(p.hi[1] - p.lo[1]))
+            s.supportsIn.push_back(centreIn(p, 1, across.lo));
+    s.supportsIn = sorted(std::move(s.supportsIn));
+    return s;
+}
+
+std::optional<SheetSurface> wallOf(const std::vector<ShedPiece>& pieces, std::string_view wall,
+                                   std::string sheet) {
+    const int axis = wall == "south wall" || wall == "north wall" ? 0 : 1;
+    Span along, up;
+    for (const ShedPiece& p : pieces)
+        if (p.where == wall && p.layer == Layer::plates) {
+            along.take(p, axis);
+            up.take(p, 2);
+        }
+    if (along.empty() || up.empty()) return std::nullopt;
+    SheetSurface s{std::string(wall), std::move(sheet), along.inches(), up.inches(), {}, {}, false, false};
+    std::vector<const ShedPiece*> jacks, sills;
+    for (const ShedPiece& p : pieces) {
+        if (p.where != wall) continue;
+        // Any upright member carries a seam: one on a jack stud or cripple joins the pieces around
+        // an opening.
+        if (p.layer == Layer::studs || p.layer == Layer::king_studs || p.layer == Layer::jack_studs ||
+            p.layer == Layer::cripples)
+            s.supportsIn.push_back(centreIn(p, axis, along.lo));
+        if (p.layer == Layer::jack_studs) jacks.push_back(&p);
+        if (p.layer == Layer::sills) sills.push_back(&p);
+    }
+    s.supportsIn = sorted(std::move(s.supportsIn));
+    // Each opening's jack studs are placed as a pair, the one at its start first; the opening lies
+    // between them, up to their tops, from the wall's foot or from the top of the sill between them.
+    for (std::size_t i = 0; i + 1 < jacks.size(); i += 2) {
+        const ShedPiece& a = *jacks[i];
+        const ShedPiece& b = *jacks[i + 1];
+        SheetRect o{(std::max(a.lo[axis], a.hi[axis]) - along.lo) * IN_PER_FT, 0,
+                    (std::min(b.lo[axis], b.hi[axis]) - along.lo) * IN_PER_FT,
+                    (std::max(a.lo[2], a.hi[2]) - up.lo) * IN_PER_FT};
+        for (const ShedPiece* sill : sills) {
+            const double mid = centreIn(*sill, axis, along.lo);
+            if (mid > o.u0 && mid < o.u1) o.v0 = (std::max(sill->lo[2], sill->hi[2]) - up.lo) * IN_PER_FT;
+        }
+        if (o.width() > 0 && o.height() > 0) s.openings.push_back(o);
+    }
+    return s;
+}
+
+} // namespace
+
+std::vector<SheetedSurface> sheetedSurfacesOf(const std::vector<ShedPiece>& pieces, std::string_view siding) {
+    std::vector<SheetedSurface> surfaces;
+    if (std::optional<SheetSurface> floor = subfloorOf(pieces))
+        surfaces.push_back({std::move(*floor), "Subfloor (3/4 plywood)"});
+    const bool panels = siding == "T1-11";
+    for (std::string_view wall : {"south wall", "north wall", "west wall", "east wall"})
+        if (std::optional<SheetSurface> s = wallOf(pieces, wall, panels ? "T1-11 4x8" : "OSB 7/16 4x8"))
+            surfaces.push_back({std::move(*s), panels ? "Siding (T1-11)" : "Wall sheathing (OSB 7/16)"});
+    return surfaces;
+}
+
+std::vector<SheetLayout> sheetLayoutsOf(const std::vector<ShedPiece>& pieces, std::string_view siding) {
+    std::vector<SheetLayout> layouts;
+    for (const SheetedSurface& s : sheetedSurfacesOf(pieces, siding))
+        layouts.push_back(layOutSheets(s.surface));
+    return layouts;
+}
+
+} // namespace tc
