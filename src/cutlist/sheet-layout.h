@@ -23,6 +23,7 @@ struct SheetRect {
 struct SheetSurface {
     std::string name;                  // "subfloor", "south wall", "west slope"
     std::string sheet;                 // the catalog's key of the sheet it is covered with
+    std::string takeoffLine;           // the takeoff's line that counts these sheets by area
     double lengthIn = 0, heightIn = 0; // along u and v
     std::vector<double> supportsIn;    // the members' centres along u, ascending
     std::vector<SheetRect> openings;   // cut out of the sheets

@@ -43,7 +43,15 @@ std::optional<SheetSurface> subfloorOf(const std::vector<ShedPiece>& pieces) {
             along.take(p, 0);
         }
     if (across.empty() || along.empty()) return std::nullopt;
-    SheetSurface s{"subfloor", "plywood 3/4 4x8", across.inches(), along.inches(), {}, {}, true, true};
+    SheetSurface s{"subfloor",
+                   "plywood 3/4 4x8",
+                   "Subfloor (3/4 plywood)",
+                   across.inches(),
+                   along.inches(),
+                   {},
+                   {},
+                   true,
+                   true};
     for (const ShedPiece& p : pieces)
         if (isFloorMember(p) && std::abs(p.hi[0] - p.lo[0]) > std::abs(p.hi[1] - p.lo[1]))
             s.supportsIn.push_back(centreIn(p, 1, across.lo));
@@ -51,8 +59,7 @@ std::optional<SheetSurface> subfloorOf(const std::vector<ShedPiece>& pieces) {
     return s;
 }
 
-std::optional<SheetSurface> wallOf(const std::vector<ShedPiece>& pieces, std::string_view wall,
-                                   std::string sheet) {
+std::optional<SheetSurface> wallOf(const std::vector<ShedPiece>& pieces, std::string_view wall, bool panels) {
     const int axis = wall == "south wall" || wall == "north wall" ? 0 : 1;
     Span along, up;
     for (const ShedPiece& p : pieces)
@@ -61,7 +68,15 @@ std::optional<SheetSurface> wallOf(const std::vector<ShedPiece>& pieces, std::st
             up.take(p, 2);
         }
     if (along.empty() || up.empty()) return std::nullopt;
-    SheetSurface s{std::string(wall), std::move(sheet), along.inches(), up.inches(), {}, {}, false, false};
+    SheetSurface s{std::string(wall),
+                   panels ? "T1-11 4x8" : "OSB 7/16 4x8",
+                   panels ? "Siding (T1-11)" : "Wall sheathing (OSB 7/16)",
+                   along.inches(),
+                   up.inches(),
+                   {},
+                   {},
+                   false,
+                   false};
     std::vector<const ShedPiece*> jacks, sills;
     for (const ShedPiece& p : pieces) {
         if (p.where != wall) continue;
@@ -93,22 +108,35 @@ std::optional<SheetSurface> wallOf(const std::vector<ShedPiece>& pieces, std::st
 
 } // namespace
 
-std::vector<SheetedSurface> sheetedSurfacesOf(const std::vector<ShedPiece>& pieces, std::string_view siding) {
-    std::vector<SheetedSurface> surfaces;
-    if (std::optional<SheetSurface> floor = subfloorOf(pieces))
-        surfaces.push_back({std::move(*floor), "Subfloor (3/4 plywood)"});
-    const bool panels = siding == "T1-11";
+std::vector<SheetSurface> sheetSurfacesOf(const std::vector<ShedPiece>& pieces, std::string_view siding) {
+    std::vector<SheetSurface> surfaces;
+    if (std::optional<SheetSurface> floor = subfloorOf(pieces)) surfaces.push_back(std::move(*floor));
     for (std::string_view wall : {"south wall", "north wall", "west wall", "east wall"})
-        if (std::optional<SheetSurface> s = wallOf(pieces, wall, panels ? "T1-11 4x8" : "OSB 7/16 4x8"))
-            surfaces.push_back({std::move(*s), panels ? "Siding (T1-11)" : "Wall sheathing (OSB 7/16)"});
+        if (std::optional<SheetSurface> s = wallOf(pieces, wall, siding == "T1-11"))
+            surfaces.push_back(std::move(*s));
     return surfaces;
 }
 
 std::vector<SheetLayout> sheetLayoutsOf(const std::vector<ShedPiece>& pieces, std::string_view siding) {
     std::vector<SheetLayout> layouts;
-    for (const SheetedSurface& s : sheetedSurfacesOf(pieces, siding))
-        layouts.push_back(layOutSheets(s.surface));
+    for (const SheetSurface& s : sheetSurfacesOf(pieces, siding)) layouts.push_back(layOutSheets(s));
     return layouts;
+}
+
+std::vector<SheetCount> sheetCountsOf(const std::vector<SheetLayout>& layouts,
+                                      const MaterialsEstimate& takeoff) {
+    std::vector<SheetCount> counts;
+    for (const SheetLayout& layout : layouts) {
+        const std::string& line = layout.surface.takeoffLine;
+        auto count =
+            std::find_if(counts.begin(), counts.end(), [&](const SheetCount& c) { return c.line == line; });
+        if (count == counts.end()) {
+            const EstimateLine* found = takeoff.sheets.find(line);
+            count = counts.insert(counts.end(), {line, 0, found ? found->count : 0});
+        }
+        count->layoutSheets += layout.sheets;
+    }
+    return counts;
 }
 
 } // namespace tc

@@ -3,6 +3,7 @@
 // each wall's sheathing (or its panel siding) on its studs, with the doors and windows cut out.
 #pragma once
 
+#include "shed-materials.h"
 #include "shed-pieces.h"
 #include "sheet-layout.h"
 
@@ -11,20 +12,27 @@
 
 namespace tc {
 
-// A surface and the line of the takeoff that counts its sheets by area.
-struct SheetedSurface {
-    SheetSurface surface;
-    std::string takeoffLine; // "Subfloor (3/4 plywood)", "Wall sheathing (OSB 7/16)", "Siding (T1-11)"
-};
-
 // The subfloor (none without floor joists, as on a slab), then the south, north, west and east
 // walls (each only where it has plates). A wall's u runs west to east or south to north along its
 // plates, its v up from the bottom plate to the top of the top plates; its sheets stand upright.
 // Walls take the panels of `siding` when it is "T1-11" (sheathing and finish in one), otherwise
-// sheathing. Pieces in feet, as the engine places them.
-std::vector<SheetedSurface> sheetedSurfacesOf(const std::vector<ShedPiece>& pieces, std::string_view siding);
+// sheathing; the takeoff lines are "Subfloor (3/4 plywood)", and "Siding (T1-11)" or "Wall
+// sheathing (OSB 7/16)". Pieces in feet, as the engine places them.
+std::vector<SheetSurface> sheetSurfacesOf(const std::vector<ShedPiece>& pieces, std::string_view siding);
 
 // The layout of each surface, in the order above.
 std::vector<SheetLayout> sheetLayoutsOf(const std::vector<ShedPiece>& pieces, std::string_view siding);
+
+// The sheets of one line of the takeoff: as the layouts of its surfaces buy them, and as the
+// takeoff's area rule counts them.
+struct SheetCount {
+    std::string line;
+    int layoutSheets;
+    double takeoffSheets; // 0 when the takeoff has no such line
+};
+
+// One count per takeoff line of `layouts`, first seen first.
+std::vector<SheetCount> sheetCountsOf(const std::vector<SheetLayout>& layouts,
+                                      const MaterialsEstimate& takeoff);
 
 } // namespace tc

@@ -75,6 +75,12 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
     return framedDocument(std::move(bodies), values, date, "Build Plan", measure);
 }
 
+PlanDocument composeLabelsDocument(const CutList& list, const TextMeasure& measure) {
+    PlanDocument document;
+    for (PlanPage& page : labelPages(list, measure)) document.pages.push_back(std::move(page.body));
+    return document;
+}
+
 PlanDocument composeMaterialsDocument(const ShedConfig& design, const MaterialsEstimate& estimate,
                                       std::string_view date, const TextMeasure& measure) {
     const PlanMaterials materials{estimate, completeMaterialsOf(design, estimate)};

@@ -29,6 +29,9 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
                                     std::vector<PlanPage> drawings, std::string_view date,
                                     const TextMeasure& measure);
 
+// The pieces' labels alone, for a sheet of stickers in the printer: labelPages of `list`.
+PlanDocument composeLabelsDocument(const CutList& list, const TextMeasure& measure);
+
 // The materials document: the priced materials, the lumber as the cutting plan buys it for the
 // design's framing, under "{name} — Materials" footers.
 PlanDocument composeMaterialsDocument(const ShedConfig& design, const MaterialsEstimate& estimate,

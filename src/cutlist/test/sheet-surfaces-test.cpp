@@ -77,10 +77,10 @@ TEST(SheetSurfaces, SeamsOnMembersPiecesCoverEachSurfaceSheetsHoldThemApart) {
 
 // The default shed: 10 x 16 ft on 16 in joists, one 36 in door in the south wall.
 TEST(SheetSurfaces, TheDefaultShedsFloorAndDoor) {
-    const std::vector<SheetedSurface> surfaces = sheetedSurfacesOf(generateShedPieces(DEFAULTS), "T1-11");
+    const std::vector<SheetSurface> surfaces = sheetSurfacesOf(generateShedPieces(DEFAULTS), "T1-11");
     ASSERT_EQ(surfaces.size(), 5u);
-    const SheetSurface& floor = surfaces[0].surface;
-    EXPECT_EQ(surfaces[0].takeoffLine, "Subfloor (3/4 plywood)");
+    const SheetSurface& floor = surfaces[0];
+    EXPECT_EQ(floor.takeoffLine, "Subfloor (3/4 plywood)");
     // 16 ft across the joists and 10 ft along them, less the wall skins at each edge.
     EXPECT_NEAR(floor.lengthIn - floor.heightIn, 72, 1e-6);
     EXPECT_GT(floor.heightIn, 118);
@@ -90,17 +90,17 @@ TEST(SheetSurfaces, TheDefaultShedsFloorAndDoor) {
     EXPECT_NEAR(floor.supportsIn.back(), floor.lengthIn - 0.75, 1e-6);
     for (std::size_t i = 2; i + 1 < floor.supportsIn.size(); ++i)
         EXPECT_NEAR(floor.supportsIn[i] - floor.supportsIn[i - 1], 16, 1e-6);
-    const SheetedSurface& south = surfaces[1];
-    EXPECT_EQ(south.surface.name, "south wall");
-    EXPECT_EQ(south.surface.sheet, "T1-11 4x8");
+    const SheetSurface& south = surfaces[1];
+    EXPECT_EQ(south.name, "south wall");
+    EXPECT_EQ(south.sheet, "T1-11 4x8");
     EXPECT_EQ(south.takeoffLine, "Siding (T1-11)");
-    ASSERT_EQ(south.surface.openings.size(), 1u);
-    const SheetRect door = south.surface.openings[0];
+    ASSERT_EQ(south.openings.size(), 1u);
+    const SheetRect door = south.openings[0];
     EXPECT_NEAR(door.width(), 36, 1e-6);
     EXPECT_NEAR(door.height(), 72, 1.5 + 1e-6); // from the bottom plate's foot to the header
     EXPECT_NEAR(door.v0, 0, 1e-6);
-    for (std::size_t i = 2; i < 5; ++i) EXPECT_TRUE(surfaces[i].surface.openings.empty());
-    EXPECT_EQ(sheetedSurfacesOf(generateShedPieces(DEFAULTS), "vinyl")[1].takeoffLine,
+    for (std::size_t i = 2; i < 5; ++i) EXPECT_TRUE(surfaces[i].openings.empty());
+    EXPECT_EQ(sheetSurfacesOf(generateShedPieces(DEFAULTS), "vinyl")[1].takeoffLine,
               "Wall sheathing (OSB 7/16)");
 }
 
