@@ -1,6 +1,7 @@
 #include "build-plan.h"
 
 #include "build-steps.h"
+#include "config-readers.h"
 #include "plan-page-frame.h"
 #include "plan-pages.h"
 #include "structure-page.h"
@@ -61,13 +62,17 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
                                     std::vector<PlanPage> drawings, std::string_view date,
                                     const TextMeasure& measure) {
     const PlanValues values = readPlanValues(design);
-    const CutList list = cutListOf(generateShedPieces(design));
+    const std::vector<ShedPiece> pieces = generateShedPieces(design);
+    const CutList list = cutListOf(pieces);
     const CuttingPlan plan = planCuts(list);
     const PlanMaterials materials{estimate, completeMaterials(estimate, plan)};
     std::vector<PlanPage> bodies = buildPlanBodies(design, values, materials, measure);
     for (PlanPage& page : openingsListPages(design, values)) bodies.push_back(std::move(page));
     for (PlanPage& page : pricedMaterialsPages(materials)) bodies.push_back(std::move(page));
     for (PlanPage& page : cutListPages(list, plan, materials.complete, measure))
+        bodies.push_back(std::move(page));
+    const std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, textOr(design, "SIDING", ""));
+    for (PlanPage& page : sheetLayoutPages(layouts, sheetCountsOf(layouts, estimate), measure))
         bodies.push_back(std::move(page));
     for (PlanPage& page : labelPages(list, measure)) bodies.push_back(std::move(page));
     bodies.push_back(structurePage(design, StructureLoads{}, measure));

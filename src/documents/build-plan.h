@@ -21,7 +21,7 @@ PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<Mate
 
 // The build plan followed by every opening (openingsListPages), the priced materials
 // (pricedMaterialsPages), the cut list, cutting plan and priced cut list (cutListPages), the
-// pieces' labels (labelPages, bare pages for sticker sheets), the
+// sheet layouts (sheetLayoutPages), the pieces' labels (labelPages, bare pages for sticker sheets), the
 // structure checks under the default loads (structurePage), then `drawings` (the framing
 // elevations, drawn by a library
 // of their own): the plan the design service hands out. Its footers count all its pages.

@@ -8,6 +8,7 @@
 #include "page-model.h"
 #include "plan-values.h"
 #include "shed-materials.h"
+#include "sheet-surfaces.h"
 
 #include <optional>
 #include <string>
@@ -66,6 +67,13 @@ std::vector<PlanPage> pricedMaterialsPages(const PlanMaterials& materials);
 // needed.
 std::vector<PlanPage> cutListPages(const CutList& list, const CuttingPlan& plan,
                                    const CompleteMaterials& complete, const TextMeasure& measure);
+
+// The sheets of each takeoff line by layout and by area, then each layout: the surface with its
+// members, seams, openings and each piece marked with the number of its sheet, and every sheet that
+// gives cut pieces drawn with them in place; continued on further pages as needed. Layouts
+// without pieces are left out.
+std::vector<PlanPage> sheetLayoutPages(const std::vector<SheetLayout>& layouts,
+                                       const std::vector<SheetCount>& counts, const TextMeasure& measure);
 
 // Labels on a sheet of 30 stickers, three across and ten down.
 inline constexpr std::size_t LABELS_PER_SHEET = 30;

@@ -1,5 +1,5 @@
 // The labels pages: one sticker per piece in the cells of a 30-up sheet, as many sheets as the
-// pieces need, and in the complete plan bare pages between the cut list and the structure checks.
+// pieces need, and in the complete plan bare pages between the sheet layouts and the structure checks.
 #include "build-plan.h"
 #include "fake-measure.h"
 #include "page-inspection.h"
@@ -78,7 +78,7 @@ TEST(LabelPages, AStickerShowsSizeLengthCutsAndWhereInsideItsCell) {
     EXPECT_EQ(test::textOn(page, "4 of 4").y, test::textOn(page, "1 of 4").y + 72);
 }
 
-TEST(LabelPages, TheCompletePlanPrintsThemBareAfterThePricedCutList) {
+TEST(LabelPages, TheCompletePlanPrintsThemBareAfterTheSheetLayouts) {
     const ShedConfig design = mergeConfig(nullptr);
     const PlanDocument plan = composePricedBuildPlan(design, MaterialsEstimate{}, {}, "3/4/25", FAKE_MEASURE);
     const std::string count = std::to_string(plan.pages.size());
@@ -93,7 +93,7 @@ TEST(LabelPages, TheCompletePlanPrintsThemBareAfterThePricedCutList) {
     }
     EXPECT_EQ(bare, (std::size_t(pieces) + LABELS_PER_SHEET - 1) / LABELS_PER_SHEET);
     ASSERT_GT(first, 0u);
-    EXPECT_TRUE(hasText(plan.pages[first - 1], "Priced Cut List"));
+    EXPECT_TRUE(hasText(plan.pages[first - 1], "Sheet Layouts"));
     EXPECT_TRUE(hasText(plan.pages[first + bare], "Structure"));
 }
 
