@@ -1,6 +1,7 @@
 #include "sheet-surfaces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tc {
@@ -106,6 +107,67 @@ std::optional<SheetSurface> wallOf(const std::vector<ShedPiece>& pieces, std::st
     return s;
 }
 
+// The length of a rafter's top edge, up its slope (ft).
+double slopeLength(const ShedPiece& p) {
+    const int along = p.shape == PieceShape::slopedX ? 0 : 1;
+    return std::hypot(p.hi[along] - p.lo[along], p.hi[3] - p.lo[3]);
+}
+
+// The rafters of one roof plane: those of a slope (a gambrel's slope has two planes, the lower and
+// the upper, each its own run of rafters) that span the same run.
+struct RoofPlane {
+    const ShedPiece* first;
+    std::vector<const ShedPiece*> rafters;
+};
+
+bool sameRun(const ShedPiece& a, const ShedPiece& b) {
+    const int along = a.shape == PieceShape::slopedX ? 0 : 1;
+    return std::abs(a.lo[along] - b.lo[along]) < 1e-6 && std::abs(a.hi[along] - b.hi[along]) < 1e-6;
+}
+
+// Each plane of the roof with its rafters, the sheets' 8 ft sides across them and v up the
+// slope from the eave. A single slope's rafters run south to north, a gable's west or east.
+std::vector<SheetSurface> roofPlanesOf(const std::vector<ShedPiece>& pieces) {
+    std::vector<SheetSurface> planes;
+    for (std::string_view slope : {"west slope", "east slope", "roof"}) {
+        std::vector<RoofPlane> runs;
+        for (const ShedPiece& p : pieces) {
+            if (p.layer != Layer::rafters || p.where != slope || p.shape == PieceShape::box ||
+                p.shape == PieceShape::prism)
+                continue;
+            auto run = std::find_if(runs.begin(), runs.end(),
+                                    [&](const RoofPlane& r) { return sameRun(*r.first, p); });
+            if (run == runs.end()) run = runs.insert(runs.end(), {&p, {}});
+            run->rafters.push_back(&p);
+        }
+        // Lowest first: the lower plane of a gambrel slope before the upper.
+        std::sort(runs.begin(), runs.end(), [](const RoofPlane& a, const RoofPlane& b) {
+            return std::min(a.first->lo[3], a.first->hi[3]) < std::min(b.first->lo[3], b.first->hi[3]);
+        });
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const int across = runs[i].first->shape == PieceShape::slopedX ? 1 : 0;
+            Span span;
+            for (const ShedPiece* r : runs[i].rafters) span.take(*r, across);
+            std::string name(slope);
+            if (runs.size() == 2) name += i == 0 ? ", lower" : ", upper";
+            SheetSurface plane{std::move(name),
+                               "OSB 7/16 4x8",
+                               "Roof sheathing (OSB 7/16)",
+                               span.inches(),
+                               slopeLength(*runs[i].first) * IN_PER_FT,
+                               {},
+                               {},
+                               true,
+                               true};
+            for (const ShedPiece* r : runs[i].rafters)
+                plane.supportsIn.push_back(centreIn(*r, across, span.lo));
+            plane.supportsIn = sorted(std::move(plane.supportsIn));
+            if (!span.empty()) planes.push_back(std::move(plane));
+        }
+    }
+    return planes;
+}
+
 } // namespace
 
 std::vector<SheetSurface> sheetSurfacesOf(const std::vector<ShedPiece>& pieces, std::string_view siding) {
@@ -114,6 +176,7 @@ std::vector<SheetSurface> sheetSurfacesOf(const std::vector<ShedPiece>& pieces, 
     for (std::string_view wall : {"south wall", "north wall", "west wall", "east wall"})
         if (std::optional<SheetSurface> s = wallOf(pieces, wall, siding == "T1-11"))
             surfaces.push_back(std::move(*s));
+    for (SheetSurface& plane : roofPlanesOf(pieces)) surfaces.push_back(std::move(plane));
     return surfaces;
 }
 

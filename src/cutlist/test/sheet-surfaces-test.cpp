@@ -38,8 +38,10 @@ TEST(SheetSurfaces, SeamsOnMembersPiecesCoverEachSurfaceSheetsHoldThemApart) {
         SCOPED_TRACE(name);
         const std::vector<ShedPiece> pieces = generateShedPieces(design);
         const std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, textOr(design, "SIDING", ""));
-        ASSERT_EQ(layouts.size(), 5u);
+        ASSERT_GE(layouts.size(), 6u);
         EXPECT_EQ(layouts[0].surface.name, "subfloor");
+        for (std::size_t i = 5; i < layouts.size(); ++i)
+            EXPECT_EQ(layouts[i].surface.takeoffLine, "Roof sheathing (OSB 7/16)") << layouts[i].surface.name;
         for (const SheetLayout& layout : layouts) {
             SCOPED_TRACE(layout.surface.name);
             const SheetSurface& s = layout.surface;
@@ -75,10 +77,11 @@ TEST(SheetSurfaces, SeamsOnMembersPiecesCoverEachSurfaceSheetsHoldThemApart) {
     }
 }
 
-// The default shed: 10 x 16 ft on 16 in joists, one 36 in door in the south wall.
-TEST(SheetSurfaces, TheDefaultShedsFloorAndDoor) {
+// The default shed: 10 x 16 ft on 16 in joists, one 36 in door in the south wall, a gable roof
+// with 6 in rake overhangs.
+TEST(SheetSurfaces, TheDefaultShedsFloorDoorAndSlopes) {
     const std::vector<SheetSurface> surfaces = sheetSurfacesOf(generateShedPieces(DEFAULTS), "T1-11");
-    ASSERT_EQ(surfaces.size(), 5u);
+    ASSERT_EQ(surfaces.size(), 7u);
     const SheetSurface& floor = surfaces[0];
     EXPECT_EQ(floor.takeoffLine, "Subfloor (3/4 plywood)");
     // 16 ft across the joists and 10 ft along them, less the wall skins at each edge.
@@ -100,6 +103,17 @@ TEST(SheetSurfaces, TheDefaultShedsFloorAndDoor) {
     EXPECT_NEAR(door.height(), 72, 1.5 + 1e-6); // from the bottom plate's foot to the header
     EXPECT_NEAR(door.v0, 0, 1e-6);
     for (std::size_t i = 2; i < 5; ++i) EXPECT_TRUE(surfaces[i].openings.empty());
+    // The slopes run the depth and both rake overhangs, from rake rafter to rake rafter.
+    const SheetSurface& west = surfaces[5];
+    const SheetSurface& east = surfaces[6];
+    EXPECT_EQ(west.name, "west slope");
+    EXPECT_EQ(east.name, "east slope");
+    EXPECT_NEAR(west.lengthIn, 16 * 12 + 2 * 6, 1e-6);
+    EXPECT_NEAR(west.supportsIn.front(), 0.75, 1e-6);
+    EXPECT_NEAR(west.supportsIn.back(), west.lengthIn - 0.75, 1e-6);
+    EXPECT_EQ(west.supportsIn, east.supportsIn);
+    EXPECT_NEAR(west.heightIn, east.heightIn, 1e-6);
+    EXPECT_TRUE(west.staggered && west.sheetAlongU);
     EXPECT_EQ(sheetSurfacesOf(generateShedPieces(DEFAULTS), "vinyl")[1].takeoffLine,
               "Wall sheathing (OSB 7/16)");
 }
