@@ -33,6 +33,41 @@ std::vector<double> rowEnds(const SheetSurface& s, double firstReach, double rea
     return ends;
 }
 
+// The part of `cell` inside the convex `outline` (all of it without one), as the rectangle around
+// it: the outline clipped to the cell's four sides in turn.
+std::optional<SheetRect> withinOutline(const SheetRect& cell, const std::vector<SheetPoint>& outline) {
+    if (outline.empty()) return cell;
+    std::vector<SheetPoint> polygon = outline;
+    // Each side keeps the points with inside(p) >= 0; a crossing edge gives its crossing point.
+    const auto clip = [&](auto inside) {
+        std::vector<SheetPoint> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const SheetPoint a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            const double da = inside(a), db = inside(b);
+            if (da >= 0) kept.push_back(a);
+            if ((da < 0) != (db < 0)) {
+                const double t = da / (da - db);
+                kept.push_back({a.u + t * (b.u - a.u), a.v + t * (b.v - a.v)});
+            }
+        }
+        polygon = std::move(kept);
+    };
+    clip([&](SheetPoint p) { return p.u - cell.u0; });
+    clip([&](SheetPoint p) { return cell.u1 - p.u; });
+    clip([&](SheetPoint p) { return p.v - cell.v0; });
+    clip([&](SheetPoint p) { return cell.v1 - p.v; });
+    if (polygon.empty()) return std::nullopt;
+    SheetRect box{polygon[0].u, polygon[0].v, polygon[0].u, polygon[0].v};
+    for (const SheetPoint& p : polygon) {
+        box.u0 = std::min(box.u0, p.u);
+        box.u1 = std::max(box.u1, p.u);
+        box.v0 = std::min(box.v0, p.v);
+        box.v1 = std::max(box.v1, p.v);
+    }
+    if (box.width() < EPS || box.height() < EPS) return std::nullopt;
+    return box;
+}
+
 // `piece` less the openings that cut it along a whole side; nothing when one covers it.
 std::optional<SheetRect> trimmed(SheetRect piece, const std::vector<SheetRect>& openings) {
     for (const SheetRect& o : openings) {
@@ -141,8 +176,9 @@ SheetLayout layOutSheets(const SheetSurface& surface) {
         double u0 = 0;
         for (double u1 : rowEnds(surface, firstReach, reach)) {
             if (u1 < surface.lengthIn - EPS) seams.push_back(u1);
-            if (const auto piece = trimmed({u0, v0, u1, v1}, surface.openings))
-                layout.pieces.push_back({*piece, 0, {}, false});
+            if (const auto inside = withinOutline({u0, v0, u1, v1}, surface.outline))
+                if (const auto piece = trimmed(*inside, surface.openings))
+                    layout.pieces.push_back({*piece, 0, {}, false});
             u0 = u1;
         }
     }

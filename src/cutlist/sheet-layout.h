@@ -18,6 +18,11 @@ struct SheetRect {
     friend bool operator==(const SheetRect&, const SheetRect&) = default;
 };
 
+struct SheetPoint {
+    double u = 0, v = 0;
+    friend bool operator==(const SheetPoint&, const SheetPoint&) = default;
+};
+
 // A surface to cover, in its own plane and in inches from its corner: u runs across the framing
 // members that carry the sheets' ends (joists, studs, rafters), v along them.
 struct SheetSurface {
@@ -29,6 +34,9 @@ struct SheetSurface {
     std::vector<SheetRect> openings;   // cut out of the sheets
     bool sheetAlongU = true; // the sheets' 8 ft side runs along u (floors, roofs), else along v (walls)
     bool staggered = false;  // every other row starts with half a sheet, so end seams never line up
+    // A convex outline within the rectangle, such as a gable's triangle, that the sheets are cut
+    // to; none for the whole rectangle.
+    std::vector<SheetPoint> outline;
 };
 
 // One piece of a sheet: where it goes on the surface and where it is cut from.
@@ -49,10 +57,10 @@ struct SheetLayout {
 // Lays sheets over `surface` in rows, from its corner. Each sheet reaches as far along the row
 // as it can with its end on a support (the last support within a sheet's length; with none in
 // reach, or at the surface's end, the full length); the last row and column are cut to fit.
-// A piece lying wholly in an opening is left out; one an opening cuts along a whole side is
-// shortened. Pieces are then cut from sheets largest first, each from the smallest offcut that
-// holds it either way round, or else from a new sheet. An empty or non-finite surface gives no
-// pieces and no sheets.
+// A piece is the part of its cell inside the outline, to the rectangle around it. A piece lying
+// wholly in an opening is left out; one an opening cuts along a whole side is shortened. Pieces are then cut
+// from sheets largest first, each from the smallest offcut that holds it either way round, or else from a new
+// sheet. An empty or non-finite surface gives no pieces and no sheets.
 SheetLayout layOutSheets(const SheetSurface& surface);
 
 } // namespace tc

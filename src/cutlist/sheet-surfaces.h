@@ -1,7 +1,7 @@
 // The surfaces of a framed shed that are covered with sheets, read from its framing pieces so
 // every seam lands on a member the engine placed: the subfloor on the rim and floor joists, each
-// wall's sheathing (or its panel siding) on its studs, with the doors and windows cut out, and the
-// roof deck on the rafters.
+// wall's and gable's sheathing (or its panel siding) on its studs, with the doors and windows cut
+// out, and the roof deck on the rafters.
 #pragma once
 
 #include "shed-materials.h"
@@ -16,7 +16,9 @@ namespace tc {
 // The subfloor (none without floor joists, as on a slab), then the south, north, west and east
 // walls (each only where it has plates). A wall's u runs west to east or south to north along its
 // plates, its v up from the bottom plate to the top of the top plates; its sheets stand upright.
-// Then each roof plane: the west and east slopes of a gable (a gambrel's each as ", lower" and
+// Then the south and north gable ends (where the roof has them), upright like the walls, from the
+// eave to the bottom of the rafters standing on them, cut to that outline. Then each roof plane: the west and
+// east slopes of a gable (a gambrel's each as ", lower" and
 // ", upper"), or a single slope's "roof", u along the ridge across the rafters and v up the slope
 // from the eave along the rafters' top edges, sheets staggered. Walls take the panels of `siding` when it is
 // "T1-11" (sheathing and finish in one), otherwise sheathing; the takeoff lines are "Subfloor (3/4 plywood)",

@@ -3,10 +3,10 @@
 
 #include "cut-list.h"
 #include "json-text.h"
+#include "text-wrapping.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace tc {
 
@@ -36,6 +36,10 @@ std::string withInchMark(double inches) {
 
 std::string sheetText(std::size_t sheet) {
     return "#" + std::to_string(sheet + 1);
+}
+
+std::string sheetsText(int count) {
+    return std::to_string(count) + (count == 1 ? " sheet" : " sheets");
 }
 
 bool isWhole(const SheetPiece& piece) {
@@ -123,6 +127,11 @@ void drawSurface(PageWriter& w, const SheetLayout& layout, double top, double sc
         const double v0 = std::max(o.v0, 0.0), v1 = std::min(o.v1, s.heightIn);
         if (u1 > u0 && v1 > v0) outline(w, x(u0), y(v1), (u1 - u0) * scale, (v1 - v0) * scale, PLAN_MUTED);
     }
+    // The line the pieces are cut to, such as a gable's rakes.
+    for (std::size_t i = 0; i < s.outline.size(); ++i) {
+        const SheetPoint a = s.outline[i], b = s.outline[(i + 1) % s.outline.size()];
+        w.line(x(a.u), y(a.v), x(b.u), y(b.v), PLAN_BODY);
+    }
 }
 
 // One sheet that gives cut pieces: each piece in its place, with its size; the rest spare.
@@ -162,21 +171,20 @@ void addLayout(BlockPages& blocks, const SheetLayout& layout, const TextMeasure&
 
     PageWriter w = blocks.take(38 + height + 16);
     double y = blocks.y();
-    char heading[160];
-    std::snprintf(heading, sizeof heading, "%s  ·  %s  ·  %d sheets", s.name.c_str(), s.sheet.c_str(),
-                  layout.sheets);
-    w.text(heading, PLAN_LEFT, y + 14, FontFace::bold, 10, PLAN_ACCENT);
+    w.text(s.name + "  ·  " + s.sheet + "  ·  " + sheetsText(layout.sheets), PLAN_LEFT, y + 14,
+           FontFace::bold, 10, PLAN_ACCENT);
     std::string seams;
     for (double seam : layout.seamsIn) seams += (seams.empty() ? "" : ", ") + withInchMark(seam);
-    w.text(withInchMark(s.lengthIn) + " × " + withInchMark(s.heightIn) +
-               (seams.empty() ? "" : "; end seams at " + seams),
-           PLAN_LEFT, y + 27, FontFace::regular, 8, PLAN_MUTED);
+    const std::string size = withInchMark(s.lengthIn) + " × " + withInchMark(s.heightIn) +
+                             (seams.empty() ? "" : "; end seams at " + seams);
+    w.text(fitText(size, LAYOUTS_WIDTH, FontFace::regular, 8, measure), PLAN_LEFT, y + 27, FontFace::regular,
+           8, PLAN_MUTED);
     drawSurface(w, layout, y + 34, scale, measure);
     blocks.advance(38 + height + 16);
 
     PageWriter note = blocks.take(14);
-    note.text(std::to_string(whole) + " whole sheets; " + std::to_string(cutSheets.size()) +
-                  " cut (green: pieces from an earlier piece's offcut):",
+    note.text(std::to_string(whole) + " whole; " + std::to_string(cutSheets.size()) +
+                  " cut to the pieces below (green: a piece from an earlier piece's offcut):",
               PLAN_LEFT, blocks.y() + 4, FontFace::regular, 8, PLAN_MUTED);
     blocks.advance(14);
     for (std::size_t i = 0; i < cutSheets.size(); i += SHEETS_ACROSS) {

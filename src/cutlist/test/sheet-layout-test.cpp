@@ -30,7 +30,7 @@ std::vector<SheetRect> placed(const SheetLayout& layout) {
 //        0           48              96             144           192
 TEST(SheetLayout, TenBySixteenFloorOnSixteenInchJoists) {
     const SheetLayout layout =
-        layOutSheets({"subfloor", "plywood 3/4 4x8", "", 192, 120, onCentres(192), {}, true, true});
+        layOutSheets({"subfloor", "plywood 3/4 4x8", "", 192, 120, onCentres(192), {}, true, true, {}});
     EXPECT_EQ(layout.seamsIn, (std::vector<double>{48, 96, 144}));
     EXPECT_EQ(placed(layout), (std::vector<SheetRect>{{0, 0, 96, 48},
                                                       {96, 0, 192, 48},
@@ -61,7 +61,7 @@ TEST(SheetLayout, TenBySixteenFloorOnSixteenInchJoists) {
 //      0   40   48       96 104 120
 TEST(SheetLayout, WallWithADoorGetsTheStripAboveItFromAnOffcut) {
     const SheetLayout layout = layOutSheets(
-        {"south wall", "OSB 7/16 4x8", "", 120, 96, onCentres(120), {{40, 0, 104, 80}}, false, false});
+        {"south wall", "OSB 7/16 4x8", "", 120, 96, onCentres(120), {{40, 0, 104, 80}}, false, false, {}});
     EXPECT_EQ(layout.seamsIn, (std::vector<double>{48, 96}));
     EXPECT_EQ(placed(layout), (std::vector<SheetRect>{{0, 0, 48, 96}, {48, 80, 96, 96}, {96, 0, 120, 96}}));
     EXPECT_EQ(layout.sheets, 2);
@@ -83,20 +83,20 @@ TEST(SheetLayout, EdgeCases) {
     const double nan = std::nan("");
     const Case cases[] = {
         {"an opening over a whole piece leaves it out",
-         {"w", "s", "", 96, 96, onCentres(96), {{48, 0, 96, 96}}, false, false},
+         {"w", "s", "", 96, 96, onCentres(96), {{48, 0, 96, 96}}, false, false, {}},
          {{0, 0, 48, 96}},
          1},
         {"no member in reach: full sheets, the last cut to fit",
-         {"f", "s", "", 200, 48, {}, {}, true, false},
+         {"f", "s", "", 200, 48, {}, {}, true, false, {}},
          {{0, 0, 96, 48}, {96, 0, 192, 48}, {192, 0, 200, 48}},
          3},
         {"an opening with sheet left on both sides keeps the piece whole",
-         {"w", "s", "", 48, 96, {}, {{0, 30, 48, 60}}, false, false},
+         {"w", "s", "", 48, 96, {}, {{0, 30, 48, 60}}, false, false, {}},
          {{0, 0, 48, 96}},
          1},
-        {"an empty surface", {"f", "s", "", 0, 48, {}, {}, true, false}, {}, 0},
-        {"a surface that is not a number", {"f", "s", "", nan, 48, {}, {}, true, false}, {}, 0},
-        {"an endless surface", {"f", "s", "", INFINITY, 48, {}, {}, true, false}, {}, 0},
+        {"an empty surface", {"f", "s", "", 0, 48, {}, {}, true, false, {}}, {}, 0},
+        {"a surface that is not a number", {"f", "s", "", nan, 48, {}, {}, true, false, {}}, {}, 0},
+        {"an endless surface", {"f", "s", "", INFINITY, 48, {}, {}, true, false, {}}, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

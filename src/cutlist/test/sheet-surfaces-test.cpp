@@ -28,6 +28,17 @@ double rectArea(const SheetRect& r) {
     return r.width() * r.height();
 }
 
+// The rectangle's area, or its outline's.
+double surfaceArea(const SheetSurface& s) {
+    if (s.outline.empty()) return s.lengthIn * s.heightIn;
+    double twice = 0;
+    for (std::size_t i = 0; i < s.outline.size(); ++i) {
+        const SheetPoint a = s.outline[i], b = s.outline[(i + 1) % s.outline.size()];
+        twice += a.u * b.v - b.u * a.v;
+    }
+    return std::abs(twice) / 2;
+}
+
 bool overlap(const SheetRect& a, const SheetRect& b) {
     constexpr double E = 1e-6;
     return a.u0 < b.u1 - E && b.u0 < a.u1 - E && a.v0 < b.v1 - E && b.v0 < a.v1 - E;
@@ -40,8 +51,14 @@ TEST(SheetSurfaces, SeamsOnMembersPiecesCoverEachSurfaceSheetsHoldThemApart) {
         const std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, textOr(design, "SIDING", ""));
         ASSERT_GE(layouts.size(), 6u);
         EXPECT_EQ(layouts[0].surface.name, "subfloor");
-        for (std::size_t i = 5; i < layouts.size(); ++i)
-            EXPECT_EQ(layouts[i].surface.takeoffLine, "Roof sheathing (OSB 7/16)") << layouts[i].surface.name;
+        // The gables take the walls' sheets, the roof planes come last.
+        for (std::size_t i = 5; i < layouts.size(); ++i) {
+            const SheetSurface& s = layouts[i].surface;
+            EXPECT_EQ(s.takeoffLine, s.name.ends_with("gable") ? layouts[1].surface.takeoffLine
+                                                               : "Roof sheathing (OSB 7/16)")
+                << s.name;
+            EXPECT_EQ(s.outline.empty(), !s.name.ends_with("gable")) << s.name;
+        }
         for (const SheetLayout& layout : layouts) {
             SCOPED_TRACE(layout.surface.name);
             const SheetSurface& s = layout.surface;
@@ -71,17 +88,17 @@ TEST(SheetSurfaces, SeamsOnMembersPiecesCoverEachSurfaceSheetsHoldThemApart) {
                 }
             }
             EXPECT_LE(covered, s.lengthIn * s.heightIn + 1e-6);
-            EXPECT_GE(covered, s.lengthIn * s.heightIn - holes - 1e-6);
+            EXPECT_GE(covered, surfaceArea(s) - holes - 1e-6);
             EXPECT_GE(layout.sheets * SHEET_LENGTH_IN * SHEET_WIDTH_IN, covered - 1e-6);
         }
     }
 }
 
 // The default shed: 10 x 16 ft on 16 in joists, one 36 in door in the south wall, a gable roof
-// with 6 in rake overhangs.
-TEST(SheetSurfaces, TheDefaultShedsFloorDoorAndSlopes) {
+// with 6 in rake overhangs and two gable ends.
+TEST(SheetSurfaces, TheDefaultShedsFloorDoorGablesAndSlopes) {
     const std::vector<SheetSurface> surfaces = sheetSurfacesOf(generateShedPieces(DEFAULTS), "T1-11");
-    ASSERT_EQ(surfaces.size(), 7u);
+    ASSERT_EQ(surfaces.size(), 9u);
     const SheetSurface& floor = surfaces[0];
     EXPECT_EQ(floor.takeoffLine, "Subfloor (3/4 plywood)");
     // 16 ft across the joists and 10 ft along them, less the wall skins at each edge.
@@ -102,10 +119,25 @@ TEST(SheetSurfaces, TheDefaultShedsFloorDoorAndSlopes) {
     EXPECT_NEAR(door.width(), 36, 1e-6);
     EXPECT_NEAR(door.height(), 72, 1.5 + 1e-6); // from the bottom plate's foot to the header
     EXPECT_NEAR(door.v0, 0, 1e-6);
-    for (std::size_t i = 2; i < 5; ++i) EXPECT_TRUE(surfaces[i].openings.empty());
+    for (std::size_t i = 2; i < 9; ++i) EXPECT_TRUE(surfaces[i].openings.empty());
+    // Each gable a triangle on the wall's length, its peak at the ridge over the middle.
+    for (const SheetSurface* gable : {&surfaces[5], &surfaces[6]}) {
+        EXPECT_EQ(gable->lengthIn, south.lengthIn);
+        // The base's two ends, the rafters' bottom a little above the eave over the ends of the
+        // plates, and the ridge between them.
+        ASSERT_EQ(gable->outline.size(), 5u);
+        EXPECT_EQ(gable->outline[0], (SheetPoint{0, 0}));
+        EXPECT_EQ(gable->outline[1], (SheetPoint{gable->lengthIn, 0}));
+        EXPECT_NEAR(gable->outline[2].u, gable->lengthIn, 1e-6);
+        EXPECT_NEAR(gable->outline[3].u, gable->lengthIn / 2, 1e-6);
+        EXPECT_NEAR(gable->outline[3].v, gable->heightIn, 1e-6);
+        EXPECT_NEAR(gable->outline[4].u, 0, 1e-6);
+        EXPECT_NEAR(gable->outline[4].v, gable->outline[2].v, 1e-6);
+        EXPECT_LT(gable->outline[4].v, 1);
+    }
     // The slopes run the depth and both rake overhangs, from rake rafter to rake rafter.
-    const SheetSurface& west = surfaces[5];
-    const SheetSurface& east = surfaces[6];
+    const SheetSurface& west = surfaces[7];
+    const SheetSurface& east = surfaces[8];
     EXPECT_EQ(west.name, "west slope");
     EXPECT_EQ(east.name, "east slope");
     EXPECT_NEAR(west.lengthIn, 16 * 12 + 2 * 6, 1e-6);
