@@ -3,6 +3,7 @@
 
 #include "cut-list.h"
 #include "json-text.h"
+#include "shop-floor.h"
 #include "text-wrapping.h"
 
 #include <algorithm>
@@ -134,40 +135,65 @@ void drawSurface(PageWriter& w, const SheetLayout& layout, double top, double sc
     }
 }
 
-// One sheet that gives cut pieces: each piece in its place, with its size; the rest spare.
-void drawSheet(PageWriter& w, const SheetLayout& layout, std::size_t sheet, double left, double top,
-               const TextMeasure& measure) {
+// Sheets cut alike: the same pieces in the same places. A long surface repeats one pattern many
+// times, so each is drawn once with the numbers of its sheets.
+struct CutPattern {
+    std::vector<const SheetPiece*> pieces; // of its first sheet, in layout order
+    std::vector<std::size_t> sheets;       // numbers from 1, ascending
+};
+
+bool sameCuts(const std::vector<const SheetPiece*>& a, const std::vector<const SheetPiece*>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SheetPiece* x, const SheetPiece* y) {
+        return x->onSheet == y->onSheet && x->fromOffcut == y->fromOffcut;
+    });
+}
+
+// The patterns of the sheets that give cut pieces, by their first sheet.
+std::vector<CutPattern> cutPatternsOf(const SheetLayout& layout) {
+    std::vector<std::vector<const SheetPiece*>> bySheet(std::size_t(std::max(layout.sheets, 0)));
+    for (const SheetPiece& piece : layout.pieces)
+        if (piece.sheet < bySheet.size()) bySheet[piece.sheet].push_back(&piece);
+    std::vector<CutPattern> patterns;
+    for (std::size_t sheet = 0; sheet < bySheet.size(); ++sheet) {
+        const std::vector<const SheetPiece*>& pieces = bySheet[sheet];
+        if (pieces.empty() || (pieces.size() == 1 && isWhole(*pieces[0]))) continue;
+        auto same = std::find_if(patterns.begin(), patterns.end(),
+                                 [&](const CutPattern& p) { return sameCuts(p.pieces, pieces); });
+        if (same == patterns.end()) same = patterns.insert(patterns.end(), {pieces, {}});
+        same->sheets.push_back(sheet + 1);
+    }
+    return patterns;
+}
+
+// One pattern: each piece in its place on the sheet, with its size; the rest spare.
+void drawPattern(PageWriter& w, const CutPattern& pattern, double left, double top,
+                 const TextMeasure& measure) {
     w.fill(left, top, SHEET_LENGTH_IN * SHEET_SCALE, SHEET_WIDTH_IN * SHEET_SCALE, SPARE_FILL);
-    for (const SheetPiece& piece : layout.pieces) {
-        if (piece.sheet != sheet) continue;
-        const SheetRect& r = piece.onSheet;
+    for (const SheetPiece* piece : pattern.pieces) {
+        const SheetRect& r = piece->onSheet;
         const double px = left + r.u0 * SHEET_SCALE, py = top + r.v0 * SHEET_SCALE;
         w.fill(px, py, r.width() * SHEET_SCALE, r.height() * SHEET_SCALE,
-               piece.fromOffcut ? REUSED_FILL : CUT_PIECE_FILL);
+               piece->fromOffcut ? REUSED_FILL : CUT_PIECE_FILL);
         outline(w, px, py, r.width() * SHEET_SCALE, r.height() * SHEET_SCALE, PIECE_EDGE);
         const std::string size =
-            inchesText(piece.onSurface.width()) + " × " + inchesText(piece.onSurface.height());
+            inchesText(piece->onSurface.width()) + " × " + inchesText(piece->onSurface.height());
         if (measure(size, FontFace::regular, 6) + 2 < r.width() * SHEET_SCALE && r.height() * SHEET_SCALE > 8)
             w.text(size, px + r.width() * SHEET_SCALE / 2, py + r.height() * SHEET_SCALE / 2 + 2,
                    FontFace::regular, 6, PLAN_BODY, TextAlign::centre);
     }
     outline(w, left, top, SHEET_LENGTH_IN * SHEET_SCALE, SHEET_WIDTH_IN * SHEET_SCALE, PIECE_EDGE);
-    w.text(sheetText(sheet), left, top + SHEET_WIDTH_IN * SHEET_SCALE + 10, FontFace::regular, 8, PLAN_BODY);
+    w.text(fitText("#" + boardRunsText(pattern.sheets), SHEET_LENGTH_IN * SHEET_SCALE + SHEET_GAP - 2,
+                   FontFace::regular, 8, measure),
+           left, top + SHEET_WIDTH_IN * SHEET_SCALE + 10, FontFace::regular, 8, PLAN_BODY);
 }
 
 void addLayout(BlockPages& blocks, const SheetLayout& layout, const TextMeasure& measure) {
     const SheetSurface& s = layout.surface;
     const double scale = std::min(LAYOUTS_WIDTH / s.lengthIn, SURFACE_HEIGHT / s.heightIn);
     const double height = s.heightIn * scale;
-    std::vector<std::size_t> cutSheets;
-    int whole = 0;
-    for (const SheetPiece& piece : layout.pieces) {
-        if (isWhole(piece))
-            ++whole;
-        else if (std::find(cutSheets.begin(), cutSheets.end(), piece.sheet) == cutSheets.end())
-            cutSheets.push_back(piece.sheet);
-    }
-    std::sort(cutSheets.begin(), cutSheets.end());
+    const std::vector<CutPattern> patterns = cutPatternsOf(layout);
+    std::size_t cut = 0;
+    for (const CutPattern& pattern : patterns) cut += pattern.sheets.size();
 
     PageWriter w = blocks.take(38 + height + 16);
     double y = blocks.y();
@@ -183,16 +209,17 @@ void addLayout(BlockPages& blocks, const SheetLayout& layout, const TextMeasure&
     blocks.advance(38 + height + 16);
 
     PageWriter note = blocks.take(14);
-    note.text(std::to_string(whole) + " whole; " + std::to_string(cutSheets.size()) +
+    note.text(std::to_string(std::size_t(std::max(layout.sheets, 0)) - cut) + " whole; " +
+                  std::to_string(cut) +
                   " cut to the pieces below (green: a piece from an earlier piece's offcut):",
               PLAN_LEFT, blocks.y() + 4, FontFace::regular, 8, PLAN_MUTED);
     blocks.advance(14);
-    for (std::size_t i = 0; i < cutSheets.size(); i += SHEETS_ACROSS) {
+    for (std::size_t i = 0; i < patterns.size(); i += SHEETS_ACROSS) {
         PageWriter row = blocks.take(SHEET_ROW);
-        for (std::size_t k = i; k < std::min(cutSheets.size(), i + SHEETS_ACROSS); ++k)
-            drawSheet(row, layout, cutSheets[k],
-                      PLAN_LEFT + double(k - i) * (SHEET_LENGTH_IN * SHEET_SCALE + SHEET_GAP), blocks.y(),
-                      measure);
+        for (std::size_t k = i; k < std::min(patterns.size(), i + SHEETS_ACROSS); ++k)
+            drawPattern(row, patterns[k],
+                        PLAN_LEFT + double(k - i) * (SHEET_LENGTH_IN * SHEET_SCALE + SHEET_GAP), blocks.y(),
+                        measure);
         blocks.advance(SHEET_ROW);
     }
     blocks.advance(10);

@@ -18,6 +18,23 @@ using test::FAKE_MEASURE;
 using test::hasText;
 using test::textsOf;
 
+// How many sheets a caption names: "#3", "#1–4, 7".
+std::size_t sheetsNamed(const std::string& caption) {
+    std::size_t count = 0;
+    std::string_view rest = std::string_view(caption).substr(1);
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(", ");
+        const std::string_view run = rest.substr(0, comma);
+        const std::size_t dash = run.find("–");
+        const int first = std::stoi(std::string(run.substr(0, dash)));
+        const int last =
+            dash == std::string_view::npos ? first : std::stoi(std::string(run.substr(dash + 3)));
+        count += std::size_t(last - first + 1);
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 2);
+    }
+    return count;
+}
+
 TEST(SheetLayoutPages, CountsThenEverySurfaceAndEachCutSheetOnce) {
     for (const char* id : {"", "workshop", "lean-to"}) {
         SCOPED_TRACE(id);
@@ -41,7 +58,9 @@ TEST(SheetLayoutPages, CountsThenEverySurfaceAndEachCutSheetOnce) {
                 headings += text.face == FontFace::bold && text.colour == PLAN_ACCENT;
             }
         }
-        std::size_t cutSheets = 0;
+        // Every sheet that gives cut pieces is named under one drawn pattern; the test designs are
+        // small enough for every caption to name its sheets in full.
+        std::size_t cutSheets = 0, named = 0;
         for (const SheetLayout& layout : layouts) {
             std::set<std::size_t> cut;
             for (const SheetPiece& p : layout.pieces)
@@ -50,9 +69,26 @@ TEST(SheetLayoutPages, CountsThenEverySurfaceAndEachCutSheetOnce) {
                     cut.insert(p.sheet);
             cutSheets += cut.size();
         }
+        for (const PlanPage& page : pages)
+            for (const DrawText& text : textsOf(page.body))
+                if (text.size == 8 && text.text.starts_with("#")) named += sheetsNamed(text.text);
+        EXPECT_LE(captions, cutSheets);
+        EXPECT_EQ(named, cutSheets);
         EXPECT_EQ(headings, layouts.size());
-        EXPECT_EQ(captions, cutSheets);
     }
+}
+
+// Ten rows of 85 x 48 pieces, each from its own sheet cut the same way: one pattern drawn, naming all ten.
+TEST(SheetLayoutPages, SheetsCutAlikeAreDrawnOnce) {
+    const SheetLayout layout = layOutSheets({"deck", "OSB 7/16 4x8", "", 85, 480, {}, {}, true, false, {}});
+    ASSERT_EQ(layout.sheets, 10);
+    const std::vector<PlanPage> pages = sheetLayoutPages({layout}, {}, FAKE_MEASURE);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(hasText(pages[0].body, "#1–10"));
+    EXPECT_TRUE(hasText(pages[0].body, "85 × 48"));
+    EXPECT_TRUE(
+        hasText(pages[0].body,
+                "0 whole; 10 cut to the pieces below (green: a piece from an earlier piece's offcut):"));
 }
 
 TEST(SheetLayoutPages, TheCompletePlanShowsThemAfterThePricedCutList) {
