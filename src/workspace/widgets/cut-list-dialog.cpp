@@ -2,6 +2,7 @@
 
 #include "board-bars.h"
 #include "money-text.h"
+#include "sheet-layout-view.h"
 #include "shop-floor.h"
 #include "theme.h"
 
@@ -42,6 +43,16 @@ QString setupsText(const CuttingPlan& plan) {
         lines << QString("%1 · stop at %2: %3, boards %4")
                      .arg(text(setup.size), text(inchesText(setup.lengthIn)),
                           plural(setup.cuts, "cut", "cuts"), text(boardRunsText(setup.boards)));
+    return lines.join('\n');
+}
+
+QString sheetCountsText(const std::vector<SheetCount>& counts) {
+    QStringList lines;
+    for (const SheetCount& count : counts)
+        lines << QString("%1: %2 laid out, %3 by area")
+                     .arg(QString::fromStdString(count.line))
+                     .arg(count.layoutSheets)
+                     .arg(count.takeoffSheets);
     return lines.join('\n');
 }
 
@@ -92,6 +103,11 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     setups_ = makeLabel({}, "dimmed", frame);
     setups_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     planColumn->addWidget(makeScrollArea(setups_, frame), 1);
+    planColumn->addWidget(makeLabel("Sheet layouts", "section", frame));
+    sheetCounts_ = makeLabel({}, "dimmed", frame);
+    planColumn->addWidget(sheetCounts_);
+    sheetLayouts_ = new SheetLayoutView;
+    planColumn->addWidget(makeScrollArea(sheetLayouts_, frame), 3);
     columns->addLayout(planColumn, 2);
     layout->addLayout(columns, 1);
 
@@ -107,7 +123,7 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     connect(closeButton, &QPushButton::clicked, this, &CutListDialog::dismiss);
 }
 
-void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
+void CutListDialog::showCutList(CutList list, const PriceCatalog& prices, SheetGoods sheets) {
     bars_->showPlan(nullptr); // the old plan goes with the old list
     list_ = std::move(list);
     prices_ = prices;
@@ -118,6 +134,8 @@ void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
     fillTable();
     bars_->showPlan(&plan_);
     setups_->setText(setupsText(plan_));
+    sheetCounts_->setText(sheetCountsText(sheets.counts));
+    sheetLayouts_->showLayouts(std::move(sheets.layouts));
     QStringList notes;
     for (const SplicedPiece& piece : plan_.spliced)
         notes << QString(

@@ -1,6 +1,7 @@
 // The cut list dialog on the default shed: the summary of the plan, a heading per size and a row
 // per mark under it, and a second list replacing the first whole.
 #include "widgets/cut-list-dialog.h"
+#include "widgets/sheet-layout-view.h"
 
 #include "shed-templates.h"
 
@@ -69,6 +70,29 @@ TEST(CutListDialog, showsEveryMarkUnderItsSizeAndThePlansTotal) {
     EXPECT_TRUE(dialog->summary()->text().contains("% waste · $"));
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The sheet layouts go with the list they are shown with, and their counts beside the takeoff's.
+TEST(CutListDialog, showsTheSheetLayoutsAndTheirCounts) {
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    auto* dialog = new CutListDialog(&window);
+    const std::vector<ShedPiece> pieces = generateShedPieces(DEFAULTS);
+    std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, "T1-11");
+    const std::size_t surfaces = layouts.size();
+    const std::vector<SheetCount> counts =
+        sheetCountsOf(layouts, estimateMaterials(generateShed(DEFAULTS).members, DEFAULTS));
+    dialog->showCutList(cutListOf(pieces), PRICE_CATALOG, {std::move(layouts), counts});
+    EXPECT_EQ(dialog->sheetLayouts()->layouts().size(), surfaces);
+    EXPECT_GT(dialog->sheetLayouts()->height(), 0);
+    EXPECT_TRUE(dialog->sheetCounts()->text().startsWith("Subfloor (3/4 plywood): 5 laid out, 5 by area\n"))
+        << dialog->sheetCounts()->text().toStdString();
+    EXPECT_EQ(dialog->sheetCounts()->text(), sheetCountsText(counts));
+    // A list shown without layouts shows none, rather than those of the list before.
+    dialog->showCutList(cutListOf(pieces));
+    EXPECT_TRUE(dialog->sheetLayouts()->layouts().empty());
+    EXPECT_TRUE(dialog->sheetCounts()->text().isEmpty());
 }
 
 // Every "Where" cell shows its whole text: the column wraps and each row is as tall as its text.
