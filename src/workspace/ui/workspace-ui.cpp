@@ -198,7 +198,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         prompts = windowPrompts_.get();
     }
     prompts_ = prompts;
-    cutList_ = new CutListDialog(host);
+    cutList_ = new CutListDialog(host, [this] { exports_->exportLabels(); });
     structure_ = std::make_unique<StructureUi>(app_, store, host, *sidebar_, *settings_, [this] {
         refreshSliderList();
         refreshSidingPicker();

@@ -67,7 +67,8 @@ QString cuttingPlanSummary(const CuttingPlan& plan) {
         .arg(text(moneyText(plan.totalCost)), text(closenessText(plan)));
 }
 
-CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT) {
+CutListDialog::CutListDialog(QWidget* window, std::function<void()> saveLabels)
+    : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT) {
     QWidget* frame = box();
     QVBoxLayout* layout = boxLayout();
     layout->addWidget(makeLabel("Cut list", "heading", frame));
@@ -116,6 +117,13 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     layout->addWidget(notes_);
 
     auto* actions = new QHBoxLayout;
+    labelsButton_ = makeButton("Labels PDF", ButtonStyle::Outline, frame);
+    labelsButton_->setToolTip("A sticker for every piece: mark, size, length, end cuts and where it goes");
+    labelsButton_->setVisible(bool(saveLabels));
+    actions->addWidget(labelsButton_);
+    connect(labelsButton_, &QPushButton::clicked, this, [saveLabels = std::move(saveLabels)] {
+        if (saveLabels) saveLabels();
+    });
     actions->addStretch();
     QPushButton* closeButton = makeButton("Close", ButtonStyle::Outline, frame);
     actions->addWidget(closeButton);

@@ -8,7 +8,10 @@
 #include "modal-overlay.h"
 #include "sheet-surfaces.h"
 
+#include <functional>
+
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace tc {
@@ -24,7 +27,8 @@ struct SheetGoods {
 
 class CutListDialog : public ModalOverlay {
   public:
-    explicit CutListDialog(QWidget* window);
+    // `saveLabels` saves the labels of the list shown; without it there is no labels button.
+    explicit CutListDialog(QWidget* window, std::function<void()> saveLabels = {});
 
     // Shows `list` and the plan of buying it at `prices`, and the layouts of `sheets`.
     void showCutList(CutList list, const PriceCatalog& prices = PRICE_CATALOG, SheetGoods sheets = {});
@@ -32,6 +36,7 @@ class CutListDialog : public ModalOverlay {
     QTableWidget* table() const { return table_; }
     QLabel* summary() const { return summary_; }
     QLabel* setups() const { return setups_; }
+    QPushButton* labelsButton() const { return labelsButton_; }
     QLabel* sheetCounts() const { return sheetCounts_; }
     SheetLayoutView* sheetLayouts() const { return sheetLayouts_; }
     const CuttingPlan& plan() const { return plan_; }
@@ -47,6 +52,7 @@ class CutListDialog : public ModalOverlay {
     QLabel* notes_;
     QLabel* setups_;
     BoardBars* bars_;
+    QPushButton* labelsButton_;
     QLabel* sheetCounts_;
     SheetLayoutView* sheetLayouts_;
 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -89,10 +90,25 @@ TEST(CutListDialog, showsTheSheetLayoutsAndTheirCounts) {
     EXPECT_TRUE(dialog->sheetCounts()->text().startsWith("Subfloor (3/4 plywood): 5 laid out, 5 by area\n"))
         << dialog->sheetCounts()->text().toStdString();
     EXPECT_EQ(dialog->sheetCounts()->text(), sheetCountsText(counts));
+    EXPECT_FALSE(dialog->labelsButton()->isVisible()) << "no way to save them";
     // A list shown without layouts shows none, rather than those of the list before.
     dialog->showCutList(cutListOf(pieces));
     EXPECT_TRUE(dialog->sheetLayouts()->layouts().empty());
     EXPECT_TRUE(dialog->sheetCounts()->text().isEmpty());
+}
+
+// The labels button saves through the callback it was given.
+TEST(CutListDialog, theLabelsButtonSavesTheLabels) {
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    int saved = 0;
+    auto* dialog = new CutListDialog(&window, [&] { ++saved; });
+    dialog->showCutList(cutListOf(generateShedPieces(DEFAULTS)));
+    ASSERT_TRUE(dialog->labelsButton()->isVisible());
+    EXPECT_EQ(dialog->labelsButton()->text(), "Labels PDF");
+    QTest::mouseClick(dialog->labelsButton(), Qt::LeftButton);
+    EXPECT_EQ(saved, 1);
 }
 
 // Every "Where" cell shows its whole text: the column wraps and each row is as tall as its text.
