@@ -142,9 +142,17 @@ struct CutPattern {
     std::vector<std::size_t> sheets;       // numbers from 1, ascending
 };
 
+// Positions measured in feet and turned into inches differ in their last bits from one member to
+// the next; cuts within a thousandth of an inch are the same cut.
+bool sameRect(const SheetRect& a, const SheetRect& b) {
+    constexpr double SAME_IN = 1e-3;
+    return std::abs(a.u0 - b.u0) < SAME_IN && std::abs(a.v0 - b.v0) < SAME_IN &&
+           std::abs(a.u1 - b.u1) < SAME_IN && std::abs(a.v1 - b.v1) < SAME_IN;
+}
+
 bool sameCuts(const std::vector<const SheetPiece*>& a, const std::vector<const SheetPiece*>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SheetPiece* x, const SheetPiece* y) {
-        return x->onSheet == y->onSheet && x->fromOffcut == y->fromOffcut;
+        return sameRect(x->onSheet, y->onSheet) && x->fromOffcut == y->fromOffcut;
     });
 }
 
