@@ -11,15 +11,19 @@ namespace {
 
 // Lengths closer than this are the same length: positions come from feet divided into inches.
 constexpr double EPS = 1e-6;
+// A sheet shorter than this along its row is not worth its seam.
+constexpr double MIN_SHEET_IN = 12;
 // Offcuts narrower than this are sawdust, not stock.
 constexpr double MIN_OFFCUT_IN = 1;
 
-// Where a sheet starting at `start` ends: on the last support within `reach`, else at full reach,
+// Where a sheet starting at `start` ends: on the last support within `reach` that leaves it at
+// least a foot long (the member a sheet starts on is no place for its end), else at full reach,
 // and never past the surface's end.
 double sheetEnd(const SheetSurface& s, double start, double reach) {
     if (start + reach >= s.lengthIn - EPS) return s.lengthIn;
     const auto beyond = std::upper_bound(s.supportsIn.begin(), s.supportsIn.end(), start + reach + EPS);
-    if (beyond != s.supportsIn.begin() && *std::prev(beyond) > start + EPS) return *std::prev(beyond);
+    if (beyond != s.supportsIn.begin() && *std::prev(beyond) >= start + MIN_SHEET_IN - EPS)
+        return *std::prev(beyond);
     return start + reach;
 }
 
@@ -159,9 +163,8 @@ int cutPieces(std::vector<SheetPiece>& pieces, bool sheetAlongU) {
     return sheets;
 }
 
-} // namespace
-
-SheetLayout layOutSheets(const SheetSurface& surface) {
+// The layout from u = 0.
+SheetLayout layOutFromStart(const SheetSurface& surface) {
     SheetLayout layout{surface, {}, {}, 0};
     if (!(surface.lengthIn > EPS && surface.heightIn > EPS &&
           std::isfinite(surface.lengthIn * surface.heightIn)))
@@ -188,6 +191,38 @@ SheetLayout layOutSheets(const SheetSurface& surface) {
     layout.seamsIn = std::move(seams);
     layout.sheets = cutPieces(layout.pieces, surface.sheetAlongU);
     return layout;
+}
+
+// The surface seen from its other end: u runs from its far end back.
+SheetSurface mirrored(SheetSurface s) {
+    const double length = s.lengthIn;
+    for (double& u : s.supportsIn) u = length - u;
+    std::reverse(s.supportsIn.begin(), s.supportsIn.end());
+    for (SheetRect& o : s.openings) o = {length - o.u1, o.v0, length - o.u0, o.v1};
+    for (SheetPoint& p : s.outline) p.u = length - p.u;
+    return s;
+}
+
+} // namespace
+
+SheetLayout layOutSheets(const SheetSurface& surface) {
+    SheetLayout fromStart = layOutFromStart(surface);
+    if (fromStart.pieces.empty()) return fromStart;
+    SheetLayout fromEnd = layOutFromStart(mirrored(surface));
+    if (fromEnd.sheets >= fromStart.sheets) return fromStart;
+    const double length = surface.lengthIn;
+    fromEnd.surface = surface;
+    for (double& seam : fromEnd.seamsIn) seam = length - seam;
+    std::reverse(fromEnd.seamsIn.begin(), fromEnd.seamsIn.end());
+    for (SheetPiece& piece : fromEnd.pieces)
+        piece.onSurface = {length - piece.onSurface.u1, piece.onSurface.v0, length - piece.onSurface.u0,
+                           piece.onSurface.v1};
+    std::stable_sort(fromEnd.pieces.begin(), fromEnd.pieces.end(),
+                     [](const SheetPiece& a, const SheetPiece& b) {
+                         return a.onSurface.v0 < b.onSurface.v0 - EPS ||
+                                (a.onSurface.v0 < b.onSurface.v0 + EPS && a.onSurface.u0 < b.onSurface.u0);
+                     });
+    return fromEnd;
 }
 
 } // namespace tc

@@ -54,9 +54,10 @@ struct SheetLayout {
     int sheets = 0;                 // sheets bought
 };
 
-// Lays sheets over `surface` in rows, from its corner. Each sheet reaches as far along the row
-// as it can with its end on a support (the last support within a sheet's length; with none in
-// reach, or at the surface's end, the full length); the last row and column are cut to fit.
+// Lays sheets over `surface` in rows from v = 0, from whichever end of the rows needs fewer sheets
+// (u = 0 when both need as many). Each sheet reaches as far along the row as it can with its end
+// on a support (the last support within a sheet's length that leaves it a foot long at least; with
+// none, or at the surface's end, the full length); the last row and column are cut to fit.
 // A piece is the part of its cell inside the outline, to the rectangle around it. A piece lying
 // wholly in an opening is left out; one an opening cuts along a whole side is shortened. Pieces are then cut
 // from sheets largest first, each from the smallest offcut that holds it either way round, or else from a new

@@ -21,6 +21,11 @@ std::vector<std::pair<std::string, ShedConfig>> sheetedDesigns() {
         Json::array({Json{{"wall", "east"}, {"position", 40}, {"width", 24}, {"height", 36}}});
     windows["STUD_SPACING"] = 24;
     out.emplace_back("east window, 24 in studs", windows);
+    // Spacings that leave odd ends, where some surfaces are laid from their far end.
+    for (double spacing : {12.0, 19.2})
+        for (double width : {8, 14})
+            out.emplace_back("spacing " + std::to_string(spacing) + ", width " + std::to_string(width),
+                             mergeConfig(Json{{"WIDTH", width}, {"DEPTH", 20}, {"STUD_SPACING", spacing}}));
     return out;
 }
 
