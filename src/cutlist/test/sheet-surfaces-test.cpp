@@ -151,6 +151,9 @@ TEST(SheetSurfaces, TheDefaultShedsFloorDoorGablesAndSlopes) {
     EXPECT_EQ(west.supportsIn, east.supportsIn);
     EXPECT_NEAR(west.heightIn, east.heightIn, 1e-6);
     EXPECT_TRUE(west.staggered && west.sheetAlongU);
+    // On a slab the floor is the concrete: the walls come first.
+    const ShedConfig slab = mergeConfig(Json{{"FOUNDATION", "slab"}});
+    EXPECT_EQ(sheetSurfacesOf(generateShedPieces(slab), "T1-11").front().name, "south wall");
     EXPECT_EQ(sheetSurfacesOf(generateShedPieces(DEFAULTS), "vinyl")[1].takeoffLine,
               "Wall sheathing (OSB 7/16)");
 }
