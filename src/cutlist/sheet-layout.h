@@ -2,6 +2,7 @@
 // the framing members under them, which piece each sheet gives, and which offcuts give the rest.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
