@@ -6,11 +6,19 @@
 #include "file-replacement.h"
 #include "json-text.h"
 #include "option-values.h"
-#include "work-load.h"
 #include "price-list.h"
+#include "shed-materials.h"
+#include "sheet-surfaces.h"
 #include "shop-floor.h"
+#include "work-load.h"
 
 #include <cmath>
+
+#ifdef TC_WITH_RENDER
+#include "build-plan.h"
+#include "haru-text-measure.h"
+#include "pdf-writer.h"
+#endif
 
 namespace tc::cli {
 
@@ -112,6 +120,54 @@ Json planJson(const CutList& list, const CuttingPlan& plan, const PriceCatalog& 
             {"solver", solverText(plan.solver)}};
 }
 
+Json rectJson(const SheetRect& r) {
+    return Json::array({toSixteenths(r.u0), toSixteenths(r.v0), toSixteenths(r.u1), toSixteenths(r.v1)});
+}
+
+// Each surface's sheets as laid out, and the sheets of each takeoff line by layout and by area.
+Json sheetLayoutsJson(const std::vector<SheetLayout>& layouts, const MaterialsEstimate& takeoff) {
+    Json surfaces = Json::array();
+    for (const SheetLayout& layout : layouts) {
+        const SheetSurface& s = layout.surface;
+        Json seams = Json::array(), openings = Json::array(), pieces = Json::array();
+        for (double seam : layout.seamsIn) seams.push_back(toSixteenths(seam));
+        for (const SheetRect& o : s.openings) openings.push_back(rectJson(o));
+        for (const SheetPiece& p : layout.pieces)
+            pieces.push_back({{"sheet", p.sheet + 1},
+                              {"at", rectJson(p.onSurface)},
+                              {"on_sheet", rectJson(p.onSheet)},
+                              {"from_offcut", p.fromOffcut}});
+        surfaces.push_back({{"surface", s.name},
+                            {"sheet", s.sheet},
+                            {"length_in", toSixteenths(s.lengthIn)},
+                            {"height_in", toSixteenths(s.heightIn)},
+                            {"seams_in", std::move(seams)},
+                            {"openings", std::move(openings)},
+                            {"sheets", layout.sheets},
+                            {"pieces", std::move(pieces)}});
+    }
+    Json counts = Json::array();
+    for (const SheetCount& c : sheetCountsOf(layouts, takeoff))
+        counts.push_back(
+            {{"line", c.line}, {"layout_sheets", c.layoutSheets}, {"takeoff_sheets", c.takeoffSheets}});
+    return {{"surfaces", std::move(surfaces)}, {"counts", std::move(counts)}};
+}
+
+// The labels PDF: a sticker per piece. It needs the PDF writer of the full build.
+void writeLabels(const std::string& path, const CutList& list) {
+#ifdef TC_WITH_RENDER
+    const PlanDocument document = composeLabelsDocument(list, haruTextMeasure());
+    if (document.pages.empty()) throw UsageError("--labels: the design has no pieces to label");
+    const PdfBytes pdf = writePlanPdf(document, {}, PdfMetadata{});
+    if (!pdf.error.empty()) throw UsageError("--labels: " + pdf.error);
+    if (std::string error = writeFileReplacing(path, pdf.bytes); !error.empty())
+        throw UsageError("--labels: " + error);
+#else
+    (void)path, (void)list;
+    throw UsageError("--labels: PDF needs the full build (this one is core only)");
+#endif
+}
+
 std::string csvOf(const CutList& list) {
     std::string out = "mark,layer,size,length_in,length,count,cut,where";
     for (const CutPiece& p : list.pieces) {
@@ -138,9 +194,13 @@ std::string cutlistCommand(Arguments& args) {
             throw UsageError("--kerf: expected inches from 0 to 1, got \"" + kerfText + "\"");
     }
     const std::string planCsvFile = args.takeOption("--plan-csv");
+    const std::string labelsFile = args.takeOption("--labels");
+    if (!labelsFile.empty() && !labelsFile.ends_with(".pdf"))
+        throw UsageError("--labels: expected a .pdf file, got " + labelsFile);
     const PriceCatalog prices = readPrices(args);
     const ShedConfig config = readDesign(args);
-    const CutList list = cutListOf(generateShedPieces(config));
+    const std::vector<ShedPiece> pieces = generateShedPieces(config);
+    const CutList list = cutListOf(pieces);
     if (std::string refusal = workBudgetRefusal(workLoadOf(list)); !refusal.empty())
         throw UsageError(refusal);
     PlanOptions options{kerf};
@@ -150,8 +210,12 @@ std::string cutlistCommand(Arguments& args) {
     if (!planCsvFile.empty())
         if (std::string error = writeFileReplacing(planCsvFile, planCsv(plan) + "\n"); !error.empty())
             throw UsageError("--plan-csv: " + error);
+    if (!labelsFile.empty()) writeLabels(labelsFile, list);
     if (format == "csv") return csvOf(list);
-    return toJsonText(planJson(list, plan, prices), 2);
+    Json out = planJson(list, plan, prices);
+    out["sheet_layouts"] = sheetLayoutsJson(sheetLayoutsOf(pieces, textOr(config, "SIDING", "")),
+                                            estimateMaterials(generateShed(config).members, config, prices));
+    return toJsonText(out, 2);
 }
 
 } // namespace tc::cli

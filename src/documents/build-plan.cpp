@@ -1,6 +1,7 @@
 #include "build-plan.h"
 
 #include "build-steps.h"
+#include "config-readers.h"
 #include "plan-page-frame.h"
 #include "plan-pages.h"
 #include "structure-page.h"
@@ -39,9 +40,9 @@ PlanDocument framedDocument(std::vector<PlanPage> bodies, const PlanValues& valu
         const PageFrameTexts frame{bodies[i].title, bodies[i].subtitle, values.name, date,
                                    int(i) + 1,      int(bodies.size()), documentName};
         Page& page = document.pages[i];
-        drawPageHeader(page, frame, measure);
+        if (!bodies[i].bare) drawPageHeader(page, frame, measure);
         std::move(bodies[i].body.ops.begin(), bodies[i].body.ops.end(), std::back_inserter(page.ops));
-        drawPageFooter(page, frame, measure);
+        if (!bodies[i].bare) drawPageFooter(page, frame, measure);
     }
     return document;
 }
@@ -61,7 +62,8 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
                                     std::vector<PlanPage> drawings, std::string_view date,
                                     const TextMeasure& measure) {
     const PlanValues values = readPlanValues(design);
-    const CutList list = cutListOf(generateShedPieces(design));
+    const std::vector<ShedPiece> pieces = generateShedPieces(design);
+    const CutList list = cutListOf(pieces);
     const CuttingPlan plan = planCuts(list);
     const PlanMaterials materials{estimate, completeMaterials(estimate, plan)};
     std::vector<PlanPage> bodies = buildPlanBodies(design, values, materials, measure);
@@ -69,9 +71,19 @@ PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEst
     for (PlanPage& page : pricedMaterialsPages(materials)) bodies.push_back(std::move(page));
     for (PlanPage& page : cutListPages(list, plan, materials.complete, measure))
         bodies.push_back(std::move(page));
+    const std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, textOr(design, "SIDING", ""));
+    for (PlanPage& page : sheetLayoutPages(layouts, sheetCountsOf(layouts, estimate), measure))
+        bodies.push_back(std::move(page));
+    for (PlanPage& page : labelPages(list, measure)) bodies.push_back(std::move(page));
     bodies.push_back(structurePage(design, StructureLoads{}, measure));
     for (PlanPage& page : drawings) bodies.push_back(std::move(page));
     return framedDocument(std::move(bodies), values, date, "Build Plan", measure);
+}
+
+PlanDocument composeLabelsDocument(const CutList& list, const TextMeasure& measure) {
+    PlanDocument document;
+    for (PlanPage& page : labelPages(list, measure)) document.pages.push_back(std::move(page.body));
+    return document;
 }
 
 PlanDocument composeMaterialsDocument(const ShedConfig& design, const MaterialsEstimate& estimate,

@@ -21,12 +21,16 @@ PlanDocument composeBuildPlan(const ShedConfig& design, const std::optional<Mate
 
 // The build plan followed by every opening (openingsListPages), the priced materials
 // (pricedMaterialsPages), the cut list, cutting plan and priced cut list (cutListPages), the
+// sheet layouts (sheetLayoutPages), the pieces' labels (labelPages, bare pages for sticker sheets), the
 // structure checks under the default loads (structurePage), then `drawings` (the framing
 // elevations, drawn by a library
 // of their own): the plan the design service hands out. Its footers count all its pages.
 PlanDocument composePricedBuildPlan(const ShedConfig& design, const MaterialsEstimate& estimate,
                                     std::vector<PlanPage> drawings, std::string_view date,
                                     const TextMeasure& measure);
+
+// The pieces' labels alone, for a sheet of stickers in the printer: labelPages of `list`.
+PlanDocument composeLabelsDocument(const CutList& list, const TextMeasure& measure);
 
 // The materials document: the priced materials, the lumber as the cutting plan buys it for the
 // design's framing, under "{name} — Materials" footers.

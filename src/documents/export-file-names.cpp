@@ -59,4 +59,8 @@ std::string elevationsFileName(const ShedConfig& design) {
     return sizedFileName("tavish-corrow-elevations-", design, ".dxf");
 }
 
+std::string labelsFileName(const ShedConfig& design) {
+    return sizedFileName("tavish-corrow-labels-", design, ".pdf");
+}
+
 } // namespace tc

@@ -28,4 +28,7 @@ std::string modelFileName(const ShedConfig& design);
 // The framing elevations: "tavish-corrow-elevations-{W}x{D}.dxf", the size as for the screenshot.
 std::string elevationsFileName(const ShedConfig& design);
 
+// "tavish-corrow-labels-10x16.pdf": the cut list's stickers.
+std::string labelsFileName(const ShedConfig& design);
+
 } // namespace tc

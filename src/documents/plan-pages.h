@@ -8,6 +8,7 @@
 #include "page-model.h"
 #include "plan-values.h"
 #include "shed-materials.h"
+#include "sheet-surfaces.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct PlanPage {
     std::string title;
     std::string subtitle;
     Page body;
+    // Printed edge to edge on a sheet of stickers: a header band or footer would print across the
+    // labels, so the page has neither (it still counts in the other pages' footers).
+    bool bare = false;
 };
 
 // Page 1: the isometric view and the project specs.
@@ -63,6 +67,21 @@ std::vector<PlanPage> pricedMaterialsPages(const PlanMaterials& materials);
 // needed.
 std::vector<PlanPage> cutListPages(const CutList& list, const CuttingPlan& plan,
                                    const CompleteMaterials& complete, const TextMeasure& measure);
+
+// The sheets of each takeoff line by layout and by area, then each layout: the surface with its
+// members, seams, openings and each piece marked with the number of its sheet, and every sheet that
+// gives cut pieces drawn with them in place; continued on further pages as needed. Layouts
+// without pieces are left out.
+std::vector<PlanPage> sheetLayoutPages(const std::vector<SheetLayout>& layouts,
+                                       const std::vector<SheetCount>& counts, const TextMeasure& measure);
+
+// Labels on a sheet of 30 stickers, three across and ten down.
+inline constexpr std::size_t LABELS_PER_SHEET = 30;
+
+// One sticker per piece of `list` (a mark of count n gives n, numbered "1 of n"), by size as the
+// cut list shows them: the mark, the count, the size and length, the end cuts and where the piece
+// goes, on as many bare pages as it takes; none for an empty list.
+std::vector<PlanPage> labelPages(const CutList& list, const TextMeasure& measure);
 
 // Pages 9 to 17: build phase `index` (0 to 8) of BUILD_PHASES, its steps wrapped to the page.
 PlanPage phasePage(std::size_t index, const PlanValues& values, const TextMeasure& measure);

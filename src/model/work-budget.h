@@ -16,7 +16,7 @@
 namespace tc {
 
 // Framing pieces of the cut list, a header's plies and each gusset counted: the members an
-// elevation draws and dimensions, and the cuts the plan places: under a quarter of the boxes the
+// elevation draws and dimensions, the cuts the plan places and the labels it prints: under a quarter of the boxes the
 // design budget's triangles could make (12 triangles a box).
 inline constexpr std::size_t MAX_WORK_PIECES = 20'000;
 static_assert(MAX_WORK_PIECES * 12 * 4 < MAX_DESIGN_TRIANGLES);

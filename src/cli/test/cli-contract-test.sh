@@ -149,7 +149,7 @@ tr -d ' \n' <"$tmp/out" | grep -qE '"member":"rafters","size":"2x4",[^}]*"verdic
 # row per mark.
 "$cli" cutlist >"$tmp/out" || fail "cutlist failed"
 sections=$(grep -oE '^  "[a-z_]+"' "$tmp/out" | tr -d ' "' | tr '\n' ' ')
-want="kerf_in pieces boards sheets spliced unpriced_lengths setups kept_offcuts unpriced board_count board_lower_bound waste_pct total_cost cost_lower_bound gap_pct solver "
+want="kerf_in pieces boards sheets spliced unpriced_lengths setups kept_offcuts unpriced board_count board_lower_bound waste_pct total_cost cost_lower_bound gap_pct solver sheet_layouts "
 [[ "$sections" == "$want" ]] || fail "cutlist sections: $sections"
 grep -q '"mark": "S1",' "$tmp/out" || fail "cutlist has no S1"
 grep -q '"cut_lengths_in": \[' "$tmp/out" || fail "cutlist boards have no cut_lengths_in"
@@ -168,6 +168,16 @@ grep -q '"stop_at": "85 1/2"' "$tmp/out" || fail "cutlist has no set-up for the 
 [[ $(head -1 "$tmp/plan.csv") == "board,size,stock_ft,cut,mark,length_in,length,offcut_in" ]] || fail "plan CSV header"
 grep -q '^[0-9]*,2x4,[0-9]*,1,S1,85.5,85 1/2,' "$tmp/plan.csv" || fail "plan CSV has no S1 cut"
 expect_bad "cutlist with a plan CSV it cannot write" cutlist --plan-csv "$tmp/no-such-folder/plan.csv"
+# The sheet layouts beside the takeoff's area rule: the defaults' subfloor takes five sheets by both.
+"$cli" cutlist >"$tmp/out"
+tr -d ' \n' <"$tmp/out" | grep -q '{"line":"Subfloor(3/4plywood)","layout_sheets":5,"takeoff_sheets":5}' ||
+  fail "cutlist sheet counts: $(grep -A4 '"counts"' "$tmp/out")"
+expect_bad "cutlist with labels that are no PDF" cutlist --labels "$tmp/labels.txt"
+if "$cli" cutlist --labels "$tmp/labels.pdf" >/dev/null 2>&1; then
+  qpdf --check "$tmp/labels.pdf" >/dev/null || fail "labels PDF fails qpdf --check"
+  pdftotext "$tmp/labels.pdf" - | grep -q '^1 of ' || fail "labels PDF has no numbered sticker"
+  expect_bad "cutlist with labels it cannot write" cutlist --labels "$tmp/no-such-folder/labels.pdf"
+fi
 "$cli" cutlist --format csv --kerf 0.0625 >"$tmp/out" || fail "cutlist --format csv failed"
 [[ $(head -1 "$tmp/out") == "mark,layer,size,length_in,length,count,cut,where" ]] || fail "cutlist CSV header"
 grep -q '^S1,studs,2x4,85.5,85 1/2,' "$tmp/out" || fail "cutlist CSV has no S1 row: $(head -3 "$tmp/out")"

@@ -115,6 +115,17 @@ BuildPlanPdf buildMaterialsPdf(const std::vector<MemberRecord>& members, const S
     return pdf;
 }
 
+BuildPlanResult exportLabelsPdf(const ShedConfig& design, const std::string& path) {
+    BuildPlanPdf pdf;
+    PlanDate date = planDate();
+    const PlanDocument labels =
+        composeLabelsDocument(cutListOf(generateShedPieces(design)), haruTextMeasure());
+    if (labels.pages.empty()) return {"the design has no pieces to label", {}};
+    writeDocument(pdf, labels, {}, date);
+    if (!pdf.error.empty()) return {std::move(pdf.error), {}};
+    return {writeFileReplacing(path, pdf.bytes), std::move(date.warning)};
+}
+
 BuildPlanResult exportShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,
                               QSize viewPixels, const std::string& path) {
     BuildPlanPdf pdf = buildShedPdf(renderer, design, view, viewPixels);

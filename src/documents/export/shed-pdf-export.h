@@ -52,6 +52,10 @@ BuildPlanPdf buildPricedPlanPdf(OffscreenRenderer* renderer, const ShedConfig& d
 // Needs no renderer.
 BuildPlanPdf buildMaterialsPdf(const std::vector<MemberRecord>& members, const ShedConfig& design);
 
+// The labels of the design's cut list, a sticker per piece on 30-up sheets, written to `path`
+// all or nothing; "cannot write {path}: {reason}" when the file cannot be written.
+BuildPlanResult exportLabelsPdf(const ShedConfig& design, const std::string& path);
+
 // buildShedPdf, then the bytes written to `path` all or nothing (writeFileReplacing): a file that
 // cannot be written gives the error "cannot write {path}: {reason}" and leaves the name as it was.
 BuildPlanResult exportShedPdf(OffscreenRenderer& renderer, const ShedConfig& design, const ViewState& view,

@@ -14,31 +14,6 @@ namespace {
 
 using test::textsOf;
 
-// Every operation's extent between the header band and the footer, inside the paper's width.
-void expectInsideTheBody(const PlanPage& page) {
-    for (const PageOp& op : page.body.ops) {
-        std::visit(
-            [&](const auto& o) {
-                using Op = std::decay_t<decltype(o)>;
-                if constexpr (std::is_same_v<Op, StrokeLine>) {
-                    EXPECT_GE(std::min(o.x1, o.x2), 0) << page.title;
-                    EXPECT_LE(std::max(o.x1, o.x2), PAGE_WIDTH) << page.title;
-                    EXPECT_GE(std::min(o.y1, o.y2), 70) << page.title;
-                    EXPECT_LE(std::max(o.y1, o.y2), 750) << page.title;
-                } else if constexpr (std::is_same_v<Op, FillRect>) {
-                    EXPECT_GE(o.x, 0) << page.title;
-                    EXPECT_LE(o.x + o.width, PAGE_WIDTH) << page.title;
-                    EXPECT_GE(o.y, 70) << page.title;
-                    EXPECT_LE(o.y + o.height, 750) << page.title;
-                } else if constexpr (std::is_same_v<Op, DrawText>) {
-                    EXPECT_GE(o.y, 70) << page.title << " " << o.text;
-                    EXPECT_LE(o.y, 750) << page.title << " " << o.text;
-                }
-            },
-            op);
-    }
-}
-
 TEST(CutListPages, ListEveryMarkDrawEveryBoardOnceAndEndWithThePlansTotal) {
     for (const char* id : {"", "workshop", "lean-to"}) {
         SCOPED_TRACE(id);
@@ -53,7 +28,7 @@ TEST(CutListPages, ListEveryMarkDrawEveryBoardOnceAndEndWithThePlansTotal) {
 
         std::set<std::string> listed, boards;
         for (const PlanPage& page : pages) {
-            expectInsideTheBody(page);
+            test::expectInsideTheBody(page.body, page.title);
             for (const DrawText& text : textsOf(page.body)) {
                 if (page.title == "Cut List") listed.insert(text.text);
                 if (page.title == "Cutting Plan" && text.text.starts_with("#")) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tc::test {
@@ -39,6 +41,31 @@ inline bool hasText(const Page& page, std::string_view text) {
     for (const DrawText& t : textsOf(page))
         if (t.text == text) return true;
     return false;
+}
+
+// Every operation's extent between the header band and the footer, inside the paper's width.
+inline void expectInsideTheBody(const Page& page, std::string_view title) {
+    for (const PageOp& op : page.ops) {
+        std::visit(
+            [&](const auto& o) {
+                using Op = std::decay_t<decltype(o)>;
+                if constexpr (std::is_same_v<Op, StrokeLine>) {
+                    EXPECT_GE(std::min(o.x1, o.x2), 0) << title;
+                    EXPECT_LE(std::max(o.x1, o.x2), PAGE_WIDTH) << title;
+                    EXPECT_GE(std::min(o.y1, o.y2), 70) << title;
+                    EXPECT_LE(std::max(o.y1, o.y2), 750) << title;
+                } else if constexpr (std::is_same_v<Op, FillRect>) {
+                    EXPECT_GE(o.x, 0) << title;
+                    EXPECT_LE(o.x + o.width, PAGE_WIDTH) << title;
+                    EXPECT_GE(o.y, 70) << title;
+                    EXPECT_LE(o.y + o.height, 750) << title;
+                } else if constexpr (std::is_same_v<Op, DrawText>) {
+                    EXPECT_GE(o.y, 70) << title << " " << o.text;
+                    EXPECT_LE(o.y, 750) << title << " " << o.text;
+                }
+            },
+            op);
+    }
 }
 
 // Where a text stands and how it is set, compared in one go.

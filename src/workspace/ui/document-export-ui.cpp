@@ -101,6 +101,14 @@ void DocumentExportUi::exportElevations() {
                "The elevations were not saved.");
 }
 
+void DocumentExportUi::exportLabels() {
+    const ShedConfig design = app_.currentConfig();
+    if (!withinWorkBudget(design, "The labels PDF")) return;
+    const QString path = choosePath(labelsFileName(design), "PDF document (*.pdf)");
+    if (path.isEmpty()) return;
+    finishSave(path, exportLabelsPdf(design, path.toStdString()).error, "The labels PDF was not saved.");
+}
+
 std::string DocumentExportUi::openReceivedPdf(const std::string& pdf, const std::string& fileName) {
     // The viewer reads the file after this returns, so it stays; each plan gets a folder of its
     // own so an open viewer's file is never overwritten.

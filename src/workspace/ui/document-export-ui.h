@@ -45,6 +45,8 @@ class DocumentExportUi {
     void exportModel();
     // Every wall's and gable's framing elevation, side by side in one DXF drawing.
     void exportElevations();
+    // The labels of the live design's cut list, a sticker per piece, saved where the user chooses.
+    void exportLabels();
     // The design service's priced build plan of the live design, opened in the PDF viewer.
     void getBuildPlan();
     // The design service's materials document of the last rebuild, saved where the user chooses.

@@ -2,6 +2,7 @@
 
 #include "assistant-requests.h"
 #include "color-presets.h"
+#include "config-readers.h"
 #include "design-library-ui.h"
 #include "document-export-ui.h"
 #include "issue-tools-ui.h"
@@ -150,9 +151,13 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
          .exportElevations = [this] { exports_->exportElevations(); },
          .showCutList =
              [this] {
-                 if (exports_->withinWorkBudget(app_.currentConfig(), "The cut list"))
-                     cutList_->showCutList(cutListOf(generateShedPieces(app_.currentConfig())),
-                                           app_.materials().prices());
+                 const ShedConfig& design = app_.currentConfig();
+                 if (!exports_->withinWorkBudget(design, "The cut list")) return;
+                 const std::vector<ShedPiece> pieces = generateShedPieces(design);
+                 std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, textOr(design, "SIDING", ""));
+                 std::vector<SheetCount> counts = sheetCountsOf(layouts, app_.materials().estimate());
+                 cutList_->showCutList(cutListOf(pieces), app_.materials().prices(),
+                                       {std::move(layouts), std::move(counts)});
              },
          .showPrices = [this] { prices_->showPrices(app_.materials().prices()); },
          .setServiceAddress =
@@ -193,7 +198,7 @@ WorkspaceUi::WorkspaceUi(QMainWindow& window, ViewportWidget& viewport, KeyValue
         prompts = windowPrompts_.get();
     }
     prompts_ = prompts;
-    cutList_ = new CutListDialog(host);
+    cutList_ = new CutListDialog(host, [this] { exports_->exportLabels(); });
     structure_ = std::make_unique<StructureUi>(app_, store, host, *sidebar_, *settings_, [this] {
         refreshSliderList();
         refreshSidingPicker();

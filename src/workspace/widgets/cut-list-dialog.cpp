@@ -2,6 +2,7 @@
 
 #include "board-bars.h"
 #include "money-text.h"
+#include "sheet-layout-view.h"
 #include "shop-floor.h"
 #include "theme.h"
 
@@ -45,6 +46,16 @@ QString setupsText(const CuttingPlan& plan) {
     return lines.join('\n');
 }
 
+QString sheetCountsText(const std::vector<SheetCount>& counts) {
+    QStringList lines;
+    for (const SheetCount& count : counts)
+        lines << QString("%1: %2 laid out, %3 by area")
+                     .arg(QString::fromStdString(count.line))
+                     .arg(count.layoutSheets)
+                     .arg(count.takeoffSheets);
+    return lines.join('\n');
+}
+
 QString cuttingPlanSummary(const CuttingPlan& plan) {
     int sheets = 0;
     for (const SheetLine& line : plan.sheets) sheets += line.sheets;
@@ -56,7 +67,8 @@ QString cuttingPlanSummary(const CuttingPlan& plan) {
         .arg(text(moneyText(plan.totalCost)), text(closenessText(plan)));
 }
 
-CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT) {
+CutListDialog::CutListDialog(QWidget* window, std::function<void()> saveLabels)
+    : ModalOverlay(window, BOX_WIDTH, BOX_HEIGHT) {
     QWidget* frame = box();
     QVBoxLayout* layout = boxLayout();
     layout->addWidget(makeLabel("Cut list", "heading", frame));
@@ -92,6 +104,11 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     setups_ = makeLabel({}, "dimmed", frame);
     setups_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     planColumn->addWidget(makeScrollArea(setups_, frame), 1);
+    planColumn->addWidget(makeLabel("Sheet layouts", "section", frame));
+    sheetCounts_ = makeLabel({}, "dimmed", frame);
+    planColumn->addWidget(sheetCounts_);
+    sheetLayouts_ = new SheetLayoutView;
+    planColumn->addWidget(makeScrollArea(sheetLayouts_, frame), 3);
     columns->addLayout(planColumn, 2);
     layout->addLayout(columns, 1);
 
@@ -100,6 +117,13 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     layout->addWidget(notes_);
 
     auto* actions = new QHBoxLayout;
+    labelsButton_ = makeButton("Labels PDF", ButtonStyle::Outline, frame);
+    labelsButton_->setToolTip("A sticker for every piece: mark, size, length, end cuts and where it goes");
+    labelsButton_->setVisible(bool(saveLabels));
+    actions->addWidget(labelsButton_);
+    connect(labelsButton_, &QPushButton::clicked, this, [saveLabels = std::move(saveLabels)] {
+        if (saveLabels) saveLabels();
+    });
     actions->addStretch();
     QPushButton* closeButton = makeButton("Close", ButtonStyle::Outline, frame);
     actions->addWidget(closeButton);
@@ -107,7 +131,7 @@ CutListDialog::CutListDialog(QWidget* window) : ModalOverlay(window, BOX_WIDTH, 
     connect(closeButton, &QPushButton::clicked, this, &CutListDialog::dismiss);
 }
 
-void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
+void CutListDialog::showCutList(CutList list, const PriceCatalog& prices, SheetGoods sheets) {
     bars_->showPlan(nullptr); // the old plan goes with the old list
     list_ = std::move(list);
     prices_ = prices;
@@ -118,6 +142,8 @@ void CutListDialog::showCutList(CutList list, const PriceCatalog& prices) {
     fillTable();
     bars_->showPlan(&plan_);
     setups_->setText(setupsText(plan_));
+    sheetCounts_->setText(sheetCountsText(sheets.counts));
+    sheetLayouts_->showLayouts(std::move(sheets.layouts));
     QStringList notes;
     for (const SplicedPiece& piece : plan_.spliced)
         notes << QString(

@@ -571,18 +571,24 @@ TEST_F(Workspace, theScreenshotBuildPlanModelAndElevationsAreSavedWhereTheUserCh
     ASSERT_TRUE(elevations.open(QIODevice::ReadOnly));
     EXPECT_TRUE(elevations.readAll().contains("Front wall framing"));
 
+    QFile labels(answer("labels.pdf"));
+    exports.exportLabels();
+    ASSERT_TRUE(labels.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(labels.read(5) == "%PDF-");
+
     std::vector<QString> suggested;
     for (const std::string& path : prompts.texts(Prompt::saveFileName))
         suggested.push_back(QFileInfo(QString::fromStdString(path)).fileName());
     EXPECT_EQ(suggested, (std::vector<QString>{"tavish-corrow-10x16.png", "tavish-corrow-10x16.png",
                                                "10x16_shed_build_plan.pdf", "10x16_shed_complete_plan.pdf",
                                                "tavish-corrow-10x16.glb",
-                                               "tavish-corrow-elevations-10x16.dxf"}));
+                                               "tavish-corrow-elevations-10x16.dxf",
+                                               "tavish-corrow-labels-10x16.pdf"}));
     const std::string in = " in " + QDir(folder.path()).absolutePath().toStdString() + ".";
     EXPECT_EQ(prompts.texts(Prompt::notice),
               (std::vector<std::string>{"Saved view.png" + in, "Saved plan.pdf" + in,
                                         "Saved complete.pdf" + in, "Saved shed.glb" + in,
-                                        "Saved walls.dxf" + in}));
+                                        "Saved walls.dxf" + in, "Saved labels.pdf" + in}));
     EXPECT_EQ(opened, std::vector<QString>{QDir(folder.path()).absolutePath()}) << "Open Folder";
     EXPECT_EQ(events, (std::vector<std::string>{"export_screenshot {}",
                                                 R"(export_pdf {"width":10.0,"depth":16.0})"}));
@@ -752,6 +758,7 @@ TEST_F(Workspace, aDesignPastTheWorkBudgetGetsANoticeInsteadOfADocument) {
         {"The build plan", [&] { exports.getBuildPlan(); }},
         {"The build plan", [&] { exports.exportBuildPlan(); }},
         {"The elevations drawing", [&] { exports.exportElevations(); }},
+        {"The labels PDF", [&] { exports.exportLabels(); }},
     };
     for (const auto& [what, make] : products) {
         SCOPED_TRACE(what);

@@ -1,11 +1,13 @@
 // The cut list dialog on the default shed: the summary of the plan, a heading per size and a row
 // per mark under it, and a second list replacing the first whole.
 #include "widgets/cut-list-dialog.h"
+#include "widgets/sheet-layout-view.h"
 
 #include "shed-templates.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -69,6 +71,44 @@ TEST(CutListDialog, showsEveryMarkUnderItsSizeAndThePlansTotal) {
     EXPECT_TRUE(dialog->summary()->text().contains("% waste · $"));
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The sheet layouts go with the list they are shown with, and their counts beside the takeoff's.
+TEST(CutListDialog, showsTheSheetLayoutsAndTheirCounts) {
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    auto* dialog = new CutListDialog(&window);
+    const std::vector<ShedPiece> pieces = generateShedPieces(DEFAULTS);
+    std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, "T1-11");
+    const std::size_t surfaces = layouts.size();
+    const std::vector<SheetCount> counts =
+        sheetCountsOf(layouts, estimateMaterials(generateShed(DEFAULTS).members, DEFAULTS));
+    dialog->showCutList(cutListOf(pieces), PRICE_CATALOG, {std::move(layouts), counts});
+    EXPECT_EQ(dialog->sheetLayouts()->layouts().size(), surfaces);
+    EXPECT_GT(dialog->sheetLayouts()->height(), 0);
+    EXPECT_TRUE(dialog->sheetCounts()->text().startsWith("Subfloor (3/4 plywood): 5 laid out, 5 by area\n"))
+        << dialog->sheetCounts()->text().toStdString();
+    EXPECT_EQ(dialog->sheetCounts()->text(), sheetCountsText(counts));
+    EXPECT_FALSE(dialog->labelsButton()->isVisible()) << "no way to save them";
+    // A list shown without layouts shows none, rather than those of the list before.
+    dialog->showCutList(cutListOf(pieces));
+    EXPECT_TRUE(dialog->sheetLayouts()->layouts().empty());
+    EXPECT_TRUE(dialog->sheetCounts()->text().isEmpty());
+}
+
+// The labels button saves through the callback it was given.
+TEST(CutListDialog, theLabelsButtonSavesTheLabels) {
+    QWidget window;
+    window.resize(1200, 800);
+    window.show();
+    int saved = 0;
+    auto* dialog = new CutListDialog(&window, [&] { ++saved; });
+    dialog->showCutList(cutListOf(generateShedPieces(DEFAULTS)));
+    ASSERT_TRUE(dialog->labelsButton()->isVisible());
+    EXPECT_EQ(dialog->labelsButton()->text(), "Labels PDF");
+    QTest::mouseClick(dialog->labelsButton(), Qt::LeftButton);
+    EXPECT_EQ(saved, 1);
 }
 
 // Every "Where" cell shows its whole text: the column wraps and each row is as tall as its text.

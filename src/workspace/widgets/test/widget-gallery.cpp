@@ -122,7 +122,11 @@ void otherPanels(const QString& folder) {
     dialog->hide();
 
     auto* cutList = new CutListDialog(window);
-    cutList->showCutList(cutListOf(generateShedPieces(DEFAULTS)));
+    const std::vector<ShedPiece> pieces = generateShedPieces(DEFAULTS);
+    std::vector<SheetLayout> layouts = sheetLayoutsOf(pieces, "T1-11");
+    std::vector<SheetCount> counts =
+        sheetCountsOf(layouts, estimateMaterials(generateShed(DEFAULTS).members, DEFAULTS));
+    cutList->showCutList(cutListOf(pieces), PRICE_CATALOG, {std::move(layouts), std::move(counts)});
     save(window, folder, "cut-list.png");
     cutList->hide();
 
