@@ -223,9 +223,12 @@ OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
     // Read and lock before changing anything: a file that is not a database, or one another
     // process holds, is found here while its bytes are still untouched. Taking the write lock
     // and dropping it writes nothing, and catches a writer that would otherwise only show up at
-    // the first save.
+    // the first save. It waits as a change does: another copy in a run of saves holds the lock
+    // again and again, and missing it here would put this copy's designs in memory only.
+    sqlite3_busy_timeout(db, TRANSACTION_BUSY_TIMEOUT_MS);
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr,
                       nullptr);
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
     if (auto refused = refusalOf(databasePath, db)) return std::move(*refused);
 
