@@ -132,7 +132,7 @@ int switchToWriteAheadLog(sqlite3* db, std::string& journalMode) {
     constexpr int RETRY_MS = 5;
     for (int waited = 0;; waited += RETRY_MS) {
         const int rc = queryText(db, "PRAGMA journal_mode=WAL", journalMode);
-        if ((rc & 0xff) != SQLITE_BUSY || waited >= BUSY_TIMEOUT_MS) return rc;
+        if ((rc & 0xff) != SQLITE_BUSY || waited >= TRANSACTION_BUSY_TIMEOUT_MS) return rc;
         sqlite3_sleep(RETRY_MS);
     }
 }
@@ -216,19 +216,18 @@ OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
                              nullptr);
     if (rc != SQLITE_OK) return inMemory(databasePath, connection.db, rc);
     sqlite3* db = connection.db;
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    // Opening waits for the locks as a change does: another copy in a run of saves holds the
+    // write lock again and again, and missing it here would put this copy's designs in memory.
+    sqlite3_busy_timeout(db, TRANSACTION_BUSY_TIMEOUT_MS);
     if (sqlite3_db_readonly(db, "main") == 1)
         return inMemory(databasePath, Problem::readOnly, "the file is read-only");
 
     // Read and lock before changing anything: a file that is not a database, or one another
     // process holds, is found here while its bytes are still untouched. Taking the write lock
     // and dropping it writes nothing, and catches a writer that would otherwise only show up at
-    // the first save. It waits as a change does: another copy in a run of saves holds the lock
-    // again and again, and missing it here would put this copy's designs in memory only.
-    sqlite3_busy_timeout(db, TRANSACTION_BUSY_TIMEOUT_MS);
+    // the first save.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master; BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr,
                       nullptr);
-    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
     if (auto refused = refusalOf(databasePath, db)) return std::move(*refused);
 
@@ -254,6 +253,7 @@ OpenedKeyValueStore openKeyValueStore(const std::string& databasePath) {
         if (rc != SQLITE_OK) return inMemory(databasePath, db, rc);
     }
 
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     std::unique_ptr<KeyValueStore> store(new SqliteKeyValueStore(
         std::exchange(connection.db, nullptr), get.release(), set.release(), remove.release()));
     return {std::move(store), {}, {}};
