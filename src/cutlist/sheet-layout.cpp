@@ -225,4 +225,19 @@ SheetLayout layOutSheets(const SheetSurface& surface) {
     return fromEnd;
 }
 
+bool isWholeSheet(const SheetPiece& piece) {
+    return !piece.fromOffcut && std::abs(piece.onSheet.width() - SHEET_LENGTH_IN) < 1e-6 &&
+           std::abs(piece.onSheet.height() - SHEET_WIDTH_IN) < 1e-6;
+}
+
+std::vector<SheetRect> visibleOpenings(const SheetSurface& surface) {
+    std::vector<SheetRect> visible;
+    for (const SheetRect& o : surface.openings) {
+        const SheetRect cut{std::max(o.u0, 0.0), std::max(o.v0, 0.0), std::min(o.u1, surface.lengthIn),
+                            std::min(o.v1, surface.heightIn)};
+        if (cut.width() > 0 && cut.height() > 0) visible.push_back(cut);
+    }
+    return visible;
+}
+
 } // namespace tc

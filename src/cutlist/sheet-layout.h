@@ -48,6 +48,9 @@ struct SheetPiece {
     bool fromOffcut;     // cut from what an earlier piece left of the sheet
 };
 
+// Whether the piece is a whole sheet laid as bought, not cut and not from an offcut.
+bool isWholeSheet(const SheetPiece& piece);
+
 struct SheetLayout {
     SheetSurface surface;
     std::vector<double> seamsIn;    // u of every end seam, ascending, each on a support where one is in reach
@@ -64,5 +67,9 @@ struct SheetLayout {
 // from sheets largest first, each from the smallest offcut that holds it either way round, or else from a new
 // sheet. An empty or non-finite surface gives no pieces and no sheets.
 SheetLayout layOutSheets(const SheetSurface& surface);
+
+// The surface's openings cut to its rectangle, leaving out those with nothing inside it: what a
+// drawing of the surface shows.
+std::vector<SheetRect> visibleOpenings(const SheetSurface& surface);
 
 } // namespace tc

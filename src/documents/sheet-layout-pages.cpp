@@ -43,11 +43,6 @@ std::string sheetsText(int count) {
     return std::to_string(count) + (count == 1 ? " sheet" : " sheets");
 }
 
-bool isWhole(const SheetPiece& piece) {
-    return !piece.fromOffcut && std::abs(piece.onSheet.width() - SHEET_LENGTH_IN) < 1e-6 &&
-           std::abs(piece.onSheet.height() - SHEET_WIDTH_IN) < 1e-6;
-}
-
 void outline(PageWriter& w, double x, double y, double width, double height, PageColour colour) {
     w.line(x, y, x + width, y, colour);
     w.line(x, y + height, x + width, y + height, colour);
@@ -103,16 +98,13 @@ void drawSurface(PageWriter& w, const SheetLayout& layout, double top, double sc
     for (const SheetPiece& piece : layout.pieces) {
         const SheetRect& r = piece.onSurface;
         w.fill(x(r.u0), y(r.v1), r.width() * scale, r.height() * scale,
-               piece.fromOffcut ? REUSED_FILL
-               : isWhole(piece) ? WHOLE_SHEET_FILL
-                                : CUT_PIECE_FILL);
+               piece.fromOffcut      ? REUSED_FILL
+               : isWholeSheet(piece) ? WHOLE_SHEET_FILL
+                                     : CUT_PIECE_FILL);
     }
-    for (const SheetRect& o : s.openings) {
-        const double u0 = std::max(o.u0, 0.0), u1 = std::min(o.u1, s.lengthIn);
-        const double v0 = std::max(o.v0, 0.0), v1 = std::min(o.v1, s.heightIn);
-        if (u1 > u0 && v1 > v0)
-            w.fill(x(u0), y(v1), (u1 - u0) * scale, (v1 - v0) * scale, PageColour{255, 255, 255});
-    }
+    const std::vector<SheetRect> openings = visibleOpenings(s);
+    for (const SheetRect& o : openings)
+        w.fill(x(o.u0), y(o.v1), o.width() * scale, o.height() * scale, PageColour{255, 255, 255});
     for (double u : s.supportsIn)
         if (u >= 0 && u <= s.lengthIn) w.line(x(u), y(s.heightIn), x(u), y(0), MEMBER_LINE);
     for (const SheetPiece& piece : layout.pieces) {
@@ -123,11 +115,8 @@ void drawSurface(PageWriter& w, const SheetLayout& layout, double top, double sc
             w.text(label, x((r.u0 + r.u1) / 2), y((r.v0 + r.v1) / 2) + 2.5, FontFace::regular, 7, PLAN_BODY,
                    TextAlign::centre);
     }
-    for (const SheetRect& o : s.openings) {
-        const double u0 = std::max(o.u0, 0.0), u1 = std::min(o.u1, s.lengthIn);
-        const double v0 = std::max(o.v0, 0.0), v1 = std::min(o.v1, s.heightIn);
-        if (u1 > u0 && v1 > v0) outline(w, x(u0), y(v1), (u1 - u0) * scale, (v1 - v0) * scale, PLAN_MUTED);
-    }
+    for (const SheetRect& o : openings)
+        outline(w, x(o.u0), y(o.v1), o.width() * scale, o.height() * scale, PLAN_MUTED);
     // The line the pieces are cut to, such as a gable's rakes.
     for (std::size_t i = 0; i < s.outline.size(); ++i) {
         const SheetPoint a = s.outline[i], b = s.outline[(i + 1) % s.outline.size()];
@@ -164,7 +153,7 @@ std::vector<CutPattern> cutPatternsOf(const SheetLayout& layout) {
     std::vector<CutPattern> patterns;
     for (std::size_t sheet = 0; sheet < bySheet.size(); ++sheet) {
         const std::vector<const SheetPiece*>& pieces = bySheet[sheet];
-        if (pieces.empty() || (pieces.size() == 1 && isWhole(*pieces[0]))) continue;
+        if (pieces.empty() || (pieces.size() == 1 && isWholeSheet(*pieces[0]))) continue;
         auto same = std::find_if(patterns.begin(), patterns.end(),
                                  [&](const CutPattern& p) { return sameCuts(p.pieces, pieces); });
         if (same == patterns.end()) same = patterns.insert(patterns.end(), {pieces, {}});

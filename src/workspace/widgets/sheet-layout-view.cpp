@@ -20,10 +20,6 @@ const QColor REUSED_FILL{0x5f, 0x9e, 0x5a};
 const QColor PIECE_EDGE{0x2a, 0x1c, 0x0e};
 const QColor OPENING_FILL{0x1c, 0x22, 0x2c};
 
-bool isWhole(const SheetPiece& piece) {
-    return !piece.fromOffcut && piece.onSheet == SheetRect{0, 0, SHEET_LENGTH_IN, SHEET_WIDTH_IN};
-}
-
 } // namespace
 
 SheetLayoutView::SheetLayoutView(QWidget* parent) : QWidget(parent) {
@@ -81,7 +77,9 @@ void SheetLayoutView::paintEvent(QPaintEvent*) {
         painter.setFont(small);
         for (const SheetPiece& piece : layout.pieces) {
             const QRectF box = rect(piece.onSurface);
-            painter.fillRect(box, piece.fromOffcut ? REUSED_FILL : isWhole(piece) ? WHOLE_FILL : CUT_FILL);
+            painter.fillRect(box, piece.fromOffcut      ? REUSED_FILL
+                                  : isWholeSheet(piece) ? WHOLE_FILL
+                                                        : CUT_FILL);
             painter.setPen(PIECE_EDGE);
             painter.drawRect(box);
             const QString number = QString("#%1").arg(piece.sheet + 1);
@@ -89,14 +87,10 @@ void SheetLayoutView::paintEvent(QPaintEvent*) {
                 painter.fontMetrics().height() < box.height())
                 painter.drawText(box, Qt::AlignCenter, number);
         }
-        for (const SheetRect& o : s.openings) {
-            const SheetRect clipped{std::max(o.u0, 0.0), std::max(o.v0, 0.0), std::min(o.u1, s.lengthIn),
-                                    std::min(o.v1, s.heightIn)};
-            if (clipped.width() > 0 && clipped.height() > 0) {
-                painter.fillRect(rect(clipped), OPENING_FILL);
-                painter.setPen(theme::DIMMED);
-                painter.drawRect(rect(clipped));
-            }
+        for (const SheetRect& o : visibleOpenings(s)) {
+            painter.fillRect(rect(o), OPENING_FILL);
+            painter.setPen(theme::DIMMED);
+            painter.drawRect(rect(o));
         }
         painter.setPen(QPen(theme::DIMMED.darker(160), 0, Qt::DotLine));
         for (double u : s.supportsIn)
